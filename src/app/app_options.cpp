@@ -1,0 +1,55 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <regex>
+
+namespace bd::app {
+
+bool isCalendarDate(const std::string& text) {
+  static const std::regex shape(R"(\d{4}-\d{2}-\d{2})");
+  if (!std::regex_match(text, shape)) {
+    return false;
+  }
+  const int year = std::stoi(text.substr(0, 4));
+  const unsigned month = static_cast<unsigned>(std::stoi(text.substr(5, 2)));
+  const unsigned day = static_cast<unsigned>(std::stoi(text.substr(8, 2)));
+  return std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month),
+                                     std::chrono::day(day))
+      .ok();
+}
+
+std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
+  CLI::App cli("blockdrive: a 3D open-world city game", "blockdrive");
+  cli.add_flag("--headless", options.headless, "Run with no window, audio device or GPU");
+  cli.add_option("--script", options.script, "Play the script FILE (see the README)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--prefs", options.prefs, "The saved game (SQLite file) to use");
+  cli.add_option("--settings", options.settings,
+                 "A settings file laid over the shipped defaults, instead of the player's own");
+  cli.add_option("--assets", options.assets, "Another assets folder of the same layout")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--seed", options.seed, "Seed of every random draw (default 1)");
+  cli.add_option("--dt", options.dt, "Frame time in seconds of a scripted run (default 1/60)")
+      ->check(CLI::Range(1e-4, 1.0));
+  cli.add_option("--width", options.width, "Screen width in pixels (default 1280)")
+      ->check(CLI::Range(64, 16384));
+  cli.add_option("--height", options.height, "Screen height in pixels (default 720)")
+      ->check(CLI::Range(64, 16384));
+  cli.add_option("--today", options.today, "The device's date for this run, YYYY-MM-DD")
+      ->check([](const std::string& text) {
+        return isCalendarDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
+      });
+  cli.add_option("--log-level", options.logLevel,
+                 "Development log level: trace, debug, info, warn, error or off (default warn)")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error) == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace bd::app

@@ -1,0 +1,92 @@
+#include "app/game_app.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/automation/script_driver.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/prefs/default_prefs_path.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "engine/settings/settings.h"
+#include "game/game_types.h"
+#include "scenes/scene_list.h"
+
+namespace bd::app {
+
+namespace {
+
+std::filesystem::path assetsFolder(const AppOptions& options) {
+  return options.assets.value_or(std::filesystem::path(BLOCKDRIVE_ASSETS_DIR));
+}
+
+Settings loadSettings(const AppOptions& options) {
+  const std::filesystem::path shipped = assetsFolder(options) / "settings.toml";
+  Settings settings = Settings::load(shipped, options.settings.value_or(defaultSettingsPath()));
+  for (const std::string& problem : settings.problems()) {
+    spdlog::warn("{}", problem);
+  }
+  return settings;
+}
+
+EngineOptions engineOptions(const AppOptions& options, const Settings& settings) {
+  EngineOptions engine;
+  engine.seed = options.seed;
+  engine.screenWidth =
+      options.width.value_or(static_cast<int>(settings.getInt("window.width", 1280)));
+  engine.screenHeight =
+      options.height.value_or(static_cast<int>(settings.getInt("window.height", 720)));
+  return engine;
+}
+
+std::optional<std::string> readScript(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int playScript(const AppOptions& options, Engine& engine) {
+  const std::optional<std::string> text = readScript(*options.script);
+  if (!text.has_value()) {
+    std::cout << "ERROR: cannot read the script " << options.script->string() << "\n"
+              << "0 passed, 0 failed\n";
+    return automation::kScriptFault;
+  }
+  automation::DriverOptions driver;
+  driver.frameTime = static_cast<float>(options.dt);
+  return automation::runScriptText(*text, engine, std::cout, driver, [&engine, &driver] {
+    engine.start();
+    engine.runFrame(driver.frameTime);
+  });
+}
+
+}  // namespace
+
+int runGame(const AppOptions& options) {
+  log::start(options.logLevel);
+  if (!options.headless) {
+    std::cout << "This build of blockdrive has no window yet; play a script headless with: "
+                 "blockdrive --headless --script FILE\n";
+    return 0;
+  }
+  if (!options.script.has_value()) {
+    std::cerr << "--headless needs --script FILE: a headless run plays a script\n";
+    return automation::kScriptFault;
+  }
+  const Settings settings = loadSettings(options);
+  std::unique_ptr<prefs::SqlitePrefStore> store =
+      prefs::SqlitePrefStore::open(options.prefs.value_or(prefs::defaultPrefsPath()));
+  TypeRegistry types;
+  game::describeAllTypes(types);
+  Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings));
+  return playScript(options, engine);
+}
+
+}  // namespace bd::app

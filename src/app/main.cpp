@@ -1,0 +1,10 @@
+#include "app/app_options.h"
+#include "app/game_app.h"
+
+int main(int argc, char** argv) {
+  bd::app::AppOptions options;
+  if (const std::optional<int> stop = bd::app::parseOptions(argc, argv, options)) {
+    return *stop;
+  }
+  return bd::app::runGame(options);
+}

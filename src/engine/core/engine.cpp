@@ -1,0 +1,119 @@
+#include "engine/core/engine.h"
+
+#include <spdlog/spdlog.h>
+
+namespace bd {
+
+Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList scenes,
+               EngineOptions options)
+    : prefs_(prefs),
+      types_(types),
+      scenes_(std::move(scenes)),
+      options_(options),
+      random_(options.seed) {}
+
+Engine::~Engine() {
+  if (scene_) {
+    scene_->unload();
+  }
+}
+
+void Engine::start() { loadScene(0); }
+
+bool Engine::requestLoad(std::string_view name) {
+  const std::optional<int> index = scenes_.indexOf(name);
+  if (!index.has_value()) {
+    spdlog::error("there is no scene named '{}'", name);
+    return false;
+  }
+  pendingLoad_ = *index;
+  return true;
+}
+
+bool Engine::requestLoad(int index) {
+  if (index < 0 || index >= scenes_.size()) {
+    spdlog::error("there is no scene at index {}", index);
+    return false;
+  }
+  pendingLoad_ = index;
+  return true;
+}
+
+void Engine::loadRequestedNow() {
+  if (pendingLoad_.has_value()) {
+    const int index = *pendingLoad_;
+    pendingLoad_.reset();
+    loadScene(index);
+  }
+}
+
+void Engine::loadScene(int index) {
+  std::vector<std::unique_ptr<GameObject>> survivors;
+  if (scene_) {
+    scene_->unload();
+    survivors = scene_->takeSurvivors();
+  }
+  // The old scene goes first, so that nothing of it is seen by the new one.
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, scenes_.name(index), index);
+  scene_->adoptSurvivors(std::move(survivors));
+  scenes_.builder(index)(*scene_);
+  scene_->load();
+  spdlog::debug("scene '{}' loaded", scene_->name());
+}
+
+void Engine::runFrame(float unscaledDelta) {
+  clock_.unscaledDelta = unscaledDelta;
+  clock_.frameDelta = unscaledDelta * clock_.timeScale;
+  clock_.unscaledTime += unscaledDelta;
+  clock_.time += clock_.frameDelta;
+  ++clock_.frameCount;
+
+  input_.beginFrame();
+  scene_->runStarts();
+  ui_.routePointer(*scene_, input_, options_.screenWidth, options_.screenHeight);
+
+  stepPhysics();
+
+  scene_->runStarts();
+  scene_->runFrame();
+  for (const auto& system : systems_) {
+    system->frame(*scene_);
+  }
+  scene_->runWaiting();
+  scene_->runLateFrame();
+
+  scene_->endFrame();
+  loadRequestedNow();
+}
+
+void Engine::stepPhysics() {
+  // A tiny tolerance keeps steps from being lost to rounding when frames match the step.
+  constexpr double kTolerance = 1e-9;
+  while (clock_.fixedTime + kFixedStep <= clock_.time + kTolerance) {
+    clock_.fixedTime += kFixedStep;
+    clock_.inFixedStep = true;
+    scene_->runPhysicsStep();
+    for (const auto& system : systems_) {
+      system->physicsStep(*scene_, kFixedStep);
+    }
+    clock_.inFixedStep = false;
+  }
+}
+
+void Engine::objectPlaced(GameObject& object) {
+  for (const auto& system : systems_) {
+    system->objectPlaced(object);
+  }
+}
+
+bool Engine::busy() const {
+  for (const auto& system : systems_) {
+    if (system->busy()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace bd

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_list.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace bd {
+
+namespace prefs {
+class PrefStore;
+}
+
+struct EngineOptions {
+  uint64_t seed = 1;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+};
+
+// Something stepped by the engine besides the components, such as the physics world or pending
+// web requests.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void physicsStep(Scene& /*scene*/, float /*step*/) {}
+  virtual void frame(Scene& /*scene*/) {}
+  // True while work is in flight that a scripted run should wait for.
+  virtual bool busy() const { return false; }
+  // An object was put somewhere by hand; a body that follows it stops there.
+  virtual void objectPlaced(GameObject& /*object*/) {}
+};
+
+// Runs the frame loop over the scene list: input, fixed physics steps, per-frame work, end of
+// frame with destruction and scene loads.
+class Engine {
+ public:
+  Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList scenes,
+         EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads the scene at index 0 now (the first frame has not run).
+  void start();
+  void runFrame(float unscaledDelta);
+
+  // Scene loads asked for during a frame happen after it; false when there is no such scene.
+  bool requestLoad(std::string_view name);
+  bool requestLoad(int index);
+  // Performs a requested load now, between frames.
+  void loadRequestedNow();
+  bool loadPending() const { return pendingLoad_.has_value(); }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  Scene& scene() { return *scene_; }
+  const Scene& scene() const { return *scene_; }
+  const SceneList& scenes() const { return scenes_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Random& random() { return random_; }
+  prefs::PrefStore& prefs() { return prefs_; }
+  const TypeRegistry& types() const { return types_; }
+  input::Input& input() { return input_; }
+  ui::UiSystem& ui() { return ui_; }
+  const EngineOptions& options() const { return options_; }
+  int screenWidth() const { return options_.screenWidth; }
+  int screenHeight() const { return options_.screenHeight; }
+
+  void addSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
+  bool busy() const;
+  void objectPlaced(GameObject& object);
+  uint64_t nextSequence() { return ++sequence_; }
+
+ private:
+  void loadScene(int index);
+  void stepPhysics();
+
+  prefs::PrefStore& prefs_;
+  const TypeRegistry& types_;
+  SceneList scenes_;
+  EngineOptions options_;
+  Clock clock_;
+  Random random_;
+  input::Input input_;
+  ui::UiSystem ui_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pendingLoad_;
+  bool quitRequested_ = false;
+  uint64_t sequence_ = 0;
+};
+
+}  // namespace bd

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace bd::prefs {
+
+// `<file>.broken-<UTC time>`, with `-1`, `-2`... added until neither it nor its -wal/-shm exist.
+std::filesystem::path brokenFileName(const std::filesystem::path& file,
+                                     std::chrono::system_clock::time_point now);
+
+struct MovedAside {
+  std::optional<std::filesystem::path> newPath;  // set when the file and its companions moved
+  std::string failure;                           // why not, otherwise
+};
+
+// Renames a database file and the -wal/-shm beside it, so none of it is lost and the original
+// name is free for a fresh store.
+MovedAside moveBrokenFileAside(const std::filesystem::path& file,
+                               std::chrono::system_clock::time_point now);
+
+}  // namespace bd::prefs

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/prefs/pref_map.h"
+#include "engine/prefs/sqlite_support.h"
+
+namespace bd::prefs {
+
+// Raised whenever the table changes shape, so an older game recognises a newer file.
+inline constexpr int64_t kLayoutVersion = 1;
+inline constexpr int64_t kIntKind = 1;
+inline constexpr int64_t kStringKind = 2;
+
+enum class LayoutState {
+  Empty,          // a brand-new (or emptied) file: the table must be created
+  Current,        // the table is there with this game's shape and version
+  Unstamped,      // the table has the right shape but the version was never written
+};
+
+// Checks the file is an intact store this game can read, and loads every key from it.
+std::optional<OpenProblem> readStore(sqlite3* db, LayoutState& state, PrefMap& contents);
+
+// Makes the file ready for writes: WAL journal, and the table when there is none yet.
+std::optional<OpenProblem> prepareForWrites(sqlite3* db, LayoutState state);
+
+}  // namespace bd::prefs

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bd::prefs {
+
+// The saved game: a persistent map from text keys to either a 32-bit integer or a string.
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+  virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
+  virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+  virtual void setInt(std::string_view key, int32_t value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+  virtual void eraseAll() = 0;
+  virtual bool hasKey(std::string_view key) const = 0;  // for tests and tools; the game never asks
+};
+
+}  // namespace bd::prefs

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/pref_map.h"
+#include "engine/prefs/pref_store.h"
+
+namespace bd::prefs {
+
+class PrefDatabase;
+
+// The saved game on disk. Reads come from memory; every changing write is committed at once.
+// Not thread-safe: the game touches it from one thread.
+class SqlitePrefStore final : public PrefStore {
+ public:
+  // Opens (creating folders and file as needed) the store at `path`. Never fails: a damaged file
+  // is set aside for a fresh one, and when nothing can be written the store keeps to memory.
+  static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& path);
+
+  // Use open(); `database` may be null for a store that only lives in memory.
+  SqlitePrefStore(std::filesystem::path path, std::unique_ptr<PrefDatabase> database,
+                  PrefMap contents, std::string notice);
+  ~SqlitePrefStore() override;
+
+  int32_t getInt(std::string_view key, int32_t fallback = 0) const override;
+  std::string getString(std::string_view key, std::string_view fallback = {}) const override;
+  void setInt(std::string_view key, int32_t value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  void eraseAll() override;
+  bool hasKey(std::string_view key) const override;
+
+  // False when this session's progress will not reach the file.
+  bool savesToDisk() const { return database_ != nullptr; }
+  // The line logged about trouble while opening (file set aside, memory only); empty if none.
+  const std::string& notice() const { return notice_; }
+
+ private:
+  void reportFailedWrite(std::string_view key, const std::string& reason) const;
+
+  std::filesystem::path path_;
+  std::unique_ptr<PrefDatabase> database_;
+  PrefMap current_;
+  // What the file is known to hold, so a value that failed to save is retried when set again.
+  PrefMap saved_;
+  std::string notice_;
+};
+
+}  // namespace bd::prefs

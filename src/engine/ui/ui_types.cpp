@@ -1,0 +1,31 @@
+#include "engine/ui/ui_types.h"
+
+#include "engine/core/type_builder.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::ui {
+
+void describeUiTypes(TypeRegistry& types) {
+  describe<Canvas>(types, "Canvas").field("sortOrder", &Canvas::sortOrder);
+  describe<Widget>(types, "Widget");
+  describe<Image, Widget>(types, "Image")
+      .field("sprite", &Image::sprite)
+      .field("fill", &Image::fill);
+  describe<TextLabel, Widget>(types, "TextLabel").field("text", &TextLabel::text);
+  describe<RichTextLabel, Widget>(types, "RichTextLabel").field("text", &RichTextLabel::text);
+  describe<Button, Widget>(types, "Button")
+      .field("interactable", &Button::interactable)
+      .field("image", &Button::image)
+      .field("held", &Button::held);
+  describe<Slider, Widget>(types, "Slider")
+      .field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .computed("value", FieldKind::Plain, [](Slider& s) { return s.value(); });
+  describe<Dropdown, Widget>(types, "Dropdown")
+      .field("options", &Dropdown::options)
+      .computed("value", FieldKind::Plain,
+                [](Dropdown& d) { return static_cast<int64_t>(d.value()); });
+  describe<RichDropdown, Dropdown>(types, "RichDropdown");
+}
+
+}  // namespace bd::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace bd::ui {
+
+struct Rect {
+  Vec2 min{0.0f};
+  Vec2 max{0.0f};
+  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  Vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+// Where a widget sits on screen, in pixels from the bottom left: its centre is the anchor point
+// (a fraction of the screen, so (1, 1) is the top right corner) moved by `offset`.
+struct Layout {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 offset{0.0f};
+  Vec2 size{160.0f, 48.0f};
+  bool fillScreen = false;  // covers the whole screen whatever its size
+
+  Rect screenRect(int screenWidth, int screenHeight) const {
+    if (fillScreen) {
+      return {Vec2(0.0f), Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight))};
+    }
+    const Vec2 centre =
+        anchor * Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) + offset;
+    return {centre - size * 0.5f, centre + size * 0.5f};
+  }
+};
+
+class Canvas;
+
+// Base of the interface widgets: a layout and the canvas it is drawn on.
+class Widget : public Component {
+ public:
+  Layout layout;
+  // The nearest canvas at or above this widget's object, or null.
+  Canvas* canvas() const;
+  // Shown: the widget is enabled on an active object, under an enabled canvas.
+  bool visible() const;
+};
+
+}  // namespace bd::ui

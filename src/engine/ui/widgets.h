@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/ui/ui_event.h"
+#include "engine/ui/widget.h"
+
+namespace bd::ui {
+
+struct Colour {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+// The root of a set of widgets drawn together; disabling it hides them all.
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+};
+
+enum class FillMethod { None, Horizontal, Radial };
+
+class Image : public Widget {
+ public:
+  std::string sprite;  // the name of the sprite shown
+  Colour colour;
+  float fill = 1.0f;  // fill amount, 0..1
+  FillMethod fillMethod = FillMethod::None;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+class TextLabel : public Widget {
+ public:
+  std::string text;
+  float fontSize = 24.0f;
+  Colour colour;
+  TextAlign align = TextAlign::Centre;
+};
+
+// A label whose text may carry style tags such as <b> and <color=#ff0000>.
+class RichTextLabel : public Widget {
+ public:
+  std::string text;
+  float fontSize = 24.0f;
+  Colour colour;
+  TextAlign align = TextAlign::Centre;
+};
+
+class Button : public Widget {
+ public:
+  bool interactable = true;  // usable; an unusable button is shown dimmed and ignores presses
+  UiEvent onClick;
+  UiEvent onPress;
+  UiEvent onRelease;
+  Ref<Image> image;  // the picture of the button, if any
+  bool held = false;
+
+  // Usable right now: pressable, enabled and on an object active in the hierarchy.
+  bool usable() const;
+  void press();
+  void release();
+  void click();
+};
+
+class Slider : public Widget {
+ public:
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+  Notifier<float> onValueChanged;
+  float value() const { return value_; }
+  void setValue(float value);  // clamped; notifies on change
+
+ private:
+  float value_ = 0.0f;
+};
+
+class Dropdown : public Widget {
+ public:
+  std::vector<std::string> options;
+  Notifier<int> onValueChanged;
+  int value() const { return value_; }
+  // As the player picks an entry: the change notification runs.
+  void pick(int index);
+  void setValueWithoutNotify(int index) { value_ = index; }
+
+ private:
+  int value_ = 0;
+};
+
+// The rich-text counterpart of Dropdown, whose labels may carry style tags.
+class RichDropdown : public Dropdown {};
+
+}  // namespace bd::ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace bd::game {
+
+// A button handler that switches between the first two scenes of the scene list.
+class SceneUI : public Component {
+ public:
+  void SwitchScene();
+};
+
+}  // namespace bd::game

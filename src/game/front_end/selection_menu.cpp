@@ -1,0 +1,107 @@
+#include "game/front_end/selection_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "game/front_end/scene_names.h"
+#include "game/state/money.h"
+#include "game/state/pref_keys.h"
+
+namespace bd::game {
+
+namespace {
+
+GameObject* entry(const std::vector<Ref<GameObject>>& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+    return nullptr;
+  }
+  return list[static_cast<size_t>(index)].get();
+}
+
+void setShown(GameObject* object, bool shown) {
+  if (object != nullptr) {
+    object->setActive(shown);
+  }
+}
+
+void hideAll(const std::vector<Ref<GameObject>>& list) {
+  for (const Ref<GameObject>& model : list) {
+    setShown(model.get(), false);
+  }
+}
+
+void saveWallet() {
+  if (Money* wallet = Money::instance.get()) {
+    wallet->SaveMoney();
+  }
+}
+
+}  // namespace
+
+void SelectionMenu::putOnTurntable(GameObject* model) {
+  if (model != nullptr && rotaYer) {
+    model->setParent(rotaYer.get(), true);
+  }
+}
+
+void SelectionMenu::onStart() {
+  hideAll(Cars);
+  hideAll(People);
+  setShown(entry(People, 0), true);
+  putOnTurntable(entry(Cars, numberIndex));
+  putOnTurntable(entry(People, numberIndex));
+}
+
+void SelectionMenu::step(int by) {
+  std::vector<Ref<GameObject>>& list = people ? People : Cars;
+  int& index = people ? numberIndex : carIndex;
+  const int length = static_cast<int>(list.size());
+  if (length == 0) {
+    return;
+  }
+  if (GameObject* leaving = entry(list, index)) {
+    leaving->setActive(false);
+    if (startPos) {
+      leaving->setPosition(startPos->position());
+    }
+    leaving->setParent(nullptr, true);
+  }
+  index += by;
+  if (index < 0) {
+    index += length;
+  } else if (index > length - 1) {
+    index = 0;
+  }
+  // An index set from outside the list's range comes back inside it rather than off the end.
+  index = ((index % length) + length) % length;
+  GameObject* arriving = entry(list, index);
+  setShown(arriving, true);
+  putOnTurntable(arriving);
+  saveWallet();
+}
+
+void SelectionMenu::previusButton() { step(-1); }
+
+void SelectionMenu::nextButton() { step(+1); }
+
+void SelectionMenu::peopleChoose() {
+  engine().prefs().setInt(keys::kPersonSelect, numberIndex);
+  hideAll(People);
+  setShown(carsPapka.get(), false);
+  setShown(entry(Cars, 0), true);
+  people = false;
+  setShown(selectPersonButton ? &selectPersonButton->gameObject() : nullptr, false);
+  setShown(CarsBuyPapka.get(), true);
+  setShown(selectCarButton ? &selectCarButton->gameObject() : nullptr, true);
+  saveWallet();
+}
+
+void SelectionMenu::SelectCar() {
+  people = false;
+  engine().prefs().setInt(keys::kCarSelect, carIndex);
+  setShown(LoadingPanel.get(), true);
+  saveWallet();
+}
+
+void SelectionMenu::BaslaVoid() { engine().requestLoad(scenes::kCity); }
+
+}  // namespace bd::game

@@ -1,0 +1,16 @@
+#include "game/hud/rotate_object.h"
+
+#include "engine/core/game_object.h"
+
+namespace bd::game {
+
+namespace {
+constexpr float kDegreesPerUnit = 5.0f;
+}
+
+void RotateObject::onFrame() {
+  GameObject& spun = gameObject();
+  spun.setLocalRotation(spun.localRotation() * math::angleAxis(hiz * kDegreesPerUnit, math::kUp));
+}
+
+}  // namespace bd::game

@@ -1,0 +1,55 @@
+#include "scenes/models.h"
+
+namespace bd::scenes {
+
+render::MeshRenderer& addShape(GameObject& object, render::Shape shape, Vec3 size, Vec3 colour,
+                               std::string material) {
+  auto& renderer = object.add<render::MeshRenderer>();
+  renderer.shape = shape;
+  renderer.size = size;
+  renderer.material = {std::move(material), colour};
+  return renderer;
+}
+
+GameObject& makePerson(Scene& scene, std::string name, const PersonLook& look, Vec3 at) {
+  GameObject& person = scene.create(std::move(name));
+  person.setPosition(at);
+  GameObject& legs = scene.create("Legs", &person);
+  legs.setLocalPosition({0.0f, 0.45f, 0.0f});
+  addShape(legs, render::Shape::Box, {0.45f, 0.9f, 0.3f}, look.legs);
+  GameObject& body = scene.create("Body", &person);
+  body.setLocalPosition({0.0f, 1.25f, 0.0f});
+  addShape(body, render::Shape::Capsule, {0.6f, 0.8f, 0.4f}, look.body);
+  GameObject& head = scene.create("Head", &person);
+  head.setLocalPosition({0.0f, 1.85f, 0.0f});
+  addShape(head, render::Shape::Sphere, Vec3(0.36f), look.skin);
+  return person;
+}
+
+GameObject& makeCar(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at) {
+  GameObject& car = scene.create(std::move(name));
+  car.setPosition(at);
+  GameObject& body = scene.create("Body", &car);
+  body.setLocalPosition({0.0f, 0.35f + bodySize.y * 0.5f, 0.0f});
+  addShape(body, render::Shape::Box, bodySize, paint, "paint");
+  GameObject& cabin = scene.create("Cabin", &car);
+  cabin.setLocalPosition({0.0f, 0.35f + bodySize.y + 0.3f, -bodySize.z * 0.1f});
+  addShape(cabin, render::Shape::Box, {bodySize.x * 0.85f, 0.6f, bodySize.z * 0.5f},
+           {0.2f, 0.25f, 0.3f}, "glass");
+  const float halfWidth = bodySize.x * 0.5f;
+  const float axle = bodySize.z * 0.35f;
+  const char* names[] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
+  const Vec3 places[] = {{-halfWidth, 0.35f, axle},
+                         {halfWidth, 0.35f, axle},
+                         {-halfWidth, 0.35f, -axle},
+                         {halfWidth, 0.35f, -axle}};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& wheel = scene.create(names[i], &car);
+    wheel.setLocalPosition(places[i]);
+    wheel.setLocalRotation(math::angleAxis(90.0f, math::kForward));
+    addShape(wheel, render::Shape::Cylinder, {0.7f, 0.3f, 0.7f}, Vec3(0.08f), "tyre");
+  }
+  return car;
+}
+
+}  // namespace bd::scenes

@@ -1,0 +1,175 @@
+#include "game/front_end/custom_color.h"
+#include "game/front_end/loading_bar.h"
+#include "game/front_end/select_menu_button.h"
+#include "game/front_end/selection_menu.h"
+#include "game/hud/rotate_object.h"
+#include "scenes/models.h"
+#include "scenes/scene_list.h"
+#include "scenes/ui_kit.h"
+#include "scenes/wallet.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec3 kTurntable{0.0f, 0.0f, 6.0f};
+constexpr Vec3 kBackstage{0.0f, -20.0f, 6.0f};
+
+struct Character {
+  const char* name;
+  PersonLook look;
+};
+
+// Index order is the game's character order everywhere.
+const Character kCharacters[8] = {
+    {"Person0_Default", {{0.2f, 0.4f, 0.8f}, {0.15f, 0.15f, 0.3f}, {0.9f, 0.75f, 0.6f}}},
+    {"Person1_Jacket", {{0.35f, 0.2f, 0.1f}, {0.1f, 0.1f, 0.1f}, {0.85f, 0.7f, 0.55f}}},
+    {"Person2_Hoodie", {{0.5f, 0.5f, 0.5f}, {0.2f, 0.2f, 0.5f}, {0.6f, 0.45f, 0.3f}}},
+    {"Person3_FeJacket", {{0.7f, 0.1f, 0.3f}, {0.1f, 0.1f, 0.1f}, {0.95f, 0.8f, 0.65f}}},
+    {"Person4_BusinessWoman", {{0.15f, 0.15f, 0.2f}, {0.15f, 0.15f, 0.2f}, {0.8f, 0.6f, 0.45f}}},
+    {"Person5_Worker", {{0.95f, 0.55f, 0.1f}, {0.2f, 0.3f, 0.6f}, {0.5f, 0.35f, 0.25f}}},
+    {"Person6_FePolice", {{0.1f, 0.15f, 0.4f}, {0.1f, 0.1f, 0.25f}, {0.9f, 0.75f, 0.6f}}},
+    {"Person7_FeCo", {{0.9f, 0.9f, 0.9f}, {0.3f, 0.3f, 0.3f}, {0.7f, 0.5f, 0.35f}}},
+};
+
+struct CarModel {
+  const char* name;
+  Vec3 paint;
+  Vec3 body;  // width, height, length
+};
+
+const CarModel kCars[8] = {
+    {"Car0_Default", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f}},
+    {"Car1_America", {0.9f, 0.9f, 0.95f}, {2.1f, 1.0f, 4.8f}},
+    {"Car2_Van", {0.95f, 0.8f, 0.2f}, {2.2f, 1.8f, 5.0f}},
+    {"Car3_Fe", {0.1f, 0.6f, 0.3f}, {1.9f, 0.8f, 4.0f}},
+    {"Car4_Mustang", {0.1f, 0.2f, 0.7f}, {2.0f, 0.8f, 4.6f}},
+    {"Car5_Taxi", {1.0f, 0.85f, 0.0f}, {2.0f, 1.0f, 4.4f}},
+    {"Car6_Ambulance", {0.95f, 0.95f, 0.95f}, {2.2f, 2.0f, 5.4f}},
+    {"Car7_Police", {0.1f, 0.1f, 0.15f}, {2.0f, 1.0f, 4.6f}},
+};
+
+const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f, 0.3f},
+                         {0.95f, 0.8f, 0.1f}, {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
+                         {0.6f, 0.2f, 0.7f}};
+
+void addModels(Scene& scene, game::SelectionMenu& menu) {
+  for (const Character& c : kCharacters) {
+    menu.People.push_back(&makePerson(scene, c.name, c.look, kTurntable));
+  }
+  for (const CarModel& c : kCars) {
+    menu.Cars.push_back(&makeCar(scene, c.name, c.paint, c.body, kTurntable));
+  }
+  GameObject& turntable = scene.create("Turntable");
+  turntable.setPosition(kTurntable);
+  addShape(turntable, render::Shape::Cylinder, {7.0f, 0.1f, 7.0f}, Vec3(0.3f), "turntable");
+  turntable.add<game::RotateObject>().hiz = 0.1f;
+  menu.rotaYer = &turntable;
+  GameObject& backstage = scene.create("StartPos");
+  backstage.setPosition(kBackstage);
+  menu.startPos = &backstage;
+}
+
+void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu) {
+  auto& paint = scene.create("CustomColor").add<game::CustomColor>();
+  for (int i = 0; i < 7; ++i) {
+    paint.color.push_back({"paint" + std::to_string(i + 1), kPaints[i]});
+    const std::string op = "color" + std::to_string(i + 1);
+    ui::Button& swatch =
+        makeButton(scene, group, "Paint" + std::to_string(i + 1), "",
+                   {{1.0f, 0.5f}, {-70.0f, 180.0f - 60.0f * static_cast<float>(i)}, {48.0f, 48.0f}},
+                   paint, op);
+    swatch.image->colour = {kPaints[i].x, kPaints[i].y, kPaints[i].z, 1.0f};
+  }
+  // The paint goes on the body of the default car, the first one shown in the car phase.
+  if (GameObject* car = menu.Cars.front().get()) {
+    paint.car = car;
+    for (GameObject* part : car->children()) {
+      if (part->name() == "Body") {
+        paint.setRenderer(part->get<render::MeshRenderer>());
+      }
+    }
+  }
+  menu.customColor = &paint;
+}
+
+void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+  GameObject& people = scene.create("PersonPapka", &canvas);
+  menu.PersonPapka = &people;
+  GameObject& characterTitle = scene.create("carsPapka", &canvas);
+  makeLabel(scene, characterTitle, "ChooseCharacter", "Choose your character",
+            {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f);
+  menu.carsPapka = &characterTitle;
+  GameObject& cars = scene.create("CarsBuyPapka", &canvas);
+  makeLabel(scene, cars, "ChooseCar", "Choose your car",
+            {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f);
+  addPaintButtons(scene, cars, menu);
+  cars.setActive(false);
+  menu.CarsBuyPapka = &cars;
+}
+
+void addSteppingButtons(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+  makeButton(scene, canvas, "PreviousButton", "<", {{0.0f, 0.5f}, {90.0f, 0.0f}, {96.0f, 96.0f}},
+             menu, "previusButton");
+  makeButton(scene, canvas, "NextButton", ">", {{1.0f, 0.5f}, {-170.0f, 0.0f}, {96.0f, 96.0f}},
+             menu, "nextButton");
+  menu.selectPersonButton =
+      &makeButton(scene, canvas, "SelectPersonButton", "Select",
+                  {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "peopleChoose");
+  ui::Button& selectCar =
+      makeButton(scene, canvas, "SelectCarButton", "Drive",
+                 {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "SelectCar");
+  selectCar.gameObject().setActive(false);
+  menu.selectCarButton = &selectCar;
+}
+
+void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+  ui::Image& panel = makeFullScreenImage(scene, canvas, "LoadingPanel", "loading_background");
+  GameObject& object = panel.gameObject();
+  makeLabel(scene, object, "LoadingTitle", "Loading the city...",
+            {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f);
+  ui::Image& bar = makeImage(scene, object, "LoadingBarFill", "loading_bar",
+                             {kCentre, {0.0f, 0.0f}, {200.0f, 28.0f}});
+  ui::TextLabel& percent = makeLabel(scene, object, "LoadingPercent", "0 %",
+                                     {kCentre, {0.0f, -60.0f}, {200.0f, 48.0f}});
+  auto& loading = object.add<game::LoadingBar>();
+  loading.loadingBar = &bar;
+  loading.loadingCurrent = &percent;
+  loading.LoadingSpeed = 50.0f;
+  object.setActive(false);
+  menu.LoadingPanel = &object;
+}
+
+void addShop(Scene& scene, GameObject& canvas) {
+  auto& buttons = scene.create("SelectMenuButton").add<game::SelectMenuButton>();
+  makeButton(scene, canvas, "BackButton", "Back", {{0.0f, 1.0f}, {100.0f, -40.0f}, {160.0f, 56.0f}},
+             buttons, "goToMMM");
+  makeButton(scene, canvas, "ShopButton", "Shop", {{0.0f, 1.0f}, {280.0f, -40.0f}, {160.0f, 56.0f}},
+             buttons, "openShoppanel");
+  ui::Image& panel =
+      makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+  makeLabel(scene, panel.gameObject(), "ShopHint", "Step to a locked item and buy it with money.",
+            {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}});
+  makeButton(scene, panel.gameObject(), "CloseShopButton", "Close",
+             {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, buttons, "closeShopPanel");
+  panel.gameObject().setActive(false);
+  buttons.shopPanel = &panel.gameObject();
+  buttons.inter = &scene.create("inter");
+  buttons.rekCont = &scene.create("rekCont");
+}
+
+}  // namespace
+
+void buildSelectionMenu(Scene& scene) {
+  GameObject& canvas = makeCanvas(scene, "Canvas");
+  auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
+  addModels(scene, menu);
+  addPhaseGroups(scene, canvas, menu);
+  addSteppingButtons(scene, canvas, menu);
+  addShop(scene, canvas);
+  makeWallet(scene, canvas);
+  addLoadingPanel(scene, canvas, menu);
+}
+
+}  // namespace bd::scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/scene.h"
+#include "engine/ui/bind.h"
+#include "engine/ui/widgets.h"
+
+// Small builders for the menus' widgets, so each scene reads as its layout.
+namespace bd::scenes {
+
+struct Place {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 offset{0.0f};
+  Vec2 size{240.0f, 56.0f};
+};
+
+GameObject& makeCanvas(Scene& scene, std::string name);
+ui::Image& makeImage(Scene& scene, GameObject& parent, std::string name, std::string sprite,
+                     Place place);
+ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string name,
+                               std::string sprite);
+ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
+                         Place place, float fontSize = 28.0f);
+// A button with its picture and its caption as a child label.
+ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
+                       Place place);
+// A button whose click runs `operation` of `target`.
+ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
+                       Place place, Component& target, std::string_view operation);
+
+}  // namespace bd::scenes

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Plays one scenario: a script file on a fresh saved game, or every script of a folder in order on
+# one saved game. Lines starting with "#!" in a script set up its run:
+#   #! args WORDS...          more command-line words (for example --today 2026-12-23)
+#   #! status N               the exit status expected (default 0)
+#   #! junk-prefs             the saved game is a junk file before the run
+#   #! stderr-has TEXT        standard error must contain TEXT
+#   #! stdout-has TEXT        standard output must contain TEXT
+#   #! kept-aside             a file "<saved game>.broken-*" must exist after the run
+set -u
+game=$1
+scenario=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefs="$work/prefs.sqlite3"
+
+if [ -d "$scenario" ]; then
+  scripts=$(find "$scenario" -maxdepth 1 -name '*.txt' | sort)
+else
+  scripts=$scenario
+fi
+
+failed=0
+for script in $scripts; do
+  args=() status=0 wants_err=() wants_out=() kept=0
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    case "$line" in
+      '#! args '*) read -r -a more <<<"${line#'#! args '}"; args+=("${more[@]}") ;;
+      '#! status '*) status=${line#'#! status '} ;;
+      '#! junk-prefs') printf 'this is not a saved game\n%.0s' {1..50} >"$prefs" ;;
+      '#! stderr-has '*) wants_err+=("${line#'#! stderr-has '}") ;;
+      '#! stdout-has '*) wants_out+=("${line#'#! stdout-has '}") ;;
+      '#! kept-aside') kept=1 ;;
+    esac
+  done <"$script"
+
+  echo "== $(basename "$script")"
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "$game" --headless --script "$script" --prefs "$prefs" "${args[@]}" \
+    >"$work/out" 2>"$work/err"
+  got=$?
+  cat "$work/out"
+  sed 's/^/stderr: /' "$work/err"
+  if [ "$got" != "$status" ]; then
+    echo "exit status $got, expected $status"
+    failed=1
+  fi
+  for want in "${wants_err[@]}"; do
+    grep -qF -- "$want" "$work/err" || { echo "stderr lacks: $want"; failed=1; }
+  done
+  for want in "${wants_out[@]}"; do
+    grep -qF -- "$want" "$work/out" || { echo "stdout lacks: $want"; failed=1; }
+  done
+  if [ "$kept" = 1 ] && ! compgen -G "$prefs.broken-*" >/dev/null; then
+    echo "the broken saved game was not kept aside"
+    failed=1
+  fi
+done
+exit $failed
