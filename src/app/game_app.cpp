@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,9 +33,19 @@ Settings loadSettings(const AppOptions& options) {
   return settings;
 }
 
+std::string localDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
 EngineOptions engineOptions(const AppOptions& options, const Settings& settings) {
   EngineOptions engine;
   engine.seed = options.seed;
+  engine.today = options.today.value_or(localDate());
   engine.screenWidth =
       options.width.value_or(static_cast<int>(settings.getInt("window.width", 1280)));
   engine.screenHeight =

@@ -1,5 +1,5 @@
-#include "game/front_end/back_graund_sc.h"
 #include "game/front_end/main_menu.h"
+#include "game/front_end/back_graund_sc.h"
 #include "game/front_end/menu_car.h"
 #include "game/front_end/scene_ui.h"
 #include "scenes/models.h"
@@ -26,8 +26,8 @@ void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   GameObject& object = panel.gameObject();
   makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
             {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}});
-  makeButton(scene, object, "YesButton", "Yes", {kCentre, {-130.0f, -70.0f}, {200.0f, 60.0f}},
-             menu, "newGame");
+  makeButton(scene, object, "YesButton", "Yes", {kCentre, {-130.0f, -70.0f}, {200.0f, 60.0f}}, menu,
+             "newGame");
   makeButton(scene, object, "NoButton", "No", {kCentre, {130.0f, -70.0f}, {200.0f, 60.0f}}, menu,
              "CloseSure");
   object.setActive(false);
@@ -41,8 +41,8 @@ void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   makeLabel(scene, object, "ShopTitle", "Shop", {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f);
   makeLabel(scene, object, "ShopHint", "Unlock characters and cars in the garage.",
             {kCentre, {0.0f, 40.0f}, {620.0f, 60.0f}});
-  makeButton(scene, object, "CloseShopButton", "Close",
-             {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, menu, "closeShopPanel");
+  makeButton(scene, object, "CloseShopButton", "Close", {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}},
+             menu, "closeShopPanel");
   object.setActive(false);
   menu.shopPanel = &object;
 }
@@ -59,8 +59,8 @@ void addMenuButtons(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
 }
 
 void addMenuCar(Scene& scene) {
-  GameObject& car = makeCar(scene, "MenuCar", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f},
-                            {-14.0f, 0.0f, 12.0f});
+  GameObject& car =
+      makeCar(scene, "MenuCar", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f}, {-14.0f, 0.0f, 12.0f});
   car.setEulerAngles({0.0f, 90.0f, 0.0f});
   auto& drive = car.add<game::MenuCar>();
   drive.startPos = car.position();

@@ -1,7 +1,7 @@
+#include "game/front_end/selection_menu.h"
 #include "game/front_end/custom_color.h"
 #include "game/front_end/loading_bar.h"
 #include "game/front_end/select_menu_button.h"
-#include "game/front_end/selection_menu.h"
 #include "game/hud/rotate_object.h"
 #include "scenes/models.h"
 #include "scenes/scene_list.h"
@@ -51,7 +51,7 @@ const CarModel kCars[8] = {
 };
 
 const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f, 0.3f},
-                         {0.95f, 0.8f, 0.1f}, {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
+                         {0.95f, 0.8f, 0.1f},  {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
                          {0.6f, 0.2f, 0.7f}};
 
 void addModels(Scene& scene, game::SelectionMenu& menu) {
@@ -131,8 +131,8 @@ void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu
             {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f);
   ui::Image& bar = makeImage(scene, object, "LoadingBarFill", "loading_bar",
                              {kCentre, {0.0f, 0.0f}, {200.0f, 28.0f}});
-  ui::TextLabel& percent = makeLabel(scene, object, "LoadingPercent", "0 %",
-                                     {kCentre, {0.0f, -60.0f}, {200.0f, 48.0f}});
+  ui::TextLabel& percent =
+      makeLabel(scene, object, "LoadingPercent", "0 %", {kCentre, {0.0f, -60.0f}, {200.0f, 48.0f}});
   auto& loading = object.add<game::LoadingBar>();
   loading.loadingBar = &bar;
   loading.loadingCurrent = &percent;

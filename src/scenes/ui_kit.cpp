@@ -3,7 +3,9 @@
 namespace bd::scenes {
 
 namespace {
-ui::Layout layoutOf(const Place& place) { return {place.anchor, place.offset, place.size, false}; }
+ui::Layout layoutOf(const Place& place) {
+  return {place.anchor, place.offset, place.size, false};
+}
 }  // namespace
 
 GameObject& makeCanvas(Scene& scene, std::string name) {

@@ -14,7 +14,9 @@ namespace bd::automation {
 
 namespace {
 
-std::string describe(const Value& value) { return toText(value); }
+std::string describe(const Value& value) {
+  return toText(value);
+}
 
 ui::EventKind eventKind(CommandKind kind) {
   switch (kind) {
@@ -139,8 +141,8 @@ ScriptDriver::Outcome ScriptDriver::runFrames(int count) {
 
 ScriptDriver::Outcome ScriptDriver::settle() {
   // Web answers arrive in wall-clock time, so this is the one place that reads the wall clock.
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::duration<double>(options_.settleLimitSeconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.settleLimitSeconds);
   do {
     if (runFrames(1) == Outcome::Stop) {
       return Outcome::Stop;
@@ -151,8 +153,8 @@ ScriptDriver::Outcome ScriptDriver::settle() {
 
 ScriptDriver::Outcome ScriptDriver::useButton(const Command& command) {
   ui::UiSystem& ui = engine_.ui();
-  ui::Button* button = ui::UiSystem::findBound(engine_.scene(), eventKind(command.kind),
-                                               command.subject);
+  ui::Button* button =
+      ui::UiSystem::findBound(engine_.scene(), eventKind(command.kind), command.subject);
   if (button == nullptr) {
     fail(command, "no usable button");
     return Outcome::Done;
@@ -183,8 +185,8 @@ ScriptDriver::Outcome ScriptDriver::select(const Command& command) {
     return error(command, "no dropdown there");
   }
   if (command.count >= static_cast<int>(dropdown->options.size())) {
-    return error(command, "the dropdown has " + std::to_string(dropdown->options.size()) +
-                              " entries");
+    return error(command,
+                 "the dropdown has " + std::to_string(dropdown->options.size()) + " entries");
   }
   dropdown->pick(command.count);
   return Outcome::Done;
@@ -354,8 +356,7 @@ ScriptDriver::Outcome ScriptDriver::screenshot(const Command& command) {
 
 void ScriptDriver::fail(const Command& command, const std::string& actual) {
   ++failed_;
-  out_ << "FAIL line " << command.line << ": " << command.source << " (actual: " << actual
-       << ")\n";
+  out_ << "FAIL line " << command.line << ": " << command.source << " (actual: " << actual << ")\n";
 }
 
 ScriptDriver::Outcome ScriptDriver::error(const Command& command, const std::string& why) {

@@ -22,8 +22,7 @@ std::optional<size_t> argumentOpen(std::string_view text) {
 }
 
 std::string malformedOperation(std::string_view text, std::string_view expected) {
-  return "malformed operation '" + std::string(text) + "' (expected " + std::string(expected) +
-         ")";
+  return "malformed operation '" + std::string(text) + "' (expected " + std::string(expected) + ")";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@ namespace bd::automation {
 
 namespace {
 
-ParseError wordError(std::string message) { return {0, std::move(message)}; }
+ParseError wordError(std::string message) {
+  return {0, std::move(message)};
+}
 
 class WordSplitter {
  public:
@@ -79,7 +81,9 @@ class WordSplitter {
 
 }  // namespace
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::variant<std::vector<Word>, ParseError> splitWords(std::string_view line) {
   return WordSplitter(line).run();

@@ -1,6 +1,7 @@
 #include "engine/automation/subject_path.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/automation/script_operation.h"
 
@@ -8,9 +9,13 @@ namespace bd::automation {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-bool hasBlank(std::string_view text) { return text.find_first_of(" \t") != std::string_view::npos; }
+bool hasBlank(std::string_view text) {
+  return text.find_first_of(" \t") != std::string_view::npos;
+}
 
 std::optional<int> readIndex(std::string_view digits) {
   int value = 0;
@@ -119,8 +124,8 @@ std::optional<SubjectResult> twoWordRoot(std::string_view text) {
     rest.remove_suffix(1);
   }
   if (rest.empty()) {
-    return malformed(text, std::string(head) +
-                               (root == RootKind::Clickable ? " needs an operation" : " needs a key"));
+    return malformed(text, std::string(head) + (root == RootKind::Clickable ? " needs an operation"
+                                                                            : " needs a key"));
   }
   if (root == RootKind::Clickable) {
     if (auto why = buttonOperationProblem(rest)) {
@@ -172,8 +177,8 @@ SubjectResult typeRoot(std::string_view text) {
   }
   const std::string_view name = text.substr(0, end);
   if (!isIdentifier(name)) {
-    return malformed(text, name.empty() ? "missing type name" : "'" + std::string(name) +
-                                                                     "' is not a type name");
+    return malformed(text, name.empty() ? "missing type name"
+                                        : "'" + std::string(name) + "' is not a type name");
   }
   SubjectPath path{RootKind::Type, std::string(name), 0, {}};
   std::string_view rest = text.substr(end);

@@ -9,7 +9,18 @@
 
 namespace bd::automation {
 
-enum class RootKind { Type, TypeIndex, Tag, Name, PrefInt, PrefStr, Scene, TimeScale, Clickable, Count };
+enum class RootKind {
+  Type,
+  TypeIndex,
+  Tag,
+  Name,
+  PrefInt,
+  PrefStr,
+  Scene,
+  TimeScale,
+  Clickable,
+  Count
+};
 
 // One `.name[i][j]` step of a subject.
 struct Member {

@@ -13,8 +13,12 @@ namespace bd::automation {
 
 namespace {
 
-ResolveError fatal(std::string message) { return {true, std::move(message)}; }
-ResolveError absent(std::string message) { return {false, std::move(message)}; }
+ResolveError fatal(std::string message) {
+  return {true, std::move(message)};
+}
+ResolveError absent(std::string message) {
+  return {false, std::move(message)};
+}
 
 std::string typeName(const Engine& engine, const Component& c) {
   const TypeInfo* info = engine.types().of(c);
@@ -133,9 +137,8 @@ Resolved Walker::root(const SubjectPath& path) {
       });
     }
     case RootKind::Clickable:
-      return fromValue(ui::UiSystem::findBound(scene, ui::EventKind::Click, path.rootName) !=
-                           nullptr,
-                       nullptr);
+      return fromValue(
+          ui::UiSystem::findBound(scene, ui::EventKind::Click, path.rootName) != nullptr, nullptr);
     case RootKind::Count: {
       const TypeInfo* info = type(path.rootName);
       if (info == nullptr) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/automation/value_format.h"
+#include "engine/core/number_format.h"
 
 namespace bd::automation {
 

@@ -14,7 +14,7 @@ struct Clock {
   float unscaledDelta = 0.0f;  // unscaled frame time of the current frame
   double time = 0.0;           // game time: sum of scaled frame times
   double unscaledTime = 0.0;
-  double fixedTime = 0.0;      // game time reached by physics steps
+  double fixedTime = 0.0;  // game time reached by physics steps
   int64_t frameCount = 0;
   bool inFixedStep = false;
 

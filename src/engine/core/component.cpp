@@ -5,9 +5,13 @@
 
 namespace bd {
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Engine& Component::engine() const {
+  return owner_->scene().engine();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) {

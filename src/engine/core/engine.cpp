@@ -18,7 +18,9 @@ Engine::~Engine() {
   }
 }
 
-void Engine::start() { loadScene(0); }
+void Engine::start() {
+  loadScene(0);
+}
 
 bool Engine::requestLoad(std::string_view name) {
   const std::optional<int> index = scenes_.indexOf(name);

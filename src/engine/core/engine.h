@@ -25,6 +25,7 @@ struct EngineOptions {
   uint64_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
+  std::string today;  // the device's local date, YYYY-MM-DD
 };
 
 // Something stepped by the engine besides the components, such as the physics world or pending

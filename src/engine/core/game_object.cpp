@@ -67,9 +67,13 @@ void GameObject::setParentRaw(GameObject* parent) {
   }
 }
 
-void GameObject::setLocalPosition(Vec3 position) { local_.position = position; }
+void GameObject::setLocalPosition(Vec3 position) {
+  local_.position = position;
+}
 
-void GameObject::setLocalRotation(Quat rotation) { local_.rotation = glm::normalize(rotation); }
+void GameObject::setLocalRotation(Quat rotation) {
+  local_.rotation = glm::normalize(rotation);
+}
 
 glm::mat4 GameObject::parentMatrix() const {
   return parent_ != nullptr ? parent_->worldMatrix() : glm::mat4(1.0f);
@@ -79,7 +83,9 @@ Quat GameObject::parentRotation() const {
   return parent_ != nullptr ? parent_->rotation() : Quat(1, 0, 0, 0);
 }
 
-glm::mat4 GameObject::worldMatrix() const { return parentMatrix() * math::toMatrix(local_); }
+glm::mat4 GameObject::worldMatrix() const {
+  return parentMatrix() * math::toMatrix(local_);
+}
 
 Vec3 GameObject::position() const {
   if (parent_ == nullptr) {
@@ -88,7 +94,9 @@ Vec3 GameObject::position() const {
   return Vec3(parentMatrix() * glm::vec4(local_.position, 1.0f));
 }
 
-Quat GameObject::rotation() const { return parentRotation() * local_.rotation; }
+Quat GameObject::rotation() const {
+  return parentRotation() * local_.rotation;
+}
 
 Vec3 GameObject::lossyScale() const {
   return parent_ != nullptr ? parent_->lossyScale() * local_.scale : local_.scale;

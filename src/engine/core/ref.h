@@ -10,7 +10,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): null reads naturally
+  Ref(std::nullptr_t) {}              // NOLINT(google-explicit-constructor): null reads naturally
   Ref(T* target) : target_(target) {  // NOLINT(google-explicit-constructor)
     if (target_ != nullptr) {
       life_ = target_->lifeToken();

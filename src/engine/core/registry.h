@@ -21,10 +21,10 @@ enum class FieldKind { Plain, Reference, Array };
 struct FieldInfo {
   std::string name;
   FieldKind kind = FieldKind::Plain;
-  std::function<Value(Component&)> get;                                // value and reference
-  std::function<WriteResult(Component&, std::string_view)> set;        // empty when read-only
-  std::function<size_t(Component&)> size;                              // arrays
-  std::function<Value(Component&, size_t)> at;                         // arrays
+  std::function<Value(Component&)> get;                          // value and reference
+  std::function<WriteResult(Component&, std::string_view)> set;  // empty when read-only
+  std::function<size_t(Component&)> size;                        // arrays
+  std::function<Value(Component&, size_t)> at;                   // arrays
 };
 
 struct OperationInfo {

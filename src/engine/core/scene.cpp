@@ -93,8 +93,8 @@ void Scene::bury(GameObject& object) {
   std::vector<GameObject*> tree;
   collect(object, tree);
   for (GameObject* o : tree) {
-    auto owned = std::find_if(objects_.begin(), objects_.end(),
-                              [o](const auto& p) { return p.get() == o; });
+    auto owned =
+        std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
     if (owned != objects_.end()) {
       graveyard_.push_back(std::move(*owned));
       objects_.erase(owned);
@@ -304,15 +304,21 @@ void Scene::callHooks(void (Component::*hook)()) {
   }
 }
 
-void Scene::runPhysicsStep() { callHooks(&Component::onPhysicsStep); }
-void Scene::runFrame() { callHooks(&Component::onFrame); }
-void Scene::runLateFrame() { callHooks(&Component::onLateFrame); }
+void Scene::runPhysicsStep() {
+  callHooks(&Component::onPhysicsStep);
+}
+void Scene::runFrame() {
+  callHooks(&Component::onFrame);
+}
+void Scene::runLateFrame() {
+  callHooks(&Component::onLateFrame);
+}
 
 // Timers.
 
 void Scene::invoke(Component& target, std::string operation, float delay, float repeatEvery) {
-  scheduled_.push_back({&target, std::move(operation),
-                        engine_->clock().time + std::max(0.0f, delay), repeatEvery});
+  scheduled_.push_back(
+      {&target, std::move(operation), engine_->clock().time + std::max(0.0f, delay), repeatEvery});
 }
 
 void Scene::cancelInvoke(Component& target, std::string_view operation) {
@@ -455,8 +461,8 @@ std::vector<std::unique_ptr<GameObject>> Scene::takeSurvivors() {
     }
   }
   for (GameObject* o : kept) {
-    auto owned = std::find_if(objects_.begin(), objects_.end(),
-                              [o](const auto& p) { return p.get() == o; });
+    auto owned =
+        std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
     if (owned != objects_.end()) {
       survivors.push_back(std::move(*owned));
       objects_.erase(owned);

@@ -47,7 +47,7 @@ class Scene {
   const std::vector<GameObject*>& roots() const { return roots_; }
   // Every live object, depth first from the roots in order.
   std::vector<GameObject*> inSceneOrder() const;
-  GameObject* findByTag(std::string_view tag) const;   // active in the hierarchy only
+  GameObject* findByTag(std::string_view tag) const;  // active in the hierarchy only
   GameObject* findByName(std::string_view name) const;
   // Live components in creation order; `type` null means all.
   std::vector<Component*> componentsOf(const TypeInfo* type) const;

@@ -106,7 +106,9 @@ struct FieldTraits<std::vector<E>> {
 };
 
 template <class M>
-constexpr bool kWritable = requires(M& m, std::string_view t) { FieldTraits<M>::write(m, t); };
+constexpr bool kWritable = requires(M& m, std::string_view t) {
+  FieldTraits<M>::write(m, t);
+};
 
 // Registers one component class: `types.describe<Money>("Money").field("currentMoney",
 // &Money::currentMoney).operation("SaveMoney", &Money::SaveMoney);`

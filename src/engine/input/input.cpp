@@ -13,7 +13,9 @@ std::string lowerKey(std::string name) {
   return name;
 }
 
-bool isFire(std::string_view name) { return name == kFire1; }
+bool isFire(std::string_view name) {
+  return name == kFire1;
+}
 
 }  // namespace
 
@@ -27,9 +29,15 @@ float Input::axis(std::string_view name) const {
   return 0.0f;
 }
 
-bool Input::button(std::string_view name) const { return isFire(name) && pointerHeld_; }
-bool Input::buttonDown(std::string_view name) const { return isFire(name) && fireDown_; }
-bool Input::buttonUp(std::string_view name) const { return isFire(name) && fireUp_; }
+bool Input::button(std::string_view name) const {
+  return isFire(name) && pointerHeld_;
+}
+bool Input::buttonDown(std::string_view name) const {
+  return isFire(name) && fireDown_;
+}
+bool Input::buttonUp(std::string_view name) const {
+  return isFire(name) && fireUp_;
+}
 
 bool Input::key(std::string_view name) const {
   return keysHeld_.contains(lowerKey(std::string(name)));
@@ -45,7 +53,9 @@ void Input::releaseAxis(std::string_view name) {
   }
 }
 
-void Input::queueKey(std::string name) { queuedKeys_.insert(lowerKey(std::move(name))); }
+void Input::queueKey(std::string name) {
+  queuedKeys_.insert(lowerKey(std::move(name)));
+}
 
 void Input::pointerDown(Vec2 at) {
   pointer_ = at;

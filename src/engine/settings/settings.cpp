@@ -73,7 +73,9 @@ Settings Settings::fromText(std::string_view text) {
   return settings;
 }
 
-void Settings::layOver(const toml::table& top) { merge(table_, top); }
+void Settings::layOver(const toml::table& top) {
+  merge(table_, top);
+}
 
 int64_t Settings::getInt(std::string_view path, int64_t fallback) const {
   const toml::node_view<const toml::node> node = table_.at_path(path);

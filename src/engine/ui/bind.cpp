@@ -19,8 +19,8 @@ void bindOperation(UiEvent& event, Component& target, std::string_view operation
   }
   Component* bound = &target;
   event.bind(std::move(name), bound, [bound, op, argument] {
-    op->call(*bound, argument.has_value() ? std::optional<std::string_view>(*argument)
-                                          : std::nullopt);
+    op->call(*bound,
+             argument.has_value() ? std::optional<std::string_view>(*argument) : std::nullopt);
   });
 }
 

@@ -84,6 +84,8 @@ void UiSystem::press(Button& button) {
   button.press();
 }
 
-void UiSystem::release(Button& button) { button.release(); }
+void UiSystem::release(Button& button) {
+  button.release();
+}
 
 }  // namespace bd::ui

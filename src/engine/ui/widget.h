@@ -8,7 +8,9 @@ namespace bd::ui {
 struct Rect {
   Vec2 min{0.0f};
   Vec2 max{0.0f};
-  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   Vec2 centre() const { return (min + max) * 0.5f; }
 };
 

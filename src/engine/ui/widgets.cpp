@@ -37,7 +37,9 @@ void Button::release() {
   onRelease.invoke();
 }
 
-void Button::click() { onClick.invoke(); }
+void Button::click() {
+  onClick.invoke();
+}
 
 void Slider::setValue(float value) {
   const float clamped = std::clamp(value, minValue, maxValue);

@@ -16,7 +16,9 @@ void BackGraundSC::showRandomPicture() {
   bg->sprite = bgs[static_cast<size_t>(pick)];
 }
 
-void BackGraundSC::onStart() { showRandomPicture(); }
+void BackGraundSC::onStart() {
+  showRandomPicture();
+}
 
 void BackGraundSC::onFrame() {
   time -= engine().clock().delta();

@@ -22,7 +22,9 @@ void show(GameObject* object, bool shown) {
 }
 }  // namespace
 
-void MainMenu::onStart() { instance = this; }
+void MainMenu::onStart() {
+  instance = this;
+}
 
 void MainMenu::onFrame() {
   if (continueButton) {
@@ -37,7 +39,9 @@ void MainMenu::onFrame() {
   }
 }
 
-void MainMenu::Continue() { engine().requestLoad(scenes::kSelectionMenu); }
+void MainMenu::Continue() {
+  engine().requestLoad(scenes::kSelectionMenu);
+}
 
 void MainMenu::startFreshGame() {
   prefs::PrefStore& store = engine().prefs();
@@ -68,16 +72,28 @@ void MainMenu::newGame() {
   engine().requestLoad(scenes::kSelectionMenu);
 }
 
-void MainMenu::CloseSure() { show(SurePanel ? &SurePanel->gameObject() : nullptr, false); }
+void MainMenu::CloseSure() {
+  show(SurePanel ? &SurePanel->gameObject() : nullptr, false);
+}
 
-void MainMenu::Exit() { engine().quit(); }
+void MainMenu::Exit() {
+  engine().quit();
+}
 
-void MainMenu::backToMainMenu() { engine().requestLoad(scenes::kMainMenu); }
+void MainMenu::backToMainMenu() {
+  engine().requestLoad(scenes::kMainMenu);
+}
 
-void MainMenu::backToSelectionMenu() { engine().requestLoad(scenes::kSelectionMenu); }
+void MainMenu::backToSelectionMenu() {
+  engine().requestLoad(scenes::kSelectionMenu);
+}
 
-void MainMenu::openShoppanel() { show(shopPanel.get(), true); }
+void MainMenu::openShoppanel() {
+  show(shopPanel.get(), true);
+}
 
-void MainMenu::closeShopPanel() { show(shopPanel.get(), false); }
+void MainMenu::closeShopPanel() {
+  show(shopPanel.get(), false);
+}
 
 }  // namespace bd::game

@@ -4,6 +4,8 @@
 
 namespace bd::game {
 
-void SceneUI::SwitchScene() { engine().requestLoad(scene().index() == 0 ? 1 : 0); }
+void SceneUI::SwitchScene() {
+  engine().requestLoad(scene().index() == 0 ? 1 : 0);
+}
 
 }  // namespace bd::game

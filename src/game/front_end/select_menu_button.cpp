@@ -15,7 +15,9 @@ void SelectMenuButton::onLoad() {
   }
 }
 
-void SelectMenuButton::goToMMM() { engine().requestLoad(scenes::kMainMenu); }
+void SelectMenuButton::goToMMM() {
+  engine().requestLoad(scenes::kMainMenu);
+}
 
 void SelectMenuButton::openShoppanel() {
   if (shopPanel) {

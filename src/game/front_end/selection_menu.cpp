@@ -79,9 +79,13 @@ void SelectionMenu::step(int by) {
   saveWallet();
 }
 
-void SelectionMenu::previusButton() { step(-1); }
+void SelectionMenu::previusButton() {
+  step(-1);
+}
 
-void SelectionMenu::nextButton() { step(+1); }
+void SelectionMenu::nextButton() {
+  step(+1);
+}
 
 void SelectionMenu::peopleChoose() {
   engine().prefs().setInt(keys::kPersonSelect, numberIndex);
@@ -102,6 +106,8 @@ void SelectionMenu::SelectCar() {
   saveWallet();
 }
 
-void SelectionMenu::BaslaVoid() { engine().requestLoad(scenes::kCity); }
+void SelectionMenu::BaslaVoid() {
+  engine().requestLoad(scenes::kCity);
+}
 
 }  // namespace bd::game

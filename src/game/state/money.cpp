@@ -27,7 +27,9 @@ void Money::PayMoney(int PayMoney) {
   currentMoney = saturated(static_cast<int64_t>(currentMoney) - PayMoney);
 }
 
-void Money::SaveMoney() { engine().prefs().setInt(prefMoney, currentMoney); }
+void Money::SaveMoney() {
+  engine().prefs().setInt(prefMoney, currentMoney);
+}
 
 void Money::onLoad() {
   instance = this;

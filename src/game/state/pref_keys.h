@@ -34,6 +34,8 @@ inline constexpr std::string_view kLanguage = "_language";
 inline constexpr std::string_view kLanguageIndex = "_language_index";
 
 // A flag means yes only when it holds exactly 1.
-inline constexpr bool isSet(int value) { return value == 1; }
+inline constexpr bool isSet(int value) {
+  return value == 1;
+}
 
 }  // namespace bd::game::keys

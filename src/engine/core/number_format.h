@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace bd::automation {
+namespace bd {
 
 // Shortest text that reads back as the same number. Whole numbers print without a point and
 // ordinary magnitudes without an exponent, so printed values look like what a script writes.
@@ -11,4 +11,4 @@ std::string formatFloat(float v);
 // "(x, y, z)", each part as formatNumber prints it.
 std::string formatVec3(double x, double y, double z);
 
-}  // namespace bd::automation
+}  // namespace bd

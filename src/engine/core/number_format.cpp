@@ -1,9 +1,9 @@
-#include "engine/automation/value_format.h"
+#include "engine/core/number_format.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace bd::automation {
+namespace bd {
 
 namespace {
 
@@ -19,20 +19,24 @@ std::string shortestText(F v) {
   const double magnitude = std::abs(static_cast<double>(v));
   const bool fixed = std::isfinite(magnitude) && magnitude >= kFixedFrom && magnitude < kFixedBelow;
   char buffer[128];
-  const auto [end, ec] = fixed ? std::to_chars(buffer, buffer + sizeof buffer, v,
-                                               std::chars_format::fixed)
-                               : std::to_chars(buffer, buffer + sizeof buffer, v);
+  const auto [end, ec] =
+      fixed ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, v);
   return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
 }  // namespace
 
-std::string formatNumber(double v) { return shortestText(v); }
+std::string formatNumber(double v) {
+  return shortestText(v);
+}
 
-std::string formatFloat(float v) { return shortestText(v); }
+std::string formatFloat(float v) {
+  return shortestText(v);
+}
 
 std::string formatVec3(double x, double y, double z) {
   return "(" + formatNumber(x) + ", " + formatNumber(y) + ", " + formatNumber(z) + ")";
 }
 
-}  // namespace bd::automation
+}  // namespace bd

@@ -1,0 +1,123 @@
+// Start-up of the game, headless: from process start to the end of the main menu's first frame,
+// on a fresh saved game and on a filled one.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "game/game_types.h"
+#include "scenes/scene_list.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Workspace {
+  Workspace()
+      : folder(fs::temp_directory_path() / ("blockdrive-bench-" + std::to_string(getpid()))) {
+    fs::create_directories(folder);
+    std::ofstream(script()) << "# nothing: the run ends after the first frame\n";
+  }
+  ~Workspace() { fs::remove_all(folder); }
+  fs::path script() const { return folder / "empty.txt"; }
+  fs::path prefs() const { return folder / "prefs.sqlite3"; }
+  void clearPrefs() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::remove(folder / ("prefs.sqlite3" + std::string(suffix)));
+    }
+  }
+  // Every key of a saved game, and a few hundred more as a long-played store might hold.
+  void fillPrefs() const {
+    clearPrefs();
+    auto store = bd::prefs::SqlitePrefStore::open(prefs());
+    for (const char* key : {"prefMoney",     "FirstTimeGame",  "Continue",      "PersonSelect",
+                            "CarSelect",     "defaultChar",    "defaultCar",    "Jacket",
+                            "Hoodie",        "FeJacket",       "BusinessWoman", "FePolice",
+                            "FeCo",          "America",        "Van",           "Fe",
+                            "Mustang",       "Ambulance",      "CarCont",       "Plane",
+                            "PlayGameCount", "_language_index"}) {
+      store->setInt(key, 1);
+    }
+    store->setString("Des", "End");
+    store->setString("PlayDateOld", "12/23/2026 00:00:00");
+    store->setString("_language", "en");
+    for (int i = 0; i < 500; ++i) {
+      store->setInt("extra" + std::to_string(i), i);
+    }
+  }
+  fs::path folder;
+};
+
+int runGame(const Workspace& space) {
+  std::vector<std::string> words = {BLOCKDRIVE_BINARY,       "--headless", "--script",
+                                    space.script().string(), "--prefs",    space.prefs().string()};
+  std::vector<char*> argv;
+  for (std::string& w : words) {
+    argv.push_back(w.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  int status = -1;
+  if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+    waitpid(child, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  return status;
+}
+
+void BM_ProcessStartFreshStore(benchmark::State& state) {
+  Workspace space;
+  for (auto _ : state) {
+    state.PauseTiming();
+    space.clearPrefs();
+    state.ResumeTiming();
+    if (runGame(space) != 0) {
+      state.SkipWithError("the game did not run");
+    }
+  }
+}
+BENCHMARK(BM_ProcessStartFreshStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcessStartFilledStore(benchmark::State& state) {
+  Workspace space;
+  space.fillPrefs();
+  for (auto _ : state) {
+    if (runGame(space) != 0) {
+      state.SkipWithError("the game did not run");
+    }
+  }
+}
+BENCHMARK(BM_ProcessStartFilledStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same path inside one process: open the store, load the main menu, run its first frame.
+void BM_MainMenuFirstFrameInProcess(benchmark::State& state) {
+  Workspace space;
+  space.fillPrefs();
+  bd::TypeRegistry types;
+  bd::game::describeAllTypes(types);
+  for (auto _ : state) {
+    auto store = bd::prefs::SqlitePrefStore::open(space.prefs());
+    bd::Engine engine(*store, types, bd::scenes::gameScenes());
+    engine.start();
+    engine.runFrame(1.0f / 60.0f);
+    benchmark::DoNotOptimize(engine.scene().roots().size());
+  }
+}
+BENCHMARK(BM_MainMenuFirstFrameInProcess)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
