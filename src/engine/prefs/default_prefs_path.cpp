@@ -20,7 +20,8 @@ std::filesystem::path prefsPathFor(std::string_view xdgDataHome, std::string_vie
   std::filesystem::path dataHome(xdgDataHome);
   if (dataHome.empty() || !dataHome.is_absolute()) {
     // With no home either, the working folder is the only place left to keep progress.
-    dataHome = home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".local/share";
+    dataHome =
+        home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".local/share";
   }
   return dataHome / kGameFolder / kFileName;
 }

@@ -36,8 +36,8 @@ std::optional<OpenProblem> ensureFolder(const std::filesystem::path& path) {
 DatabaseHandle connect(const std::filesystem::path& path, int& resultCode) {
   sqlite3* raw = nullptr;
   // No SQLITE_OPEN_URI: the path is always a plain file name, whatever text it holds.
-  resultCode = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                               nullptr);
+  resultCode =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DatabaseHandle db(raw);
   if (resultCode == SQLITE_OK) {
     // Until the file is known to be ours, closing must not fold a -wal into it or delete it.

@@ -25,7 +25,8 @@ constexpr std::array<ColumnShape, 4> kColumns = {{
 
 bool sameIgnoringCase(std::string_view left, std::string_view right) {
   return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
   });
 }
 
@@ -77,9 +78,9 @@ std::optional<OpenProblem> inspectLayout(sqlite3* db, int64_t version, LayoutSta
   if (auto problem = queryInt(db, "SELECT count(*) FROM sqlite_master", objectCount)) {
     return problem;
   }
-  if (auto problem = queryInt(
-          db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-          prefsTables)) {
+  if (auto problem =
+          queryInt(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                   prefsTables)) {
     return problem;
   }
   if (prefsTables == 0) {

@@ -16,9 +16,9 @@ inline constexpr int64_t kIntKind = 1;
 inline constexpr int64_t kStringKind = 2;
 
 enum class LayoutState {
-  Empty,          // a brand-new (or emptied) file: the table must be created
-  Current,        // the table is there with this game's shape and version
-  Unstamped,      // the table has the right shape but the version was never written
+  Empty,      // a brand-new (or emptied) file: the table must be created
+  Current,    // the table is there with this game's shape and version
+  Unstamped,  // the table has the right shape but the version was never written
 };
 
 // Checks the file is an intact store this game can read, and loads every key from it.

@@ -36,8 +36,7 @@ std::unique_ptr<SqlitePrefStore> memoryOnly(const std::filesystem::path& path, P
 std::unique_ptr<SqlitePrefStore> storeFrom(const std::filesystem::path& path,
                                            DatabaseOpening opening, std::string notice) {
   if (opening.outcome != OpenOutcome::Opened) {
-    return memoryOnly(path, std::move(opening.contents),
-                      memoryOnlyNotice(path, opening.reason));
+    return memoryOnly(path, std::move(opening.contents), memoryOnlyNotice(path, opening.reason));
   }
   return std::make_unique<SqlitePrefStore>(path, std::move(opening.database),
                                            std::move(opening.contents), std::move(notice));

@@ -28,8 +28,8 @@ OpenProblem cannotOpen(std::string reason) {
 
 StatementHandle prepare(sqlite3* db, std::string_view sql, unsigned flags, int& resultCode) {
   sqlite3_stmt* raw = nullptr;
-  resultCode = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw,
-                                  nullptr);
+  resultCode =
+      sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw, nullptr);
   return StatementHandle(raw);
 }
 
