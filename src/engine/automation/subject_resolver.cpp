@@ -246,12 +246,7 @@ WriteResult writeInto(M& into, std::string_view text) {
 
 Resolved objectWidgetMember(GameObject& o, const std::string& name) {
   if (name == "text") {
-    if (o.get<ui::TextLabel>() == nullptr && o.get<ui::RichTextLabel>() != nullptr) {
-      return widgetMember<ui::RichTextLabel>(
-          o, "label", [](auto& w) { return Value(w.text); },
-          [](auto& w, std::string_view t) { return writeInto(w.text, t); });
-    }
-    return widgetMember<ui::TextLabel>(
+    return widgetMember<ui::Label>(
         o, "label", [](auto& w) { return Value(w.text); },
         [](auto& w, std::string_view t) { return writeInto(w.text, t); });
   }

@@ -50,15 +50,14 @@ void Engine::loadRequestedNow() {
 }
 
 void Engine::loadScene(int index) {
-  std::vector<std::unique_ptr<GameObject>> survivors;
+  auto next = std::make_unique<Scene>(*this, scenes_.name(index), index);
   if (scene_) {
     scene_->unload();
-    survivors = scene_->takeSurvivors();
+    next->adoptSurvivors(scene_->takeSurvivors());
+    next->adoptTimers(*scene_);
   }
-  // The old scene goes first, so that nothing of it is seen by the new one.
-  scene_.reset();
-  scene_ = std::make_unique<Scene>(*this, scenes_.name(index), index);
-  scene_->adoptSurvivors(std::move(survivors));
+  // The old scene goes before the new one is built, so that nothing of it is seen there.
+  scene_ = std::move(next);
   scenes_.builder(index)(*scene_);
   scene_->load();
   spdlog::debug("scene '{}' loaded", scene_->name());

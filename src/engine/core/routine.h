@@ -108,15 +108,24 @@ struct Pending {
   bool ready() const { return value.has_value(); }
 };
 
+// `co_await Await<T>{pending}` resumes in the first frame after the value is there. The routine
+// keeps the Pending alive itself (in a local or a parameter): awaiters stay trivially
+// destructible, because GCC 12 may destroy a temporary awaiter twice.
 template <class T>
-struct Await {
-  std::shared_ptr<Pending<T>> pending;
-  bool await_ready() const noexcept { return pending->ready(); }
+class Await {
+ public:
+  explicit Await(const std::shared_ptr<Pending<T>>& pending) : pending_(pending.get()) {}
+  explicit Await(Pending<T>& pending) : pending_(&pending) {}
+
+  bool await_ready() const noexcept { return pending_->ready(); }
   void await_suspend(Routine::Handle handle) const {
-    auto watched = pending;
+    const Pending<T>* watched = pending_;
     handle.promise().readyWhen = [watched] { return watched->ready(); };
   }
-  T await_resume() const { return std::move(*pending->value); }
+  T await_resume() const { return std::move(*pending_->value); }
+
+ private:
+  Pending<T>* pending_;
 };
 
 }  // namespace bd

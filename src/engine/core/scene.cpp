@@ -67,19 +67,20 @@ void Scene::destroyNow(GameObject& object) {
   if (object.destroyed_) {
     return;
   }
-  if (object.activeInHierarchy()) {
-    deactivateTree(object);
-  }
+  const bool wasActive = object.activeInHierarchy();
   std::vector<GameObject*> tree;
   collect(object, tree);
+  // Marked first, so that a hook that destroys the same object again finds it going already.
+  for (GameObject* o : tree) {
+    o->destroyed_ = true;
+  }
+  if (wasActive) {
+    deactivateTree(object);
+  }
   for (GameObject* o : tree) {
     for (const auto& c : o->components_) {
-      if (c->loaded_ && c->alive()) {
-        c->onDestroy();
-      }
-      c->releaseLife();
+      endComponent(*c);
     }
-    o->destroyed_ = true;
     o->releaseLife();
   }
   GameObject* oldParent = object.parent_;
@@ -87,6 +88,18 @@ void Scene::destroyNow(GameObject& object) {
   onParentChanged(object, oldParent);
   std::erase(roots_, &object);
   bury(object);
+}
+
+void Scene::endComponent(Component& c) {
+  if (!c.alive()) {
+    return;
+  }
+  const bool loaded = c.loaded_;
+  c.loaded_ = false;  // the destroy hook runs once, even when it destroys again
+  if (loaded) {
+    c.onDestroy();
+  }
+  c.releaseLife();
 }
 
 void Scene::bury(GameObject& object) {
@@ -111,10 +124,7 @@ void Scene::destroy(Component& component) {
     return;
   }
   bringDown(component);
-  if (component.loaded_) {
-    component.onDestroy();
-  }
-  component.releaseLife();
+  endComponent(component);
 }
 
 void Scene::keepAcrossLoads(GameObject& object) {
@@ -180,7 +190,8 @@ std::vector<Component*> Scene::componentsOf(const TypeInfo* type) const {
 void Scene::load() {
   loaded_ = true;
   for (GameObject* root : std::vector<GameObject*>(roots_)) {
-    if (root->alive() && root->activeInHierarchy() && !root->survivesLoads_) {
+    // Survivors from the last scene are loaded already; bringing them up again changes nothing.
+    if (root->alive() && root->activeInHierarchy()) {
       activateTree(*root);
     }
   }
@@ -383,7 +394,7 @@ void Scene::startRoutine(Component& owner, Routine routine) {
     return;
   }
   if (!routine.done() && ownerRef) {
-    routines_.push_back({ownerRef, std::move(routine)});
+    routines_.push_back({ownerRef, std::move(routine), engine_->clock().frameCount});
   }
 }
 
@@ -399,8 +410,9 @@ void Scene::resumeRoutines() {
     if (!r.owner || !r.owner->gameObject().activeInHierarchy()) {
       continue;
     }
-    if (r.routine.ready()) {
+    if (r.suspendedIn < engine_->clock().frameCount && r.routine.ready()) {
       r.routine.resume();
+      r.suspendedIn = engine_->clock().frameCount;
       if (r.routine.error()) {
         spdlog::error("a waiting routine of {} failed", r.owner->gameObject().name());
         continue;
@@ -437,8 +449,9 @@ void Scene::endFrame() {
       destroyNow(*object);
     }
   }
-  graveyard_.clear();
+  // The list lets go of the dead before their memory goes.
   std::erase_if(components_, [](const Component* c) { return !c->alive(); });
+  graveyard_.clear();
 }
 
 void Scene::unload() {
@@ -447,9 +460,10 @@ void Scene::unload() {
       destroyNow(*root);
     }
   }
-  routines_.clear();
-  scheduled_.clear();
-  pendingDestroy_.clear();
+  // What is left belongs to survivors, whose timers and routines go on in the next scene.
+  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.owner; });
+  std::erase_if(scheduled_, [](const Scheduled& s) { return !s.target; });
+  std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return !p.object; });
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::takeSurvivors() {
@@ -473,6 +487,12 @@ std::vector<std::unique_ptr<GameObject>> Scene::takeSurvivors() {
     return std::find(kept.begin(), kept.end(), &c->gameObject()) != kept.end();
   });
   return survivors;
+}
+
+void Scene::adoptTimers(Scene& from) {
+  routines_ = std::move(from.routines_);
+  scheduled_ = std::move(from.scheduled_);
+  pendingDestroy_ = std::move(from.pendingDestroy_);
 }
 
 void Scene::adoptSurvivors(std::vector<std::unique_ptr<GameObject>> survivors) {

@@ -83,6 +83,8 @@ class Scene {
   void unload();  // every component is disabled and destroyed, except those that survive
   std::vector<std::unique_ptr<GameObject>> takeSurvivors();
   void adoptSurvivors(std::vector<std::unique_ptr<GameObject>> survivors);
+  // The survivors' scheduled calls, routines and pending destructions, after an unload.
+  void adoptTimers(Scene& from);
 
   // Used by objects and components to keep their lifecycle consistent.
   void onActivationChanged(GameObject& object);
@@ -104,6 +106,7 @@ class Scene {
   struct RunningRoutine {
     Ref<Component> owner;
     Routine routine;
+    int64_t suspendedIn = 0;  // the frame it last waited in; it resumes in a later one
   };
 
   std::vector<Component*> liveComponents() const;
@@ -113,6 +116,7 @@ class Scene {
   void bringDown(Component& component);
   void queueStart(Component& component);
   void bury(GameObject& object);
+  void endComponent(Component& component);
   void callHooks(void (Component::*hook)());
   void runScheduled();
   void resumeRoutines();

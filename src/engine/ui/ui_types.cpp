@@ -11,8 +11,9 @@ void describeUiTypes(TypeRegistry& types) {
   describe<Image, Widget>(types, "Image")
       .field("sprite", &Image::sprite)
       .field("fill", &Image::fill);
-  describe<TextLabel, Widget>(types, "TextLabel").field("text", &TextLabel::text);
-  describe<RichTextLabel, Widget>(types, "RichTextLabel").field("text", &RichTextLabel::text);
+  describe<Label, Widget>(types, "Label").field("text", &Label::text);
+  describe<TextLabel, Label>(types, "TextLabel");
+  describe<RichTextLabel, Label>(types, "RichTextLabel");
   describe<Button, Widget>(types, "Button")
       .field("interactable", &Button::interactable)
       .field("image", &Button::image)

@@ -32,7 +32,8 @@ class Image : public Widget {
 
 enum class TextAlign { Left, Centre, Right };
 
-class TextLabel : public Widget {
+// What the two kinds of label share.
+class Label : public Widget {
  public:
   std::string text;
   float fontSize = 24.0f;
@@ -40,14 +41,10 @@ class TextLabel : public Widget {
   TextAlign align = TextAlign::Centre;
 };
 
+class TextLabel : public Label {};
+
 // A label whose text may carry style tags such as <b> and <color=#ff0000>.
-class RichTextLabel : public Widget {
- public:
-  std::string text;
-  float fontSize = 24.0f;
-  Colour colour;
-  TextAlign align = TextAlign::Centre;
-};
+class RichTextLabel : public Label {};
 
 class Button : public Widget {
  public:
