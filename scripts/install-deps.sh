@@ -6,6 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev libtomlplusplus-dev libglm-dev
   nlohmann-json3-dev libstb-dev
+  libsdl2-dev libepoxy-dev libopenal-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -400,21 +400,29 @@ void Scene::startRoutine(Component& owner, Routine routine) {
 
 void Scene::stopRoutines(const Component& owner) {
   std::erase_if(routines_, [&](const RunningRoutine& r) { return r.owner.get() == &owner; });
+  // A routine may stop its owner's routines while they are being resumed.
+  for (RunningRoutine& r : resuming_) {
+    if (r.owner.get() == &owner) {
+      r.owner = nullptr;
+    }
+  }
 }
 
 void Scene::resumeRoutines() {
-  std::vector<RunningRoutine> running = std::move(routines_);
+  resuming_ = std::move(routines_);
   routines_.clear();
   std::vector<RunningRoutine> kept;
-  for (RunningRoutine& r : running) {
+  const int64_t frame = engine_->clock().frameCount;
+  for (RunningRoutine& r : resuming_) {
     if (!r.owner || !r.owner->gameObject().activeInHierarchy()) {
       continue;
     }
-    if (r.suspendedIn < engine_->clock().frameCount && r.routine.ready()) {
+    if (r.suspendedIn < frame && r.routine.ready()) {
       r.routine.resume();
-      r.suspendedIn = engine_->clock().frameCount;
+      r.suspendedIn = frame;
       if (r.routine.error()) {
-        spdlog::error("a waiting routine of {} failed", r.owner->gameObject().name());
+        spdlog::error("a waiting routine of {} failed",
+                      r.owner ? r.owner->gameObject().name() : std::string("a destroyed object"));
         continue;
       }
     }
@@ -422,6 +430,7 @@ void Scene::resumeRoutines() {
       kept.push_back(std::move(r));
     }
   }
+  resuming_.clear();
   // Routines started while these ran come after them.
   for (RunningRoutine& started : routines_) {
     kept.push_back(std::move(started));

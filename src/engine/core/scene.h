@@ -134,6 +134,7 @@ class Scene {
   std::vector<Scheduled> scheduled_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<RunningRoutine> routines_;
+  std::vector<RunningRoutine> resuming_;  // the routines being resumed this frame
 };
 
 }  // namespace bd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -63,7 +64,8 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
   static Value read(const F& v) { return v; }
   static bool write(F& v, std::string_view text) {
     double parsed = 0;
-    if (!detail::parseDouble(text, parsed)) {
+    // A number beyond the field's range would turn into infinity.
+    if (!detail::parseDouble(text, parsed) || !std::isfinite(static_cast<F>(parsed))) {
       return false;
     }
     v = static_cast<F>(parsed);

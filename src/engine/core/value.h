@@ -17,7 +17,7 @@ using Value = std::variant<std::monostate, bool, int64_t, float, double, std::st
                            GameObject*, Component*>;
 
 // The text a value prints as: numbers in shortest round-trip form, vectors as "(x, y, z)",
-// objects by name, components as "Name (Type)", nothing as "null".
+// objects and components by their object's name, nothing as "null".
 std::string toText(const Value& value);
 
 inline bool isNull(const Value& value) {

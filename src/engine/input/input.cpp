@@ -40,7 +40,8 @@ bool Input::buttonUp(std::string_view name) const {
 }
 
 bool Input::key(std::string_view name) const {
-  return keysHeld_.contains(lowerKey(std::string(name)));
+  const std::string key = lowerKey(std::string(name));
+  return keysHeld_.contains(key) || queuedHeld_.contains(key);
 }
 
 bool Input::keyDown(std::string_view name) const {
@@ -101,9 +102,11 @@ void Input::beginFrame() {
   }
   keysDown_ = std::move(keysPressedSinceFrame_);
   keysPressedSinceFrame_.clear();
+  // A scripted key is down, and held, for exactly one frame.
   for (const std::string& key : queuedKeys_) {
     keysDown_.insert(key);
   }
+  queuedHeld_ = std::move(queuedKeys_);
   queuedKeys_.clear();
 }
 

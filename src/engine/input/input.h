@@ -53,6 +53,7 @@ class Input {
   std::deque<Vec2> taps_;
   bool tapHeld_ = false;
   std::set<std::string, std::less<>> queuedKeys_;
+  std::set<std::string, std::less<>> queuedHeld_;
   std::set<std::string, std::less<>> keysHeld_;
   std::set<std::string, std::less<>> keysDown_;
   std::set<std::string, std::less<>> keysPressedSinceFrame_;
