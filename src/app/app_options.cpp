@@ -41,6 +41,8 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
       ->check([](const std::string& text) {
         return isCalendarDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
       });
+  cli.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
+  cli.add_flag("--show-fps", options.showFps, "Show the frame rate (F3 toggles it too)");
   cli.add_option("--log-level", options.logLevel,
                  "Development log level: trace, debug, info, warn, error or off (default warn)")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));

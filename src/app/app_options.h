@@ -20,6 +20,8 @@ struct AppOptions {
   std::optional<int> height;
   std::optional<std::string> today;  // YYYY-MM-DD
   std::string logLevel = "warn";
+  bool fullscreen = false;
+  bool showFps = false;
 };
 
 // Parses the command line. Returns the exit status to stop with when the run should not go on

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/script_run.h"
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -46,6 +47,7 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
   EngineOptions engine;
   engine.seed = options.seed;
   engine.today = options.today.value_or(localDate());
+  engine.assets = assetsFolder(options);
   engine.screenWidth =
       options.width.value_or(static_cast<int>(settings.getInt("window.width", 1280)));
   engine.screenHeight =
@@ -53,41 +55,17 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
   return engine;
 }
 
-std::optional<std::string> readScript(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int playScript(const AppOptions& options, Engine& engine) {
-  const std::optional<std::string> text = readScript(*options.script);
-  if (!text.has_value()) {
-    std::cout << "ERROR: cannot read the script " << options.script->string() << "\n"
-              << "0 passed, 0 failed\n";
-    return automation::kScriptFault;
-  }
+int playHeadless(const AppOptions& options, Engine& engine) {
   automation::DriverOptions driver;
   driver.frameTime = static_cast<float>(options.dt);
-  return automation::runScriptText(*text, engine, std::cout, driver, [&engine, &driver] {
-    engine.start();
-    engine.runFrame(driver.frameTime);
-  });
+  return playScriptFile(*options.script, engine, driver);
 }
 
 }  // namespace
 
 int runGame(const AppOptions& options) {
   log::start(options.logLevel);
-  if (!options.headless) {
-    std::cout << "This build of blockdrive has no window yet; play a script headless with: "
-                 "blockdrive --headless --script FILE\n";
-    return 0;
-  }
-  if (!options.script.has_value()) {
+  if (options.headless && !options.script.has_value()) {
     std::cerr << "--headless needs --script FILE: a headless run plays a script\n";
     return automation::kScriptFault;
   }
@@ -96,8 +74,13 @@ int runGame(const AppOptions& options) {
       prefs::SqlitePrefStore::open(options.prefs.value_or(prefs::defaultPrefsPath()));
   TypeRegistry types;
   game::describeAllTypes(types);
-  Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings));
-  return playScript(options, engine);
+  Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings), settings);
+  if (!options.headless) {
+    std::cout << "This build of blockdrive has no window yet; play a script headless with: "
+                 "blockdrive --headless --script FILE\n";
+    return 0;
+  }
+  return playHeadless(options, engine);
 }
 
 }  // namespace bd::app

@@ -5,12 +5,13 @@
 namespace bd {
 
 Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList scenes,
-               EngineOptions options)
+               EngineOptions options, Settings settings)
     : prefs_(prefs),
       types_(types),
       scenes_(std::move(scenes)),
-      options_(options),
-      random_(options.seed) {}
+      options_(std::move(options)),
+      settings_(std::move(settings)),
+      random_(options_.seed) {}
 
 Engine::~Engine() {
   if (scene_) {
@@ -78,8 +79,9 @@ void Engine::runFrame(float unscaledDelta) {
 
   scene_->runStarts();
   scene_->runFrame();
-  for (const auto& system : systems_) {
-    system->frame(*scene_);
+  // By index: a system may bring another into being while it runs.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    systems_[i]->frame(*scene_);
   }
   scene_->runWaiting();
   scene_->runLateFrame();
@@ -95,8 +97,8 @@ void Engine::stepPhysics() {
     clock_.fixedTime += kFixedStep;
     clock_.inFixedStep = true;
     scene_->runPhysicsStep();
-    for (const auto& system : systems_) {
-      system->physicsStep(*scene_, kFixedStep);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      systems_[i]->physicsStep(*scene_, kFixedStep);
     }
     clock_.inFixedStep = false;
   }

@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_list.h"
 #include "engine/input/input.h"
+#include "engine/settings/settings.h"
 #include "engine/ui/ui_system.h"
 
 namespace bd {
@@ -25,7 +26,8 @@ struct EngineOptions {
   uint64_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
-  std::string today;  // the device's local date, YYYY-MM-DD
+  std::string today;             // the device's local date, YYYY-MM-DD
+  std::filesystem::path assets;  // the assets folder: language files, shipped settings
 };
 
 // Something stepped by the engine besides the components, such as the physics world or pending
@@ -46,7 +48,7 @@ class FrameSystem {
 class Engine {
  public:
   Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList scenes,
-         EngineOptions options = {});
+         EngineOptions options = {}, Settings settings = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -76,10 +78,29 @@ class Engine {
   input::Input& input() { return input_; }
   ui::UiSystem& ui() { return ui_; }
   const EngineOptions& options() const { return options_; }
+  const Settings& settings() const { return settings_; }
+  void setScreenSize(int width, int height) {
+    options_.screenWidth = width;
+    options_.screenHeight = height;
+  }
   int screenWidth() const { return options_.screenWidth; }
   int screenHeight() const { return options_.screenHeight; }
 
   void addSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
+  // The engine's one system of type T (constructed from the engine on first use), such as the
+  // web client or the ad network; it is stepped with every frame from then on.
+  template <class T>
+  T& system() {
+    for (const auto& existing : systems_) {
+      if (auto* found = dynamic_cast<T*>(existing.get())) {
+        return *found;
+      }
+    }
+    auto made = std::make_unique<T>(*this);
+    T& added = *made;
+    systems_.push_back(std::move(made));
+    return added;
+  }
   bool busy() const;
   void objectPlaced(GameObject& object);
   uint64_t nextSequence() { return ++sequence_; }
@@ -92,6 +113,7 @@ class Engine {
   const TypeRegistry& types_;
   SceneList scenes_;
   EngineOptions options_;
+  Settings settings_;
   Clock clock_;
   Random random_;
   input::Input input_;

@@ -97,6 +97,18 @@ std::string Settings::getString(std::string_view path, std::string_view fallback
   return table_.at_path(path).value<std::string>().value_or(std::string(fallback));
 }
 
+std::vector<std::string> Settings::getStrings(std::string_view path) const {
+  std::vector<std::string> strings;
+  if (const toml::array* array = table_.at_path(path).as_array()) {
+    for (const toml::node& entry : *array) {
+      if (auto text = entry.value<std::string>()) {
+        strings.push_back(*text);
+      }
+    }
+  }
+  return strings;
+}
+
 std::filesystem::path defaultSettingsPath() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
     return std::filesystem::path(config) / "blockdrive" / "settings.toml";

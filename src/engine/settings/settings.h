@@ -24,6 +24,8 @@ class Settings {
   double getNumber(std::string_view path, double fallback) const;
   bool getBool(std::string_view path, bool fallback) const;
   std::string getString(std::string_view path, std::string_view fallback) const;
+  // An array of strings; empty when absent or not such an array (other entries are skipped).
+  std::vector<std::string> getStrings(std::string_view path) const;
 
   const std::vector<std::string>& problems() const { return problems_; }
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the README's pictures again: plays tests/window/menus.txt in a window under Xvfb and
+# keeps its screenshots in docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target blockdrive
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
+  --script "$OLDPWD/tests/window/menus.txt" --prefs prefs.sqlite3)
+mkdir -p docs
+cp "$work"/*.png docs/
+ls docs

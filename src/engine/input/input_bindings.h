@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bd {
+class Settings;
+}
+
+namespace bd::input {
+
+// Which keys and pad controls do what on the desktop; read from the settings file.
+struct InputBindings {
+  std::vector<std::string> left{"a", "left"};
+  std::vector<std::string> right{"d", "right"};
+  std::vector<std::string> down{"s", "down"};
+  std::vector<std::string> up{"w", "up"};
+  std::vector<std::string> pause{"escape"};
+  std::vector<std::string> showFps{"f3"};
+  // Pressing a pause key clicks the first on-screen button bound to one of these.
+  std::vector<std::string> pauseOperations{"GameMenu.pauseMenuuu"};
+  float lookSensitivity = 1.0f;  // raw pointer units per pixel of mouse movement
+  float padLookSpeed = 600.0f;   // pixels a second of look at full right-stick
+  float padDeadZone = 0.2f;
+  std::string padFireKey = "a";  // the pad button that taps the centre of the screen
+  std::string padPauseKey = "start";
+  std::vector<std::string> padKeys{"b:b", "x:c"};  // pad button : game key
+
+  static InputBindings fromSettings(const Settings& settings);
+};
+
+}  // namespace bd::input
