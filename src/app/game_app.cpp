@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/script_run.h"
+#include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -56,6 +57,7 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
 }
 
 int playHeadless(const AppOptions& options, Engine& engine) {
+  engine.audio().start(audio::AudioMode::Silent);
   automation::DriverOptions driver;
   driver.frameTime = static_cast<float>(options.dt);
   return playScriptFile(*options.script, engine, driver);

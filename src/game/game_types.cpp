@@ -1,8 +1,14 @@
 #include "game/game_types.h"
 
+#include "engine/adnet/adnet_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/ads/ads_types.h"
+#include "game/front_end/daily_reward_types.h"
 #include "game/front_end/front_end_types.h"
+#include "game/front_end/lang_rate_types.h"
+#include "game/front_end/shop_types.h"
 #include "game/hud/hud_types.h"
 #include "game/state/state_types.h"
 
@@ -10,10 +16,16 @@ namespace bd::game {
 
 void describeAllTypes(TypeRegistry& types) {
   ui::describeUiTypes(types);
+  audio::describeAudioTypes(types);
   render::describeRenderTypes(types);
+  adnet::describeAdnetTypes(types);
   describeStateTypes(types);
   describeFrontEndTypes(types);
+  describeShopTypes(types);
+  describeDailyRewardTypes(types);
+  describeLangAndRateTypes(types);
   describeHudTypes(types);
+  describeAdsTypes(types);
 }
 
 }  // namespace bd::game

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
@@ -77,6 +78,7 @@ class Engine {
   const TypeRegistry& types() const { return types_; }
   input::Input& input() { return input_; }
   ui::UiSystem& ui() { return ui_; }
+  audio::AudioSystem& audio() { return audio_; }
   const EngineOptions& options() const { return options_; }
   const Settings& settings() const { return settings_; }
   void setScreenSize(int width, int height) {
@@ -118,6 +120,7 @@ class Engine {
   Random random_;
   input::Input input_;
   ui::UiSystem ui_;
+  audio::AudioSystem audio_{clock_};  // silent until the app starts it
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;

@@ -1,0 +1,56 @@
+#include "engine/audio/audio_source.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace bd::audio {
+
+void AudioSource::play() {
+  stop();
+  if (!isActiveAndEnabled()) {
+    spdlog::debug("the AudioSource on '{}' is off, so '{}' does not play", gameObject().name(),
+                  clip);
+    return;
+  }
+  voice_ = engine().audio().play(clip, settings());
+}
+
+void AudioSource::stop() {
+  if (voice_ != kNoVoice) {
+    engine().audio().stop(voice_);
+    voice_ = kNoVoice;
+  }
+}
+
+bool AudioSource::isPlaying() const {
+  return voice_ != kNoVoice && engine().audio().isPlaying(voice_);
+}
+
+void AudioSource::onStart() {
+  if (playOnStart) {
+    play();
+  }
+}
+
+void AudioSource::onFrame() {
+  if (voice_ == kNoVoice) {
+    return;
+  }
+  if (isPlaying()) {
+    engine().audio().adjust(voice_, settings());
+  } else {
+    stop();  // gives the device its voice back
+  }
+}
+
+void AudioSource::onDisable() {
+  stop();
+}
+
+void AudioSource::onDestroy() {
+  stop();
+}
+
+}  // namespace bd::audio

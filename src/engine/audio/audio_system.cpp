@@ -1,0 +1,132 @@
+#include "engine/audio/audio_system.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/clip_library.h"
+#include "engine/audio/openal_backend.h"
+
+namespace bd::audio {
+
+VoiceSettings clamped(const VoiceSettings& settings) {
+  VoiceSettings result = settings;
+  result.volume = std::clamp(settings.volume, 0.0f, 1.0f);
+  result.pitch = std::clamp(settings.pitch, kMinPitch, kMaxPitch);
+  return result;
+}
+
+AudioSystem::AudioSystem(const Clock& clock)
+    : clock_(clock), backend_(std::make_unique<SilentBackend>()) {}
+
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::start(AudioMode mode) {
+  if (started_) {
+    spdlog::debug("sound was already started on '{}'", backendName());
+    return;
+  }
+  started_ = true;
+  if (mode == AudioMode::Silent) {
+    spdlog::info("sound is off: running headless");
+    return;
+  }
+  std::string why;
+  std::unique_ptr<AudioBackend> device = OpenAlBackend::open(clips(), why);
+  if (!device) {
+    spdlog::warn("sound is off: {}", why);
+    return;
+  }
+  backend_ = std::move(device);
+  backend_->setMasterVolume(masterVolume_);
+  deviceOpen_ = true;
+  // Sounds begun before the device opened join it from their beginning; for loops such as music
+  // that is as good as on time.
+  for (const auto& [voice, playing] : voices_) {
+    if (playing.playhead.playing(now())) {
+      backend_->start(voice, *playing.clip, playing.settings);
+    }
+  }
+}
+
+std::string_view AudioSystem::backendName() const {
+  return backend_->name();
+}
+
+const ClipLibrary& AudioSystem::clips() {
+  if (!clips_) {
+    clips_ = std::make_unique<ClipLibrary>(ClipLibrary::generate());
+  }
+  return *clips_;
+}
+
+VoiceId AudioSystem::play(std::string_view clipName, const VoiceSettings& settings) {
+  releaseFinished();
+  const Clip* clip = clips().find(clipName);
+  if (clip == nullptr) {
+    reportUnknownClip(clipName);
+    return kNoVoice;
+  }
+  const VoiceSettings safe = clamped(settings);
+  const VoiceId voice = ++lastVoice_;
+  voices_.emplace(voice,
+                  Voice{clip, Playhead(clip->seconds(), safe.pitch, safe.loop, now()), safe});
+  backend_->start(voice, *clip, safe);
+  return voice;
+}
+
+void AudioSystem::adjust(VoiceId voice, const VoiceSettings& settings) {
+  auto found = voices_.find(voice);
+  if (found == voices_.end() || !found->second.playhead.playing(now())) {
+    return;
+  }
+  const VoiceSettings safe = clamped(settings);
+  Voice& playing = found->second;
+  if (safe == playing.settings) {
+    return;
+  }
+  playing.playhead.setPitch(safe.pitch, now());
+  playing.playhead.setLoop(safe.loop, now());
+  playing.settings = safe;
+  backend_->adjust(voice, safe);
+}
+
+void AudioSystem::stop(VoiceId voice) {
+  if (voices_.erase(voice) > 0) {
+    backend_->stop(voice);
+  }
+}
+
+bool AudioSystem::isPlaying(VoiceId voice) const {
+  auto found = voices_.find(voice);
+  return found != voices_.end() && found->second.playhead.playing(now());
+}
+
+void AudioSystem::setMasterVolume(float volume) {
+  if (!std::isfinite(volume)) {
+    spdlog::warn("master volume {} is not a number; it stays {}", volume, masterVolume_);
+    return;
+  }
+  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  backend_->setMasterVolume(masterVolume_);
+}
+
+void AudioSystem::releaseFinished() {
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    if (it->second.playhead.playing(now())) {
+      ++it;
+    } else {
+      backend_->stop(it->first);
+      it = voices_.erase(it);
+    }
+  }
+}
+
+void AudioSystem::reportUnknownClip(std::string_view clip) {
+  if (reportedClips_.insert(std::string(clip)).second) {
+    spdlog::warn("there is no sound clip named '{}'; it plays nothing", clip);
+  }
+}
+
+}  // namespace bd::audio

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>  // std::less<> for the clip names
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/playhead.h"
+#include "engine/core/clock.h"
+
+namespace bd::audio {
+
+class ClipLibrary;
+
+enum class AudioMode {
+  Silent,  // never opens a device, as in a headless run
+  Device,  // the default audio device, or silent when there is none
+};
+
+// Pitches a device accepts; the timing uses the same clamped value, so it matches the sound.
+inline constexpr float kMinPitch = 0.05f;
+inline constexpr float kMaxPitch = 8.0f;
+
+// The engine's sound: the clip library, the voices that play and the backend they play on. Until
+// `start` it is silent. Every voice's timing is kept here in unscaled game time, the same for every
+// backend, so scripted runs see the same `isPlaying` with or without a device.
+class AudioSystem {
+ public:
+  explicit AudioSystem(const Clock& clock);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Chooses the backend, once per run. Each way of ending up silent says why on one log line.
+  void start(AudioMode mode);
+  bool started() const { return started_; }
+  bool deviceOpen() const { return deviceOpen_; }
+  std::string_view backendName() const;
+
+  // Generated on first use, so engines that never play a sound do not pay for it.
+  const ClipLibrary& clips();
+
+  // kNoVoice for a clip that does not exist; that is logged once per name.
+  VoiceId play(std::string_view clip, const VoiceSettings& settings);
+  void adjust(VoiceId voice, const VoiceSettings& settings);
+  void stop(VoiceId voice);
+  bool isPlaying(VoiceId voice) const;
+  // Voices not yet released, finished ones included until the next `play`.
+  size_t voiceCount() const { return voices_.size(); }
+
+  // 0 to 1; applies to every voice, now and later.
+  void setMasterVolume(float volume);
+  float masterVolume() const { return masterVolume_; }
+
+ private:
+  struct Voice {
+    const Clip* clip;  // in the library, which never changes once made
+    Playhead playhead;
+    VoiceSettings settings;
+  };
+
+  double now() const { return clock_.unscaledTime; }
+  void releaseFinished();
+  void reportUnknownClip(std::string_view clip);
+
+  const Clock& clock_;
+  std::unique_ptr<ClipLibrary> clips_;
+  std::unique_ptr<AudioBackend> backend_;
+  bool started_ = false;
+  bool deviceOpen_ = false;
+  float masterVolume_ = 1.0f;
+  std::map<VoiceId, Voice> voices_;
+  VoiceId lastVoice_ = kNoVoice;
+  std::set<std::string, std::less<>> reportedClips_;
+};
+
+// Brings settings into the range every backend accepts.
+VoiceSettings clamped(const VoiceSettings& settings);
+
+}  // namespace bd::audio
