@@ -1,4 +1,6 @@
+#include "scenes/models.h"
 #include "scenes/scene_list.h"
+#include "scenes/stage.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -10,8 +12,10 @@ void buildCity(Scene& scene) {
   makeWallet(scene, canvas);
   makeLabel(scene, canvas, "CityLabel", "The city is under construction.",
             {{0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 80.0f}}, 40.0f);
+  makeMainCamera(scene, {{0.0f, 12.0f, -30.0f}, {20.0f, 0.0f, 0.0f}});
+  makeSun(scene, {50.0f, -30.0f, 0.0f});
   GameObject& ground = scene.create("Ground");
-  ground.setLocalScale({200.0f, 1.0f, 200.0f});
+  addShape(ground, render::Shape::Plane, {400.0f, 1.0f, 400.0f}, {0.35f, 0.5f, 0.3f}, "grass");
 }
 
 }  // namespace bd::scenes

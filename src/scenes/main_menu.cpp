@@ -4,6 +4,7 @@
 #include "game/front_end/scene_ui.h"
 #include "scenes/models.h"
 #include "scenes/scene_list.h"
+#include "scenes/stage.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -76,6 +77,9 @@ void addAdPlaceholders(Scene& scene, game::MainMenu& menu) {
 }  // namespace
 
 void buildMainMenu(Scene& scene) {
+  // The background picture is drawn behind the scene, and the menu car drives across it.
+  makeMainCamera(scene, {{-6.0f, 1.6f, 2.0f}, {4.0f, 0.0f, 0.0f}, 50.0f, false});
+  makeSun(scene, {50.0f, -30.0f, 0.0f});
   GameObject& canvas = makeCanvas(scene, "Canvas");
   addBackground(scene, canvas);
   auto& menu = scene.create("MainMenu").add<game::MainMenu>();

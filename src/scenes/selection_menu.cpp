@@ -5,6 +5,7 @@
 #include "game/hud/rotate_object.h"
 #include "scenes/models.h"
 #include "scenes/scene_list.h"
+#include "scenes/stage.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -162,6 +163,12 @@ void addShop(Scene& scene, GameObject& canvas) {
 }  // namespace
 
 void buildSelectionMenu(Scene& scene) {
+  makeMainCamera(scene,
+                 {{0.0f, 2.6f, -1.5f}, {12.0f, 0.0f, 0.0f}, 50.0f, true, {0.16f, 0.18f, 0.24f}});
+  makeSun(scene, {45.0f, -35.0f, 0.0f}, 0.45f);
+  GameObject& floor = scene.create("Floor");
+  floor.setPosition({0.0f, -0.05f, 6.0f});
+  addShape(floor, render::Shape::Plane, {40.0f, 1.0f, 40.0f}, {0.22f, 0.24f, 0.3f}, "checker");
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
   addModels(scene, menu);

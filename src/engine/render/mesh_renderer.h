@@ -7,9 +7,23 @@
 
 namespace bd::render {
 
+// Every shape fills the unit cube around the object's origin before it is scaled by `size` (so
+// `size` is the shape's extent in metres), except the torus, whose tube is 0.2 deep along z.
+//   Box       the cube.
+//   Cylinder  round about y, caps at y = +-0.5.
+//   Sphere    diameter 1.
+//   Capsule   round about y, a cylinder of height 0.5 between two half domes 0.25 high.
+//   Plane     the square y = 0, facing up (+y).
+//   Torus     a ring around the z axis (one passes through it along z), outer diameter 1,
+//             tube diameter 0.2.
+//   Ramp      a wedge whose slope climbs along +z from the bottom at z = -0.5 to the top at
+//             z = +0.5; the back (z = +0.5) is a wall.
 enum class Shape { Box, Cylinder, Sphere, Capsule, Plane, Torus, Ramp };
+inline constexpr int kShapeCount = 7;
 
 struct Material {
+  // Picks a small generated texture: "asphalt", "brick", "windows", "grass", "checker"; any
+  // other name (or none) draws the plain colour.
   std::string name;
   Vec3 colour{1.0f};
 };

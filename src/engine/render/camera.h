@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace bd {
+class Scene;
+}
+
+namespace bd::render {
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;  // unit length
+};
+
+// A view into the scene from its object's place, looking along the object's forward (+z), with
+// the engine's left-handed axes. Plain data: pictures and rays work without a window.
+class Camera : public Component {
+ public:
+  // Fractions of the screen, from the bottom left.
+  struct Viewport {
+    float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
+  };
+
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  Viewport viewport;
+  float depth = 0.0f;       // cameras render lowest depth first
+  bool clearColour = true;  // false clears depth only, so what was drawn before stays
+  Vec3 background{0.55f, 0.72f, 0.9f};
+
+  glm::mat4 view() const;
+  glm::mat4 projection(int screenW, int screenH) const;
+  // x, y in pixels from the bottom left of the screen; z the distance along the view direction,
+  // negative behind the camera.
+  Vec3 worldToScreen(Vec3 world, int screenW, int screenH) const;
+  // The ray from the near plane through a pixel (from the bottom left).
+  Ray screenRay(Vec2 pixel, int screenW, int screenH) const;
+
+  // The viewport in pixels: x, y of the bottom left corner, width, height; at least 1 x 1.
+  glm::ivec4 pixelRect(int screenW, int screenH) const;
+  // Enabled, on an object active in the hierarchy.
+  bool renders() const;
+
+  // The first rendering camera tagged "MainCamera", else the first rendering one, else null.
+  static Camera* main(const Scene& scene);
+};
+
+}  // namespace bd::render

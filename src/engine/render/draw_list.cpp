@@ -1,0 +1,55 @@
+#include "engine/render/draw_list.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/scene.h"
+
+namespace bd::render {
+namespace {
+
+// Below this the model is too flat to invert for normals.
+constexpr float kSmallestVolume = 1e-12f;
+
+// A plane has no thickness, so its height may be left at zero.
+Vec3 extentOf(const MeshRenderer& mesh) {
+  return mesh.shape == Shape::Plane ? Vec3(mesh.size.x, 1.0f, mesh.size.z) : mesh.size;
+}
+
+}  // namespace
+
+void DrawList::collect(const Scene& scene) {
+  for (auto& list : batches_) {
+    list.clear();
+  }
+  for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
+    if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy()) {
+      continue;
+    }
+    const glm::mat4 model = glm::scale(mesh->gameObject().worldMatrix(), extentOf(*mesh));
+    const glm::mat3 turn(model);
+    const float volume = glm::determinant(turn);
+    if (!(std::abs(volume) > kSmallestVolume)) {
+      continue;
+    }
+    InstanceData instance;
+    instance.model = model;
+    instance.normalTurn = glm::transpose(glm::inverse(turn));
+    instance.colour = glm::vec4(mesh->material.colour, 1.0f);
+    instance.size = glm::abs(mesh->size);
+    const int pattern = patternIndexOf(mesh->material.name);
+    batches_[static_cast<size_t>(batchOf(mesh->shape, pattern))].push_back(instance);
+  }
+}
+
+size_t DrawList::instanceCount() const {
+  size_t count = 0;
+  for (const auto& list : batches_) {
+    count += list.size();
+  }
+  return count;
+}
+
+}  // namespace bd::render

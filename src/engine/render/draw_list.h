@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture_pattern.h"
+
+namespace bd {
+class Scene;
+}
+
+namespace bd::render {
+
+// What the instance buffer holds for one drawn shape; plain floats, as the vertex layout reads
+// them.
+struct InstanceData {
+  glm::mat4 model;       // world matrix times the shape's size
+  glm::mat3 normalTurn;  // inverse transpose of the model's upper 3 x 3
+  glm::vec4 colour;
+  Vec3 size;  // for texture coordinates in metres
+};
+static_assert(sizeof(InstanceData) == 32 * sizeof(float));
+
+// The shapes of a frame, grouped by (shape, pattern) so that each group is one instanced draw.
+// The lists keep their memory from frame to frame.
+class DrawList {
+ public:
+  static constexpr int kBatchCount = kShapeCount * kPatternCount;
+
+  // Every enabled MeshRenderer on an active object. A shape squashed flat in some direction
+  // (a zero size or scale) is left out: it has no area to draw and no normals.
+  void collect(const Scene& scene);
+
+  static int batchOf(Shape shape, int pattern) {
+    return static_cast<int>(shape) * kPatternCount + pattern;
+  }
+  static Shape shapeOf(int batch) { return static_cast<Shape>(batch / kPatternCount); }
+  static int patternOf(int batch) { return batch % kPatternCount; }
+
+  const std::vector<InstanceData>& batch(int index) const {
+    return batches_[static_cast<size_t>(index)];
+  }
+  size_t instanceCount() const;
+
+ private:
+  std::array<std::vector<InstanceData>, kBatchCount> batches_;
+};
+
+}  // namespace bd::render

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+namespace bd::render {
+
+// A linked shader program; owns its GL name. Needs a current context to make and to destroy.
+class GlProgram {
+  struct Made {};  // only build() makes one
+
+ public:
+  // Null and a message with the compiler's log when a stage does not compile or link.
+  static std::unique_ptr<GlProgram> build(const char* vertexSource, const char* fragmentSource,
+                                          std::string& error);
+  GlProgram(const Made&, GLuint id) : id_(id) {}
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  void use() const { glUseProgram(id_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+ private:
+  GLuint id_;
+};
+
+}  // namespace bd::render

@@ -1,0 +1,40 @@
+#include "engine/render/pattern_textures.h"
+
+namespace bd::render {
+
+PatternTextures::PatternTextures() {
+  for (int i = 1; i < kPatternCount; ++i) {
+    const Pattern pattern = makePattern(i);
+    GLuint& texture = textures_[static_cast<size_t>(i)];
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pattern.size, pattern.size, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pattern.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    metres_[static_cast<size_t>(i)] = pattern.metresPerTile;
+  }
+  metres_[0] = 1.0f;
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+PatternTextures::~PatternTextures() {
+  for (int i = 1; i < kPatternCount; ++i) {
+    glDeleteTextures(1, &textures_[static_cast<size_t>(i)]);
+  }
+}
+
+bool PatternTextures::bind(int pattern) const {
+  if (pattern <= 0 || pattern >= kPatternCount) {
+    return false;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(pattern)]);
+  return true;
+}
+
+}  // namespace bd::render

@@ -1,0 +1,250 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <SDL.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/mesh_batches.h"
+#include "engine/render/particle_batch.h"
+#include "engine/render/pattern_textures.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/shaders.h"
+
+namespace bd::render {
+
+namespace {
+
+struct MeshUniforms {
+  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, shininess,
+      fogColour, fogRange, textured, pattern;
+
+  explicit MeshUniforms(const GlProgram& p)
+      : viewProjection(p.uniform("uViewProjection")),
+        eye(p.uniform("uEye")),
+        tileMetres(p.uniform("uTileMetres")),
+        lightDirection(p.uniform("uLightDirection")),
+        lightColour(p.uniform("uLightColour")),
+        ambient(p.uniform("uAmbient")),
+        specular(p.uniform("uSpecular")),
+        shininess(p.uniform("uShininess")),
+        fogColour(p.uniform("uFogColour")),
+        fogRange(p.uniform("uFogRange")),
+        textured(p.uniform("uTextured")),
+        pattern(p.uniform("uPattern")) {}
+};
+
+struct ParticleUniforms {
+  GLint viewProjection, cameraRight, cameraUp, eye, fogColour, fogRange;
+
+  explicit ParticleUniforms(const GlProgram& p)
+      : viewProjection(p.uniform("uViewProjection")),
+        cameraRight(p.uniform("uCameraRight")),
+        cameraUp(p.uniform("uCameraUp")),
+        eye(p.uniform("uEye")),
+        fogColour(p.uniform("uFogColour")),
+        fogRange(p.uniform("uFogRange")) {}
+};
+
+// Where one camera looks from, for the shaders.
+struct View {
+  glm::mat4 viewProjection;
+  Vec3 eye;
+  Quat turn;
+};
+
+}  // namespace
+
+struct RendererParts {
+  RendererParts(std::unique_ptr<GlProgram> meshShader, std::unique_ptr<GlProgram> particleShader)
+      : meshProgram(std::move(meshShader)),
+        particleProgram(std::move(particleShader)),
+        mesh(*meshProgram),
+        particle(*particleProgram) {}
+
+  std::unique_ptr<GlProgram> meshProgram;
+  std::unique_ptr<GlProgram> particleProgram;
+  MeshUniforms mesh;
+  ParticleUniforms particle;
+  MeshBatches batches;
+  PatternTextures patterns;
+  ParticleBatch particles;
+  DrawList drawList;
+  std::vector<const Camera*> cameras;  // kept to spare an allocation each frame
+  SceneLighting lighting;
+};
+
+namespace {
+
+void setFog(GLint colour, GLint range, const SceneLighting& lighting) {
+  glUniform3fv(colour, 1, glm::value_ptr(lighting.fogColour));
+  glUniform2f(range, lighting.fogStart, lighting.fogEnd);
+}
+
+int drawShapes(RendererParts& parts, const View& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // shape meshes wind clockwise seen from outside
+  glDisable(GL_BLEND);
+  const MeshUniforms& u = parts.mesh;
+  const SceneLighting& lighting = parts.lighting;
+  parts.meshProgram->use();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
+  glUniform3fv(u.lightDirection, 1, glm::value_ptr(lighting.lightDirection));
+  glUniform3fv(u.lightColour, 1, glm::value_ptr(lighting.lightColour));
+  glUniform1f(u.ambient, lighting.ambient);
+  glUniform1f(u.specular, kSpecularStrength);
+  glUniform1f(u.shininess, kShininess);
+  glUniform1i(u.pattern, 0);
+  setFog(u.fogColour, u.fogRange, lighting);
+  int drawCalls = 0;
+  for (int b = 0; b < DrawList::kBatchCount; ++b) {
+    const size_t count = parts.drawList.batch(b).size();
+    if (count == 0) {
+      continue;
+    }
+    const int pattern = DrawList::patternOf(b);
+    glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
+    glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
+    parts.batches.draw(b, count);
+    ++drawCalls;
+  }
+  return drawCalls;
+}
+
+int drawParticles(RendererParts& parts, const View& view) {
+  if (parts.particles.count() == 0) {
+    return 0;
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);  // puffs hide behind shapes but not behind each other
+  glDisable(GL_CULL_FACE);
+  const ParticleUniforms& u = parts.particle;
+  parts.particleProgram->use();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(u.cameraRight, 1, glm::value_ptr(math::right(view.turn)));
+  glUniform3fv(u.cameraUp, 1, glm::value_ptr(math::up(view.turn)));
+  glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
+  setFog(u.fogColour, u.fogRange, parts.lighting);
+  parts.particles.draw();
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  return 1;
+}
+
+int drawThrough(RendererParts& parts, const Camera& camera, int width, int height) {
+  const glm::ivec4 rect = camera.pixelRect(width, height);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (camera.clearColour) {
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  const GameObject& object = camera.gameObject();
+  const View view{camera.projection(width, height) * camera.view(), object.position(),
+                  object.rotation()};
+  return drawShapes(parts, view) + drawParticles(parts, view);
+}
+
+// Leaves the state the interface drawing expects to start from.
+void restoreState(int width, int height) {
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glViewport(0, 0, width, height);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+// Every rendering camera, lowest depth first; equal depths keep the scene's order.
+void gatherCameras(RendererParts& parts, const Scene& scene) {
+  parts.cameras.clear();
+  for (const Camera* camera : scene.findAll<Camera>()) {
+    if (camera->renders()) {
+      parts.cameras.push_back(camera);
+    }
+  }
+  std::stable_sort(parts.cameras.begin(), parts.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+// What every camera draws, uploaded once for all of them.
+void prepareFrame(RendererParts& parts, const Scene& scene) {
+  parts.drawList.collect(scene);
+  parts.batches.upload(parts.drawList);
+  parts.particles.collect(scene);
+  parts.particles.upload();
+  parts.lighting = lightingOf(scene);
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+  if (SDL_GL_GetCurrentContext() == nullptr) {
+    error = "no OpenGL context is current: open the window first";
+    return nullptr;
+  }
+  std::unique_ptr<GlProgram> meshShader =
+      GlProgram::build(kMeshVertexShader, kMeshFragmentShader, error);
+  if (!meshShader) {
+    return nullptr;
+  }
+  std::unique_ptr<GlProgram> particleShader =
+      GlProgram::build(kParticleVertexShader, kParticleFragmentShader, error);
+  if (!particleShader) {
+    return nullptr;
+  }
+  return std::make_unique<Renderer>(
+      std::make_unique<RendererParts>(std::move(meshShader), std::move(particleShader)));
+}
+
+Renderer::Renderer(std::unique_ptr<RendererParts> parts) : parts_(std::move(parts)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::renderScene(const Scene& scene, int width, int height) {
+  stats_ = {};
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  RendererParts& parts = *parts_;
+  gatherCameras(parts, scene);
+  if (!parts.cameras.empty()) {
+    prepareFrame(parts, scene);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  if (clearsFrame_) {
+    glDepthMask(GL_TRUE);
+    glClearColor(kNoCameraSky.r, kNoCameraSky.g, kNoCameraSky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : parts.cameras) {
+    stats_.drawCalls += drawThrough(parts, *camera, width, height);
+  }
+  restoreState(width, height);
+  stats_.cameras = static_cast<int>(parts.cameras.size());
+  if (!parts.cameras.empty()) {
+    stats_.instances = parts.drawList.instanceCount();
+    stats_.particles = parts.particles.count();
+  }
+}
+
+}  // namespace bd::render

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace bd {
+class Scene;
+}
+
+namespace bd::render {
+
+struct RendererParts;
+
+// Draws the shapes and particles of a scene through every camera. Needs the window's GL context
+// current while it is made, used and destroyed.
+class Renderer {
+ public:
+  // What the last frame took, for the frame-rate overlay and for tests.
+  struct FrameStats {
+    int cameras = 0;
+    size_t instances = 0;
+    int drawCalls = 0;
+    size_t particles = 0;
+  };
+
+  // Null and a message when the shaders do not build on this driver.
+  static std::unique_ptr<Renderer> create(std::string& error);
+  explicit Renderer(std::unique_ptr<RendererParts> parts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Every enabled camera on an active object, lowest depth first, into its viewport. The frame
+  // is first cleared to the sky colour, so a camera that clears depth only, and the screen
+  // outside every viewport, show sky rather than an old frame; with no camera that is all.
+  void renderScene(const Scene& scene, int width, int height);
+  // False keeps what was drawn before renderScene (a background picture) instead of clearing.
+  void setClearsFrame(bool clears) { clearsFrame_ = clears; }
+
+  const FrameStats& lastFrame() const { return stats_; }
+
+ private:
+  std::unique_ptr<RendererParts> parts_;
+  FrameStats stats_;
+  bool clearsFrame_ = true;
+};
+
+// The sky shown where no camera draws.
+inline constexpr Vec3 kNoCameraSky{0.55f, 0.72f, 0.9f};
+
+}  // namespace bd::render

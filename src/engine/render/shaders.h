@@ -1,0 +1,114 @@
+#pragma once
+
+namespace bd::render {
+
+// How glossy lit surfaces look: the strength and tightness of the sun's highlight.
+inline constexpr float kSpecularStrength = 0.15f;
+inline constexpr float kShininess = 32.0f;
+
+// Shapes: lit by one sun with an ambient share, a highlight, a pattern and distance fog. The
+// pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
+// bricks instead of stretching them.
+inline constexpr const char* kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormalTurn;
+layout(location = 9) in vec4 iColour;
+layout(location = 10) in vec3 iSize;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uTileMetres;
+out vec3 vNormal;
+out vec3 vToEye;
+out vec4 vColour;
+out vec2 vUv;
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vNormal = iNormalTurn * aNormal;
+  vToEye = uEye - world.xyz;
+  vColour = iColour;
+  vec3 metres = aPosition * iSize / uTileMetres;
+  vec3 facing = abs(aNormal);
+  if (facing.x > facing.y && facing.x > facing.z) {
+    vUv = metres.zy;
+  } else if (facing.y > facing.z) {
+    vUv = metres.xz;
+  } else {
+    vUv = metres.xy;
+  }
+}
+)";
+
+inline constexpr const char* kMeshFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vToEye;
+in vec4 vColour;
+in vec2 vUv;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform float uAmbient;
+uniform float uSpecular;
+uniform float uShininess;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+uniform bool uTextured;
+uniform sampler2D uPattern;
+out vec4 fragColour;
+void main() {
+  vec3 normal = normalize(vNormal);
+  vec3 toLight = -uLightDirection;
+  float distanceToEye = length(vToEye);
+  vec3 toEye = vToEye / max(distanceToEye, 1e-5);
+  float diffuse = max(dot(normal, toLight), 0.0);
+  float highlight = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), uShininess) : 0.0;
+  vec3 base = vColour.rgb;
+  if (uTextured) {
+    base *= texture(uPattern, vUv).rgb;
+  }
+  vec3 lit = base * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColour) + uSpecular * highlight * uLightColour;
+  float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
+}
+)";
+
+// Particles: round soft puffs that always face the camera, unlit, fogged like the shapes.
+inline constexpr const char* kParticleVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCentreAndSize;
+layout(location = 2) in vec4 iColour;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uEye;
+out vec2 vCorner;
+out vec4 vColour;
+out float vDistance;
+void main() {
+  vec3 world = iCentreAndSize.xyz + (aCorner.x * uCameraRight + aCorner.y * uCameraUp) * iCentreAndSize.w;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vCorner = aCorner;
+  vColour = iColour;
+  vDistance = length(uEye - world);
+}
+)";
+
+inline constexpr const char* kParticleFragmentShader = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColour;
+in float vDistance;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 fragColour;
+void main() {
+  float edge = 1.0 - smoothstep(0.25, 0.5, length(vCorner));
+  if (edge <= 0.0) {
+    discard;
+  }
+  float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColour = vec4(mix(vColour.rgb, uFogColour, fog), vColour.a * edge);
+}
+)";
+
+}  // namespace bd::render

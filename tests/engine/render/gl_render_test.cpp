@@ -1,0 +1,257 @@
+// The renderer in a real window: needs a display (run under xvfb-run); skipped without one.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../core/engine_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/shaders.h"
+#include "engine/render/window.h"
+
+namespace bd::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+constexpr Vec3 kSky{0.1f, 0.6f, 0.3f};
+constexpr Vec3 kPaint{0.8f, 0.4f, 0.2f};
+constexpr int kTolerance = 3;  // of 255, for rounding on the way to the screen
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb toRgb(Vec3 c) {
+  const Vec3 clamped = glm::clamp(c, Vec3(0), Vec3(1));
+  return {static_cast<int>(std::lround(clamped.r * 255)),
+          static_cast<int>(std::lround(clamped.g * 255)),
+          static_cast<int>(std::lround(clamped.b * 255))};
+}
+
+// A PNG read back with stb_image; pixels addressed from the bottom left, as GL counts.
+class Picture {
+ public:
+  explicit Picture(const fs::path& file) {
+    int channels = 0;
+    pixels_.reset(stbi_load(file.c_str(), &width_, &height_, &channels, 3));
+  }
+  bool loaded() const { return pixels_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb at(int x, int y) const {
+    const unsigned char* p =
+        pixels_.get() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
+};
+
+void expectColour(const Rgb& got, const Rgb& want, const char* where) {
+  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
+  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
+  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
+}
+
+class GlRenderTest : public core_test::EngineTest {
+ protected:
+  void SetUp() override {
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    std::string error;
+    window_ = Window::open(options, error);
+    if (!window_) {
+      GTEST_SKIP() << "no window: " << error;
+    }
+    renderer_ = Renderer::create(error);
+    ASSERT_NE(renderer_, nullptr) << error;
+    folder_ = fs::temp_directory_path() / ("blockdrive-render-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    renderer_.reset();  // its GL objects go while the context is still there
+    window_.reset();
+    if (!folder_.empty()) {
+      fs::remove_all(folder_);
+    }
+  }
+
+  // A camera at the origin looking along +z, and far fog that does not tint the test colours.
+  Camera& addCamera(Scene& s, const char* name = "Camera") {
+    GameObject& object = s.create(name);
+    auto& camera = object.add<Camera>();
+    camera.background = kSky;
+    return camera;
+  }
+  static void addFarFog(Scene& s) {
+    auto& air = s.create("Air").add<Environment>();
+    air.fogStart = 5000;
+    air.fogEnd = 6000;
+  }
+  static MeshRenderer& addBox(Scene& s, Vec3 at, Vec3 size, Vec3 colour,
+                              std::string material = "") {
+    GameObject& object = s.create("Box");
+    object.setPosition(at);
+    auto& mesh = object.add<MeshRenderer>();
+    mesh.size = size;
+    mesh.material = {std::move(material), colour};
+    return mesh;
+  }
+  static DirectionalLight& addSun(Scene& s, Vec3 angles, float ambient) {
+    GameObject& object = s.create("Sun");
+    object.setEulerAngles(angles);
+    auto& sun = object.add<DirectionalLight>();
+    sun.ambient = ambient;
+    return sun;
+  }
+
+  Picture shoot(const std::string& name) {
+    const int w = window_->width();
+    const int h = window_->height();
+    renderer_->renderScene(scene(), w, h);
+    const fs::path file = folder_ / name;
+    std::string error;
+    EXPECT_TRUE(writeScreenshot(file, w, h, error)) << error;
+    window_->swap();
+    return Picture(file);
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  fs::path folder_;
+};
+
+struct LitCase {
+  const char* what;
+  Vec3 sunAngles;
+  Vec3 expected;
+};
+
+TEST_F(GlRenderTest, BoxInFrontOfTheCameraShowsItsLitColourOnTheSky) {
+  const float ambient = 0.5f;
+  const std::vector<LitCase> cases = {
+      // Light grazing the face the camera sees: only the ambient share.
+      {"sun from the side", {0, 90, 0}, kPaint * ambient},
+      // Light from behind the camera: full light and the highlight straight back.
+      {"sun behind the camera", {0, 0, 0}, kPaint + Vec3(kSpecularStrength)},
+  };
+  startWith([](Scene&) {});
+  addCamera(scene());
+  addFarFog(scene());
+  addBox(scene(), {0, 0, 5}, Vec3(2), kPaint);
+  for (const LitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    DirectionalLight& sun = addSun(scene(), c.sunAngles, ambient);
+    const Picture picture = shoot("box.png");
+    ASSERT_TRUE(picture.loaded());
+    ASSERT_EQ(picture.width(), window_->width());
+    expectColour(picture.at(picture.width() / 2, picture.height() / 2), toRgb(c.expected),
+                 "centre");
+    expectColour(picture.at(0, 0), toRgb(kSky), "bottom left corner");
+    expectColour(picture.at(picture.width() - 1, picture.height() - 1), toRgb(kSky),
+                 "top right corner");
+    scene().destroyNow(sun.gameObject());
+  }
+}
+
+TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+  startWith([](Scene&) {});
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);  // full ambient: shapes show their plain colour
+  // The overlay is made first but has the higher depth, so it draws last, over the corner.
+  Camera& overlay = addCamera(scene(), "Overlay");
+  overlay.depth = 1;
+  overlay.viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  overlay.background = {1, 1, 0};
+  Camera& main = addCamera(scene(), "Main");
+  main.depth = -1;
+  // Behind the main camera: only the overlay, turned round, sees it.
+  addBox(scene(), {0, 0, -5}, Vec3(4), {0, 0, 1});
+  overlay.gameObject().setEulerAngles({0, 180, 0});
+  const Picture picture = shoot("cameras.png");
+  ASSERT_TRUE(picture.loaded());
+  const int w = picture.width();
+  const int h = picture.height();
+  expectColour(picture.at(w / 4, h / 4), toRgb(kSky), "main camera");
+  expectColour(picture.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay centre: the box");
+  expectColour(picture.at(w - 2, h - 2), toRgb({1, 1, 0}), "overlay corner: its background");
+  EXPECT_EQ(renderer_->lastFrame().cameras, 2);
+
+  // An overlay that keeps the colour shows the main camera's picture around its box.
+  overlay.clearColour = false;
+  const Picture kept = shoot("kept.png");
+  expectColour(kept.at(w - 2, h - 2), toRgb(kSky), "overlay corner without a clear");
+  expectColour(kept.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay centre");
+}
+
+TEST_F(GlRenderTest, WithoutACameraTheFrameIsSky) {
+  startWith([](Scene&) {});
+  addBox(scene(), {0, 0, 5}, Vec3(2), kPaint);
+  const Picture picture = shoot("empty.png");
+  ASSERT_TRUE(picture.loaded());
+  expectColour(picture.at(picture.width() / 2, picture.height() / 2), toRgb(kNoCameraSky),
+               "centre");
+  EXPECT_EQ(renderer_->lastFrame().cameras, 0);
+}
+
+TEST_F(GlRenderTest, ParticlesShowInFrontOfTheCamera) {
+  startWith([](Scene& s) {
+    GameObject& object = s.create("Puffs");
+    object.setPosition({0, 0, 4});
+    auto& puffs = object.add<ParticleEffect>();
+    puffs.speed = 0;
+    puffs.size = puffs.endSize = 3;
+    puffs.lifetime = 100;
+    puffs.emissionRate = 60;
+    puffs.colour = {1, 0, 0};
+  });
+  addCamera(scene());
+  addFarFog(scene());
+  frames(5);
+  const Picture picture = shoot("particles.png");
+  ASSERT_TRUE(picture.loaded());
+  const Rgb centre = picture.at(picture.width() / 2, picture.height() / 2);
+  EXPECT_GT(centre.r, 200) << "overlapping young puffs are nearly opaque red";
+  EXPECT_LT(centre.g, toRgb(kSky).g);
+  expectColour(picture.at(0, 0), toRgb(kSky), "corner");
+  EXPECT_GT(renderer_->lastFrame().particles, 0u);
+}
+
+// Thousands of equal blocks cost one draw call per (shape, pattern), not one each.
+TEST_F(GlRenderTest, ThousandsOfBlocksDrawInAFewInstancedCalls) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  camera.gameObject().setPosition({0, 40, -60});
+  camera.gameObject().setEulerAngles({30, 0, 0});
+  addSun(scene(), {50, -30, 0}, 0.35f);
+  for (int x = 0; x < 50; ++x) {
+    for (int z = 0; z < 40; ++z) {
+      addBox(scene(), {x * 3.0f - 75, 0, z * 3.0f}, {2, 2 + (x + z) % 5, 2}, Vec3(0.7f),
+             (x + z) % 2 == 0 ? "windows" : "brick");
+    }
+  }
+  renderer_->renderScene(scene(), window_->width(), window_->height());
+  EXPECT_EQ(renderer_->lastFrame().instances, 2000u);
+  EXPECT_EQ(renderer_->lastFrame().drawCalls, 2);
+}
+
+}  // namespace
+}  // namespace bd::render
