@@ -59,8 +59,12 @@ struct Workspace {
 };
 
 int runGame(const Workspace& space) {
-  std::vector<std::string> words = {BLOCKDRIVE_BINARY,       "--headless", "--script",
-                                    space.script().string(), "--prefs",    space.prefs().string()};
+  // The offline settings keep every web request on this machine while measuring.
+  std::vector<std::string> words = {
+      BLOCKDRIVE_BINARY, "--headless",
+      "--script",        space.script().string(),
+      "--prefs",         space.prefs().string(),
+      "--settings",      BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml"};
   std::vector<char*> argv;
   for (std::string& w : words) {
     argv.push_back(w.data());

@@ -9,7 +9,8 @@ cmake --build build --target blockdrive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
-  --script "$OLDPWD/tests/window/menus.txt" --prefs prefs.sqlite3)
+  --script "$OLDPWD/tests/window/menus.txt" --prefs prefs.sqlite3 \
+  --settings "$OLDPWD/tests/scenarios/offline.toml")
 mkdir -p docs
 cp "$work"/*.png docs/
 ls docs

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/script_run.h"
+#include "app/window_loop.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
@@ -77,12 +78,7 @@ int runGame(const AppOptions& options) {
   TypeRegistry types;
   game::describeAllTypes(types);
   Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings), settings);
-  if (!options.headless) {
-    std::cout << "This build of blockdrive has no window yet; play a script headless with: "
-                 "blockdrive --headless --script FILE\n";
-    return 0;
-  }
-  return playHeadless(options, engine);
+  return options.headless ? playHeadless(options, engine) : runInWindow(options, settings, engine);
 }
 
 }  // namespace bd::app

@@ -1,3 +1,5 @@
+#include "scenes/ads.h"
+#include "scenes/localisation.h"
 #include "scenes/models.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
@@ -8,10 +10,14 @@ namespace bd::scenes {
 
 // The city is still a placeholder: its wallet and a label.
 void buildCity(Scene& scene) {
+  addGameMultiLang(scene);
   GameObject& canvas = makeCanvas(scene, "Canvas");
   makeWallet(scene, canvas);
-  makeLabel(scene, canvas, "CityLabel", "The city is under construction.",
-            {{0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 80.0f}}, 40.0f);
+  addRewardedAd(scene, canvas);
+  addInterstitial(scene, canvas);
+  translate(makeLabel(scene, canvas, "CityLabel", "The city is under construction.",
+                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 80.0f}}, 40.0f),
+            "CITY_UNDER_CONSTRUCTION");
   makeMainCamera(scene, {{0.0f, 12.0f, -30.0f}, {20.0f, 0.0f, 0.0f}});
   makeSun(scene, {50.0f, -30.0f, 0.0f});
   GameObject& ground = scene.create("Ground");

@@ -2,7 +2,10 @@
 #include "game/front_end/back_graund_sc.h"
 #include "game/front_end/menu_car.h"
 #include "game/front_end/scene_ui.h"
+#include "scenes/daily_reward_panel.h"
+#include "scenes/localisation.h"
 #include "scenes/models.h"
+#include "scenes/rate_prompt.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
@@ -14,8 +17,11 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-void addBackground(Scene& scene, GameObject& canvas) {
-  ui::Image& picture = makeFullScreenImage(scene, canvas, "Background", "menu_city_day");
+// The picture behind the scene: the menu car drives across it.
+void addBackground(Scene& scene) {
+  GameObject& backdrop = makeCanvas(scene, "BackgroundCanvas");
+  backdrop.get<ui::Canvas>()->behindScene = true;
+  ui::Image& picture = makeFullScreenImage(scene, backdrop, "Background", "menu_city_day");
   auto& changer = picture.gameObject().add<game::BackGraundSC>();
   changer.bgs = {"menu_city_day", "menu_city_dusk", "menu_city_night"};
   changer.bg = &picture;
@@ -25,12 +31,15 @@ void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
       makeImage(scene, canvas, "SurePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 300.0f}});
   GameObject& object = panel.gameObject();
-  makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
-            {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}});
-  makeButton(scene, object, "YesButton", "Yes", {kCentre, {-130.0f, -70.0f}, {200.0f, 60.0f}}, menu,
-             "newGame");
-  makeButton(scene, object, "NoButton", "No", {kCentre, {130.0f, -70.0f}, {200.0f, 60.0f}}, menu,
-             "CloseSure");
+  translate(makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
+                      {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}}),
+            "NEW_GAME_QUESTION");
+  translateCaption(makeButton(scene, object, "YesButton", "Yes",
+                              {kCentre, {-130.0f, -70.0f}, {200.0f, 60.0f}}, menu, "newGame"),
+                   "YES");
+  translateCaption(makeButton(scene, object, "NoButton", "No",
+                              {kCentre, {130.0f, -70.0f}, {200.0f, 60.0f}}, menu, "CloseSure"),
+                   "NO");
   object.setActive(false);
   menu.SurePanel = &panel;
 }
@@ -39,33 +48,47 @@ void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
       makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
   GameObject& object = panel.gameObject();
-  makeLabel(scene, object, "ShopTitle", "Shop", {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f);
-  makeLabel(scene, object, "ShopHint", "Unlock characters and cars in the garage.",
-            {kCentre, {0.0f, 40.0f}, {620.0f, 60.0f}});
-  makeButton(scene, object, "CloseShopButton", "Close", {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}},
-             menu, "closeShopPanel");
+  translate(makeLabel(scene, object, "ShopTitle", "Shop",
+                      {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
+            "SHOP");
+  translate(makeLabel(scene, object, "ShopHint", "Unlock characters and cars in the garage.",
+                      {kCentre, {0.0f, 40.0f}, {620.0f, 60.0f}}),
+            "SHOP_HINT_MENU");
+  translateCaption(makeButton(scene, object, "CloseShopButton", "Close",
+                              {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, menu, "closeShopPanel"),
+                   "CLOSE");
   object.setActive(false);
   menu.shopPanel = &object;
 }
 
+// The play buttons also count towards the rate prompt.
 void addMenuButtons(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   const Vec2 size{320.0f, 64.0f};
-  menu.continueButton = &makeButton(scene, canvas, "ContinueButton", "Continue",
-                                    {kCentre, {0.0f, 60.0f}, size}, menu, "Continue");
-  makeButton(scene, canvas, "NewGameButton", "New Game", {kCentre, {0.0f, -20.0f}, size}, menu,
-             "OpenSure");
-  makeButton(scene, canvas, "ShopButton", "Shop", {kCentre, {0.0f, -100.0f}, size}, menu,
-             "openShoppanel");
-  makeButton(scene, canvas, "ExitButton", "Exit", {kCentre, {0.0f, -180.0f}, size}, menu, "Exit");
+  game::RateManager& rating = addRatePrompt(scene);
+  ui::Button& continueButton = makeButton(scene, canvas, "ContinueButton", "Continue",
+                                          {kCentre, {0.0f, 60.0f}, size}, menu, "Continue");
+  ui::bindOperation(continueButton.onClick, rating, "ClickPlay");
+  translateCaption(continueButton, "CONTINUE");
+  menu.continueButton = &continueButton;
+  ui::Button& newGame = makeButton(scene, canvas, "NewGameButton", "New Game",
+                                   {kCentre, {0.0f, -20.0f}, size}, menu, "OpenSure");
+  ui::bindOperation(newGame.onClick, rating, "ClickPlay");
+  translateCaption(newGame, "NEW_GAME");
+  translateCaption(makeButton(scene, canvas, "ShopButton", "Shop", {kCentre, {0.0f, -100.0f}, size},
+                              menu, "openShoppanel"),
+                   "SHOP");
+  translateCaption(makeButton(scene, canvas, "ExitButton", "Exit", {kCentre, {0.0f, -180.0f}, size},
+                              menu, "Exit"),
+                   "EXIT");
 }
 
 void addMenuCar(Scene& scene) {
   GameObject& car =
-      makeCar(scene, "MenuCar", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f}, {-14.0f, 0.0f, 12.0f});
+      makeCar(scene, "MenuCar", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f}, {-26.0f, 0.0f, 22.0f});
   car.setEulerAngles({0.0f, 90.0f, 0.0f});
   auto& drive = car.add<game::MenuCar>();
   drive.startPos = car.position();
-  drive.finalPos = {-4.0f, 0.0f, 12.0f};
+  drive.finalPos = {-15.0f, 0.0f, 22.0f};
 }
 
 // The ad objects the menu removes as soon as it runs.
@@ -77,19 +100,23 @@ void addAdPlaceholders(Scene& scene, game::MainMenu& menu) {
 }  // namespace
 
 void buildMainMenu(Scene& scene) {
+  addGameMultiLang(scene);
   // The background picture is drawn behind the scene, and the menu car drives across it.
-  makeMainCamera(scene, {{-6.0f, 1.6f, 2.0f}, {4.0f, 0.0f, 0.0f}, 50.0f, false});
+  makeMainCamera(scene, {{-6.0f, 4.0f, 2.0f}, {9.0f, 0.0f, 0.0f}, 50.0f, false});
   makeSun(scene, {50.0f, -30.0f, 0.0f});
+  addBackground(scene);
   GameObject& canvas = makeCanvas(scene, "Canvas");
-  addBackground(scene, canvas);
   auto& menu = scene.create("MainMenu").add<game::MainMenu>();
   ui::TextLabel& title = makeLabel(scene, canvas, "Title", "BLOCKDRIVE",
                                    {{0.5f, 1.0f}, {0.0f, -110.0f}, {700.0f, 100.0f}}, 72.0f);
   title.gameObject().add<game::SceneUI>();
+  translate(title, "TITLE");
   makeWallet(scene, canvas);
   addMenuButtons(scene, canvas, menu);
   addSurePanel(scene, canvas, menu);
   addShopPanel(scene, canvas, menu);
+  addDailyReward(scene, canvas);
+  addLanguageDropdown(scene, canvas);
   addAdPlaceholders(scene, menu);
   addMenuCar(scene);
 }

@@ -3,8 +3,10 @@
 #include "game/front_end/loading_bar.h"
 #include "game/front_end/select_menu_button.h"
 #include "game/hud/rotate_object.h"
+#include "scenes/localisation.h"
 #include "scenes/models.h"
 #include "scenes/scene_list.h"
+#include "scenes/shop.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
@@ -99,12 +101,14 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu)
   GameObject& people = scene.create("PersonPapka", &canvas);
   menu.PersonPapka = &people;
   GameObject& characterTitle = scene.create("carsPapka", &canvas);
-  makeLabel(scene, characterTitle, "ChooseCharacter", "Choose your character",
-            {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f);
+  translate(makeLabel(scene, characterTitle, "ChooseCharacter", "Choose your character",
+                      {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f),
+            "CHOOSE_CHARACTER");
   menu.carsPapka = &characterTitle;
   GameObject& cars = scene.create("CarsBuyPapka", &canvas);
-  makeLabel(scene, cars, "ChooseCar", "Choose your car",
-            {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f);
+  translate(makeLabel(scene, cars, "ChooseCar", "Choose your car",
+                      {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f),
+            "CHOOSE_CAR");
   addPaintButtons(scene, cars, menu);
   cars.setActive(false);
   menu.CarsBuyPapka = &cars;
@@ -118,9 +122,11 @@ void addSteppingButtons(Scene& scene, GameObject& canvas, game::SelectionMenu& m
   menu.selectPersonButton =
       &makeButton(scene, canvas, "SelectPersonButton", "Select",
                   {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "peopleChoose");
+  translateCaption(*menu.selectPersonButton, "SELECT");
   ui::Button& selectCar =
       makeButton(scene, canvas, "SelectCarButton", "Drive",
                  {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "SelectCar");
+  translateCaption(selectCar, "DRIVE");
   selectCar.gameObject().setActive(false);
   menu.selectCarButton = &selectCar;
 }
@@ -128,8 +134,9 @@ void addSteppingButtons(Scene& scene, GameObject& canvas, game::SelectionMenu& m
 void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
   ui::Image& panel = makeFullScreenImage(scene, canvas, "LoadingPanel", "loading_background");
   GameObject& object = panel.gameObject();
-  makeLabel(scene, object, "LoadingTitle", "Loading the city...",
-            {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f);
+  translate(makeLabel(scene, object, "LoadingTitle", "Loading the city...",
+                      {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f),
+            "LOADING_CITY");
   ui::Image& bar = makeImage(scene, object, "LoadingBarFill", "loading_bar",
                              {kCentre, {0.0f, 0.0f}, {200.0f, 28.0f}});
   ui::TextLabel& percent =
@@ -144,16 +151,24 @@ void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu
 
 void addShop(Scene& scene, GameObject& canvas) {
   auto& buttons = scene.create("SelectMenuButton").add<game::SelectMenuButton>();
-  makeButton(scene, canvas, "BackButton", "Back", {{0.0f, 1.0f}, {100.0f, -40.0f}, {160.0f, 56.0f}},
-             buttons, "goToMMM");
-  makeButton(scene, canvas, "ShopButton", "Shop", {{0.0f, 1.0f}, {280.0f, -40.0f}, {160.0f, 56.0f}},
-             buttons, "openShoppanel");
+  translateCaption(
+      makeButton(scene, canvas, "BackButton", "Back",
+                 {{0.0f, 1.0f}, {100.0f, -40.0f}, {160.0f, 56.0f}}, buttons, "goToMMM"),
+      "BACK");
+  translateCaption(
+      makeButton(scene, canvas, "ShopButton", "Shop",
+                 {{0.0f, 1.0f}, {280.0f, -40.0f}, {160.0f, 56.0f}}, buttons, "openShoppanel"),
+      "SHOP");
   ui::Image& panel =
       makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
-  makeLabel(scene, panel.gameObject(), "ShopHint", "Step to a locked item and buy it with money.",
-            {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}});
-  makeButton(scene, panel.gameObject(), "CloseShopButton", "Close",
-             {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, buttons, "closeShopPanel");
+  translate(makeLabel(scene, panel.gameObject(), "ShopHint",
+                      "Step to a locked item and buy it with money.",
+                      {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}}),
+            "SHOP_HINT_SELECTION");
+  translateCaption(
+      makeButton(scene, panel.gameObject(), "CloseShopButton", "Close",
+                 {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, buttons, "closeShopPanel"),
+      "CLOSE");
   panel.gameObject().setActive(false);
   buttons.shopPanel = &panel.gameObject();
   buttons.inter = &scene.create("inter");
@@ -163,6 +178,7 @@ void addShop(Scene& scene, GameObject& canvas) {
 }  // namespace
 
 void buildSelectionMenu(Scene& scene) {
+  addGameMultiLang(scene);
   makeMainCamera(scene,
                  {{0.0f, 2.6f, -1.5f}, {12.0f, 0.0f, 0.0f}, 50.0f, true, {0.16f, 0.18f, 0.24f}});
   makeSun(scene, {45.0f, -35.0f, 0.0f}, 0.45f);
@@ -174,6 +190,7 @@ void buildSelectionMenu(Scene& scene) {
   addModels(scene, menu);
   addPhaseGroups(scene, canvas, menu);
   addSteppingButtons(scene, canvas, menu);
+  addBuySystem(scene, canvas, menu);
   addShop(scene, canvas);
   makeWallet(scene, canvas);
   addLoadingPanel(scene, canvas, menu);

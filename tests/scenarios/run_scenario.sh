@@ -7,7 +7,11 @@
 #   #! stderr-has TEXT        standard error must contain TEXT
 #   #! stdout-has TEXT        standard output must contain TEXT
 #   #! kept-aside             a file "<saved game>.broken-*" must exist after the run
+#   #! settings FILE          settings instead of offline.toml (a path beside the script)
+# Every run takes its settings from offline.toml unless it names its own, so no test run sends a
+# web request off this machine.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 scenario=$2
 work=$(mktemp -d)
@@ -22,7 +26,7 @@ fi
 
 failed=0
 for script in $scripts; do
-  args=() status=0 wants_err=() wants_out=() kept=0
+  args=() status=0 wants_err=() wants_out=() kept=0 settings="$here/offline.toml"
   while IFS= read -r line; do
     line=${line%$'\r'}
     case "$line" in
@@ -32,12 +36,13 @@ for script in $scripts; do
       '#! stderr-has '*) wants_err+=("${line#'#! stderr-has '}") ;;
       '#! stdout-has '*) wants_out+=("${line#'#! stdout-has '}") ;;
       '#! kept-aside') kept=1 ;;
+      '#! settings '*) settings="$(dirname "$script")/${line#'#! settings '}" ;;
     esac
   done <"$script"
 
   echo "== $(basename "$script")"
   XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    "$game" --headless --script "$script" --prefs "$prefs" "${args[@]}" \
+    "$game" --headless --script "$script" --prefs "$prefs" --settings "$settings" "${args[@]}" \
     >"$work/out" 2>"$work/err"
   got=$?
   cat "$work/out"

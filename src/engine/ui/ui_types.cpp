@@ -1,12 +1,15 @@
 #include "engine/ui/ui_types.h"
 
 #include "engine/core/type_builder.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"
 
 namespace bd::ui {
 
 void describeUiTypes(TypeRegistry& types) {
-  describe<Canvas>(types, "Canvas").field("sortOrder", &Canvas::sortOrder);
+  describe<Canvas>(types, "Canvas")
+      .field("sortOrder", &Canvas::sortOrder)
+      .field("behindScene", &Canvas::behindScene);
   describe<Widget>(types, "Widget");
   describe<Image, Widget>(types, "Image")
       .field("sprite", &Image::sprite)
@@ -27,6 +30,19 @@ void describeUiTypes(TypeRegistry& types) {
       .computed("value", FieldKind::Plain,
                 [](Dropdown& d) { return static_cast<int64_t>(d.value()); });
   describe<RichDropdown, Dropdown>(types, "RichDropdown");
+  describe<Joystick, Widget>(types, "Joystick")
+      .field("horizontalAxis", &Joystick::horizontalAxis)
+      .field("verticalAxis", &Joystick::verticalAxis)
+      .field("held", &Joystick::held);
+  describe<SteeringWheel, Widget>(types, "SteeringWheel")
+      .field("horizontalAxis", &SteeringWheel::horizontalAxis)
+      .field("maxAngle", &SteeringWheel::maxAngle)
+      .field("returnSpeed", &SteeringWheel::returnSpeed)
+      .field("angle", &SteeringWheel::angle)
+      .field("held", &SteeringWheel::held);
+  describe<AxisButton, Button>(types, "AxisButton")
+      .field("axis", &AxisButton::axis)
+      .field("value", &AxisButton::value);
 }
 
 }  // namespace bd::ui

@@ -50,9 +50,42 @@ void Slider::setValue(float value) {
   onValueChanged.notify(value_);
 }
 
+void Slider::slideTo(Vec2 at, int screenWidth, int screenHeight) {
+  const Rect track = layout.screenRect(screenWidth, screenHeight);
+  const float width = track.max.x - track.min.x;
+  const float along = width > 0.0f ? std::clamp((at.x - track.min.x) / width, 0.0f, 1.0f) : 0.0f;
+  setValue(minValue + along * (maxValue - minValue));
+}
+
+float Slider::fraction() const {
+  const float range = maxValue - minValue;
+  return range != 0.0f ? std::clamp((value_ - minValue) / range, 0.0f, 1.0f) : 0.0f;
+}
+
 void Dropdown::pick(int index) {
   value_ = index;
   onValueChanged.notify(value_);
+}
+
+Rect Dropdown::optionRect(int index, int screenWidth, int screenHeight) const {
+  const Rect box = layout.screenRect(screenWidth, screenHeight);
+  const float rowHeight = box.max.y - box.min.y;
+  const float listHeight = rowHeight * static_cast<float>(options.size());
+  const bool below = box.min.y - listHeight >= 0.0f;
+  const float step = rowHeight * static_cast<float>(index);
+  if (below) {
+    return {{box.min.x, box.min.y - step - rowHeight}, {box.max.x, box.min.y - step}};
+  }
+  return {{box.min.x, box.max.y + step}, {box.max.x, box.max.y + step + rowHeight}};
+}
+
+int Dropdown::optionAt(Vec2 point, int screenWidth, int screenHeight) const {
+  for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+    if (optionRect(i, screenWidth, screenHeight).contains(point)) {
+      return i;
+    }
+  }
+  return -1;
 }
 
 }  // namespace bd::ui

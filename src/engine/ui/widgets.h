@@ -12,12 +12,15 @@ namespace bd::ui {
 
 struct Colour {
   float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Colour&) const = default;
 };
 
 // The root of a set of widgets drawn together; disabling it hides them all.
 class Canvas : public Component {
  public:
   int sortOrder = 0;
+  // Drawn before the 3D scene, as a backdrop that the scene's cameras draw over.
+  bool behindScene = false;
 };
 
 enum class FillMethod { None, Horizontal, Radial };
@@ -69,6 +72,10 @@ class Slider : public Widget {
   Notifier<float> onValueChanged;
   float value() const { return value_; }
   void setValue(float value);  // clamped; notifies on change
+  // As the player drags the knob to a point: the value under its x along the track.
+  void slideTo(Vec2 at, int screenWidth, int screenHeight);
+  // Where the value sits along the track, 0..1.
+  float fraction() const;
 
  private:
   float value_ = 0.0f;
@@ -82,6 +89,11 @@ class Dropdown : public Widget {
   // As the player picks an entry: the change notification runs.
   void pick(int index);
   void setValueWithoutNotify(int index) { value_ = index; }
+  // Where option `index` of the open list sits: rows as tall as the box, below it, or above it
+  // when the list would leave the bottom of the screen.
+  Rect optionRect(int index, int screenWidth, int screenHeight) const;
+  // The option under a point of the open list, or -1.
+  int optionAt(Vec2 point, int screenWidth, int screenHeight) const;
 
  private:
   int value_ = 0;

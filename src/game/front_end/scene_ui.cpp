@@ -1,8 +1,15 @@
 #include "game/front_end/scene_ui.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/engine.h"
+#include "game/front_end/game_multi_lang.h"
 
 namespace bd::game {
+
+void SceneUI::onStart() {
+  spdlog::info("{}", GameMultiLang::GetTraduction("HELLO"));
+}
 
 void SceneUI::SwitchScene() {
   engine().requestLoad(scene().index() == 0 ? 1 : 0);

@@ -8,6 +8,9 @@ namespace bd::game {
 class SceneUI : public Component {
  public:
   void SwitchScene();
+
+  // Greets in the log, in the chosen language.
+  void onStart() override;
 };
 
 }  // namespace bd::game

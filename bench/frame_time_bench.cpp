@@ -1,0 +1,91 @@
+// Frame time of the menus in a real window at 1280x720: a frame of the game, the scene drawn
+// through its cameras, the interface over it, and the buffer swap. Run under a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/frame_time_bench
+// (Mesa's llvmpipe there is a software renderer: no GPU).
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/window.h"
+#include "game/game_types.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Stage {
+  std::unique_ptr<bd::render::Window> window;
+  std::unique_ptr<bd::render::Renderer> renderer;
+  std::unique_ptr<bd::render::UiRenderer> interface;
+  std::string error;
+
+  Stage() {
+    bd::render::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;  // measure the work, not the display's pace
+    window = bd::render::Window::open(options, error);
+    if (window) {
+      renderer = bd::render::Renderer::create(error);
+      interface = bd::render::UiRenderer::create(bd::render::findFont(""), error);
+    }
+  }
+};
+
+void runMenuFrames(benchmark::State& state, const char* sceneName) {
+  Stage stage;
+  if (!stage.renderer || !stage.interface) {
+    state.SkipWithError(("no window: " + stage.error).c_str());
+    return;
+  }
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  bd::game::describeAllTypes(types);
+  bd::EngineOptions options;
+  options.screenWidth = stage.window->width();
+  options.screenHeight = stage.window->height();
+  options.assets = BLOCKDRIVE_ASSETS_DIR;
+  bd::Engine engine(store, types, bd::scenes::gameScenes(), options);
+  engine.start();
+  engine.requestLoad(sceneName);
+  engine.loadRequestedNow();
+  auto frame = [&] {
+    engine.runFrame(1.0f / 60.0f);
+    stage.renderer->renderScene(engine.scene(), stage.window->width(), stage.window->height());
+    stage.interface->draw(engine.scene(), engine.ui(), stage.window->width(),
+                          stage.window->height());
+    stage.window->swap();
+  };
+  for (int i = 0; i < 30; ++i) {
+    frame();  // warm up: textures, atlases, first draws
+  }
+  for (auto _ : state) {
+    frame();
+  }
+  glFinish();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+  runMenuFrames(state, "MainMenu");
+}
+void BM_SelectionMenuFrame(benchmark::State& state) {
+  runMenuFrames(state, "SelectionMenu");
+}
+
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_SelectionMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

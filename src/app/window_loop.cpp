@@ -1,0 +1,169 @@
+#include "app/window_loop.h"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/frame_pacer.h"
+#include "app/script_run.h"
+#include "engine/audio/audio_system.h"
+#include "engine/automation/script_driver.h"
+#include "engine/core/engine.h"
+#include "engine/input/sdl_input.h"
+#include "engine/net/link_opener.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/window.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::app {
+
+namespace {
+
+// Everything that draws a frame of the game into the window.
+struct Display {
+  std::unique_ptr<render::Window> window;
+  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<render::UiRenderer> interface;
+  bool showFps = false;
+  float fps = 0.0f;
+
+  // A backdrop first when the scene has one, then the scene through its cameras, then the
+  // interface over it.
+  void draw(Engine& engine) {
+    const int w = window->width();
+    const int h = window->height();
+    engine.setScreenSize(w, h);
+    if (interface) {
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      interface->drawBehindScene(engine.scene(), w, h);
+    }
+    renderer->setClearsFrame(!interface);
+    renderer->renderScene(engine.scene(), w, h);
+    if (interface) {
+      interface->draw(engine.scene(), engine.ui(), w, h);
+      if (showFps) {
+        interface->drawCornerText(std::to_string(static_cast<int>(fps + 0.5f)) + " fps", w, h);
+      }
+    }
+  }
+};
+
+std::optional<Display> openDisplay(const AppOptions& options, const Settings& settings,
+                                   Engine& engine) {
+  render::WindowOptions wanted;
+  wanted.width = engine.screenWidth();
+  wanted.height = engine.screenHeight();
+  wanted.fullscreen = options.fullscreen || settings.getBool("window.fullscreen", false);
+  wanted.vsync = settings.getBool("window.vsync", true);
+  std::string error;
+  Display display;
+  display.window = render::Window::open(wanted, error);
+  if (!display.window) {
+    std::cerr << "blockdrive cannot open a window: " << error
+              << "\nTo play without one: blockdrive --headless --script FILE\n";
+    return std::nullopt;
+  }
+  display.renderer = render::Renderer::create(error);
+  if (!display.renderer) {
+    std::cerr << "blockdrive cannot draw in this window: " << error << "\n";
+    return std::nullopt;
+  }
+  const std::filesystem::path font = render::findFont(settings.getString("ui.font", ""));
+  display.interface = render::UiRenderer::create(font, error);
+  if (!display.interface) {
+    spdlog::error("the interface cannot be drawn: {}", error);
+  } else if (!error.empty()) {
+    spdlog::warn("{}", error);  // no usable font: everything but text is drawn
+  }
+  display.showFps = options.showFps || settings.getBool("window.show_fps", false);
+  return display;
+}
+
+// The first usable on-screen button bound to a pause operation, clicked as the player would.
+void clickPause(Engine& engine, const input::InputBindings& bindings) {
+  for (const std::string& operation : bindings.pauseOperations) {
+    if (ui::Button* button =
+            ui::UiSystem::findBound(engine.scene(), ui::EventKind::Click, operation)) {
+      engine.ui().click(*button);
+      return;
+    }
+  }
+}
+
+int playFreely(Engine& engine, Display& display, const input::InputBindings& bindings) {
+  input::SdlInput events(engine.input(), bindings);
+  FramePacer pacer(display.window->displayRefreshHz(), display.window->vsyncOn());
+  engine.start();
+  while (!engine.quitRequested()) {
+    const float delta = pacer.nextFrame();
+    const input::WindowRequests asked =
+        events.poll(display.window->width(), display.window->height());
+    if (asked.quit) {
+      break;
+    }
+    display.showFps = display.showFps != asked.toggleFps;
+    events.update(delta);
+    if (asked.pause) {
+      clickPause(engine, bindings);
+    }
+    engine.runFrame(delta);
+    display.fps = pacer.framesPerSecond();
+    display.draw(engine);
+    display.window->swap();
+  }
+  return 0;
+}
+
+int playScriptInWindow(const AppOptions& options, Engine& engine, Display& display,
+                       const input::InputBindings& bindings) {
+  input::SdlInput events(engine.input(), bindings);
+  automation::DriverOptions driver;
+  driver.frameTime = static_cast<float>(options.dt);
+  driver.frame = [&] {
+    // The window stays responsive, but the script alone plays the game.
+    if (events.poll(display.window->width(), display.window->height()).quit) {
+      engine.quit();
+    }
+    engine.runFrame(driver.frameTime);
+    display.draw(engine);
+    display.window->swap();
+  };
+  driver.screenshot = [&](const std::string& file) {
+    display.draw(engine);
+    std::string error;
+    if (!render::writeScreenshot(file, display.window->width(), display.window->height(), error)) {
+      spdlog::error("screenshot {}: {}", file, error);
+      return false;
+    }
+    return true;
+  };
+  return playScriptFile(*options.script, engine, driver);
+}
+
+}  // namespace
+
+int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine) {
+  std::optional<Display> display = openDisplay(options, settings, engine);
+  if (!display.has_value()) {
+    return 1;
+  }
+  engine.audio().start(audio::AudioMode::Device);
+  if (!options.script.has_value()) {
+    engine.system<net::Links>().openOnDesktop();  // a scripted run only records links
+  }
+  const input::InputBindings bindings = input::InputBindings::fromSettings(settings);
+  if (options.script.has_value()) {
+    return playScriptInWindow(options, engine, *display, bindings);
+  }
+  return playFreely(engine, *display, bindings);
+}
+
+}  // namespace bd::app

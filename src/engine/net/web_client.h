@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/net/web_limits.h"
+
+namespace bd::net {
+
+class WebTransfer;
+
+// HTTP GET for waiting routines. Requests run on libcurl's multi interface, which the engine
+// steps once per frame on the main thread, so no frame ever waits for the network. A request's
+// answer is its body text, or empty text when it failed, got an HTTP error status, ran out of
+// time or grew past the size cap; a development log line says which.
+//
+//   std::shared_ptr<Pending<std::string>> answer = engine().system<net::WebClient>().get(url);
+//   std::string text = co_await Await<std::string>{answer};
+//
+// The routine keeps the answer alive; when it ends first (its scene was left), the request is
+// dropped at the next frame.
+class WebClient : public FrameSystem {
+ public:
+  explicit WebClient(Engine& engine);
+  explicit WebClient(WebLimits limits);
+  ~WebClient() override;
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  // Only http:// and https:// addresses are asked; anything else answers empty text at once.
+  std::shared_ptr<Pending<std::string>> get(const std::string& url);
+
+  void frame(Scene& scene) override;
+  // True while a request that someone waits for is in flight.
+  bool busy() const override;
+
+  // Drives the transfers without waiting: what a frame does.
+  void poll();
+  const WebLimits& limits() const { return limits_; }
+
+ private:
+  void dropAbandoned();
+  void collectFinished();
+  void remove(const WebTransfer& transfer);
+
+  // The library is set up for as long as the client lives, around its handles.
+  struct Library {
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
+
+  Library library_;
+  WebLimits limits_;
+  std::unique_ptr<void, void (*)(void*)> multi_;  // the library's multi handle
+  std::vector<std::unique_ptr<WebTransfer>> transfers_;
+};
+
+}  // namespace bd::net

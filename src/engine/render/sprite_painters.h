@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/sprite_paint.h"
+
+// The painters behind the sprite names; each fills the whole canvas it is given.
+namespace bd::render::painters {
+
+void roundedFrame(PixelCanvas& canvas);  // the default: a plain white rounded rectangle
+void button(PixelCanvas& canvas);
+void panel(PixelCanvas& canvas);
+void coin(PixelCanvas& canvas);
+void lock(PixelCanvas& canvas);
+void joystickBase(PixelCanvas& canvas);
+void joystickKnob(PixelCanvas& canvas);
+void wheel(PixelCanvas& canvas);
+void arrow(PixelCanvas& canvas, bool pointsLeft);
+void loadingBar(PixelCanvas& canvas);
+void caret(PixelCanvas& canvas);
+void disc(PixelCanvas& canvas);
+
+enum class TimeOfDay { Day, Dusk, Night };
+void cityMenu(PixelCanvas& canvas, TimeOfDay time);
+void loadingBackground(PixelCanvas& canvas);
+
+}  // namespace bd::render::painters

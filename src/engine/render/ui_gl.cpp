@@ -1,0 +1,150 @@
+#include "engine/render/ui_gl.h"
+
+#include <vector>
+
+namespace bd::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 local;
+layout(location = 4) in vec2 fill;
+layout(location = 5) in float source;
+uniform vec2 screenSize;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+out vec2 vFill;
+out float vSource;
+void main() {
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  vUv = uv;
+  vColour = colour;
+  vLocal = local;
+  vFill = fill;
+  vSource = source;
+}
+)";
+
+// Fill 1 keeps the part left of the amount; fill 2 keeps a pie clockwise from the top.
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+in vec2 vFill;
+in float vSource;
+uniform sampler2D sprites;
+uniform sampler2D glyphs;
+out vec4 outColour;
+const float kTurn = 6.28318531;
+void main() {
+  if (vFill.x > 0.5 && vFill.x < 1.5 && vLocal.x > vFill.y) {
+    discard;
+  }
+  if (vFill.x > 1.5) {
+    vec2 d = vLocal - vec2(0.5);
+    float bearing = atan(d.x, d.y);
+    if (bearing < 0.0) {
+      bearing += kTurn;
+    }
+    if (vFill.y <= 0.0 || bearing > vFill.y * kTurn) {
+      discard;
+    }
+  }
+  vec4 texel = vSource < 0.5 ? texture(sprites, vUv) : vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r);
+  outColour = texel * vColour;
+}
+)";
+
+void freeShader(GLuint name) {
+  glDeleteShader(name);
+}
+void freeProgram(GLuint name) {
+  glDeleteProgram(name);
+}
+void freeTexture(GLuint name) {
+  glDeleteTextures(1, &name);
+}
+
+std::string logOf(GLuint object, bool isProgram) {
+  GLint length = 0;
+  isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
+  isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
+            : glGetShaderInfoLog(object, length, nullptr, log.data());
+  return log.data();
+}
+
+UiGlName compile(GLenum stage, const char* source, std::string& error) {
+  UiGlName shader(glCreateShader(stage), freeShader);
+  glShaderSource(shader.get(), 1, &source, nullptr);
+  glCompileShader(shader.get());
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    error = "the interface shader does not compile: " + logOf(shader.get(), false);
+    return {};
+  }
+  return shader;
+}
+
+}  // namespace
+
+UiGlName& UiGlName::operator=(UiGlName&& other) noexcept {
+  if (this != &other) {
+    reset();
+    name_ = other.name_;
+    free_ = other.free_;
+    other.name_ = 0;
+  }
+  return *this;
+}
+
+void UiGlName::reset() {
+  if (name_ != 0 && free_ != nullptr) {
+    free_(name_);
+  }
+  name_ = 0;
+}
+
+UiGlName buildUiProgram(std::string& error) {
+  UiGlName vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
+  UiGlName fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (vertex.get() == 0 || fragment.get() == 0) {
+    return {};
+  }
+  UiGlName program(glCreateProgram(), freeProgram);
+  glAttachShader(program.get(), vertex.get());
+  glAttachShader(program.get(), fragment.get());
+  glLinkProgram(program.get());
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    error = "the interface shader does not link: " + logOf(program.get(), true);
+    return {};
+  }
+  return program;
+}
+
+UiGlName uploadTexture(int width, int height, int channels, const unsigned char* pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  UiGlName texture(name, freeTexture);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLint internal = channels == 4 ? GL_RGBA8 : GL_R8;
+  const GLenum format = channels == 4 ? GL_RGBA : GL_RED;
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  return texture;
+}
+
+}  // namespace bd::render

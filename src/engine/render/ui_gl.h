@@ -1,0 +1,38 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+namespace bd::render {
+
+// A GL object name with the call that frees it; needs the context current when it goes.
+class UiGlName {
+ public:
+  using Free = void (*)(GLuint);
+  UiGlName() = default;
+  UiGlName(GLuint name, Free free) : name_(name), free_(free) {}
+  ~UiGlName() { reset(); }
+  UiGlName(UiGlName&& other) noexcept : name_(other.name_), free_(other.free_) { other.name_ = 0; }
+  UiGlName& operator=(UiGlName&& other) noexcept;
+  UiGlName(const UiGlName&) = delete;
+  UiGlName& operator=(const UiGlName&) = delete;
+
+  GLuint get() const { return name_; }
+  void reset();
+
+ private:
+  GLuint name_ = 0;
+  Free free_ = nullptr;
+};
+
+// The interface's shader: sprites from an RGBA atlas and letters from an alpha atlas, tinted,
+// with the fill cut-offs of images.
+UiGlName buildUiProgram(std::string& error);
+
+// A texture from pixels, top row first, filtered smoothly and clamped at its edges.
+// `channels` is 4 (RGBA) or 1 (alpha only).
+UiGlName uploadTexture(int width, int height, int channels, const unsigned char* pixels);
+
+}  // namespace bd::render

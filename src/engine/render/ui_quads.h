@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/font_layout.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::render {
+
+// One corner of an interface triangle, as the interface shader reads it.
+struct UiVertex {
+  Vec2 position{0.0f};  // pixels from the bottom left
+  Vec2 uv{0.0f};
+  glm::vec4 colour{1.0f};
+  Vec2 local{0.0f};     // 0..1 across the picture being filled, from its bottom left
+  Vec2 fill{0.0f};      // fill method (0 whole, 1 horizontal, 2 radial) and amount
+  float source = 0.0f;  // 0: the sprite atlas; 1: a glyph atlas (alpha only)
+};
+
+// A stretch of vertices drawn with one glyph atlas bound (null: sprites only so far).
+struct UiSegment {
+  const GlyphAtlas* glyphs = nullptr;
+  size_t first = 0;
+  size_t count = 0;
+};
+
+struct Fill {
+  ui::FillMethod method = ui::FillMethod::None;
+  float amount = 1.0f;
+};
+
+// The triangles of one interface frame, in drawing order.
+class UiQuads {
+ public:
+  void clear();
+  // A sprite over a rectangle: nine-sliced when it has a border, else stretched.
+  void sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour, Fill fill = {});
+  // A sprite stretched over a rectangle turned about its centre, clockwise in degrees.
+  void turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour,
+                    float degreesClockwise);
+  void glyph(const PlacedGlyph& placed, ui::Colour tint);
+
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiSegment>& segments() const { return segments_; }
+
+ private:
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Vec2 local;
+  };
+  void quad(const Corner (&corners)[4], glm::vec4 colour, Vec2 fill, float source);
+  void useGlyphs(const GlyphAtlas* atlas);
+  void stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::Rect& whole,
+                 glm::vec4 colour, Vec2 fill);
+
+  std::vector<UiVertex> vertices_;
+  std::vector<UiSegment> segments_;
+};
+
+ui::Rect shrunk(const ui::Rect& rect, float share);
+
+}  // namespace bd::render

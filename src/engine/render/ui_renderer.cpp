@@ -1,0 +1,197 @@
+#include "engine/render/ui_renderer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cstddef>
+
+#include "engine/render/ui_draw_order.h"
+#include "engine/render/ui_widget_painter.h"
+#include "engine/ui/ui_system.h"
+
+namespace bd::render {
+
+namespace {
+
+void freeVertexArray(GLuint name) {
+  glDeleteVertexArrays(1, &name);
+}
+void freeBuffer(GLuint name) {
+  glDeleteBuffers(1, &name);
+}
+
+void floatAttribute(GLuint index, int components, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+std::string noFontMessage(const std::filesystem::path& fontFile, const std::string& reason) {
+  const std::string why = fontFile.empty() ? "no font was found for the interface's text" : reason;
+  return why + "; install the package " + kFontPackage +
+         " (or set ui.font to a TrueType file). The game goes on without text.";
+}
+
+// What the 3D pass may have left switched on, put back after the interface is drawn.
+class SavedState {
+ public:
+  SavedState()
+      : depth_(glIsEnabled(GL_DEPTH_TEST) == GL_TRUE),
+        cull_(glIsEnabled(GL_CULL_FACE) == GL_TRUE),
+        blend_(glIsEnabled(GL_BLEND) == GL_TRUE),
+        scissor_(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {}
+  ~SavedState() {
+    restore(GL_DEPTH_TEST, depth_);
+    restore(GL_CULL_FACE, cull_);
+    restore(GL_BLEND, blend_);
+    restore(GL_SCISSOR_TEST, scissor_);
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  static void restore(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+  }
+  bool depth_;
+  bool cull_;
+  bool blend_;
+  bool scissor_;
+};
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
+                                               std::string& error) {
+  auto renderer = std::make_unique<UiRenderer>(Key{});
+  renderer->program_ = buildUiProgram(error);
+  if (renderer->program_.get() == 0 || !renderer->makeBuffers()) {
+    if (error.empty()) {
+      error = "the interface's vertex buffers could not be made";
+    }
+    return nullptr;
+  }
+  std::string fontError;
+  if (!fontFile.empty()) {
+    renderer->fonts_ = FontSet::load(fontFile, fontError);
+  }
+  if (!renderer->fonts_) {
+    error = noFontMessage(fontFile, fontError);
+    spdlog::warn("{}", error);
+  }
+  return renderer;
+}
+
+bool UiRenderer::makeBuffers() {
+  sprites_ = SpriteAtlas::build();
+  spriteTexture_ = uploadTexture(sprites_.width(), sprites_.height(), 4, sprites_.pixels().data());
+  const unsigned char nothing = 0;
+  noGlyphs_ = uploadTexture(1, 1, 1, &nothing);
+  GLuint name = 0;
+  glGenVertexArrays(1, &name);
+  vertexArray_ = UiGlName(name, freeVertexArray);
+  glGenBuffers(1, &name);
+  vertexBuffer_ = UiGlName(name, freeBuffer);
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+  floatAttribute(0, 2, offsetof(UiVertex, position));
+  floatAttribute(1, 2, offsetof(UiVertex, uv));
+  floatAttribute(2, 4, offsetof(UiVertex, colour));
+  floatAttribute(3, 2, offsetof(UiVertex, local));
+  floatAttribute(4, 2, offsetof(UiVertex, fill));
+  floatAttribute(5, 1, offsetof(UiVertex, source));
+  glBindVertexArray(0);
+  glUseProgram(program_.get());
+  glUniform1i(glGetUniformLocation(program_.get(), "sprites"), 0);
+  glUniform1i(glGetUniformLocation(program_.get(), "glyphs"), 1);
+  screenSizeAt_ = glGetUniformLocation(program_.get(), "screenSize");
+  glUseProgram(0);
+  return vertexArray_.get() != 0 && vertexBuffer_.get() != 0 && spriteTexture_.get() != 0;
+}
+
+void UiRenderer::draw(const Scene& scene, const ui::UiSystem& ui, int width, int height) {
+  drawCanvases(scene, ui.openDropdown(), false, width, height);
+}
+
+void UiRenderer::drawBehindScene(const Scene& scene, int width, int height) {
+  drawCanvases(scene, nullptr, true, width, height);
+}
+
+void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene,
+                              int width, int height) {
+  quads_.clear();
+  stats_ = {};
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
+  std::vector<ui::Widget*> widgets;
+  for (const ui::Canvas* canvas : canvasesInDrawOrder(scene)) {
+    if (canvas->behindScene != behindScene) {
+      continue;
+    }
+    const std::vector<ui::Widget*> ofCanvas = widgetsInDrawOrder(*canvas);
+    widgets.insert(widgets.end(), ofCanvas.begin(), ofCanvas.end());
+  }
+  painter.skipImagesOfButtons(widgets);
+  for (const ui::Widget* widget : widgets) {
+    painter.draw(*widget);
+  }
+  if (openList != nullptr) {
+    painter.drawOpenList(*openList);
+  }
+  stats_.widgets = widgets.size();
+  stats_.vertices = quads_.vertices().size();
+  submit(width, height);
+}
+
+void UiRenderer::drawCornerText(const std::string& text, int width, int height) {
+  quads_.clear();
+  UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
+  painter.drawText(text, {{12.0f, 8.0f}, {412.0f, 40.0f}}, 22.0f);
+  submit(width, height);
+}
+
+GLuint UiRenderer::glyphTexture(const GlyphAtlas* atlas) {
+  if (atlas == nullptr) {
+    return noGlyphs_.get();
+  }
+  UiGlName& texture = glyphTextures_[atlas];
+  if (texture.get() == 0) {
+    texture = uploadTexture(atlas->width(), atlas->height(), 1, atlas->pixels().data());
+  }
+  return texture.get();
+}
+
+void UiRenderer::submit(int width, int height) {
+  if (quads_.vertices().empty()) {
+    return;
+  }
+  const SavedState saved;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);  // a camera's viewport may have left one on
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.get());
+  glUniform2f(screenSizeAt_, static_cast<float>(width), static_cast<float>(height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_.get());
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+  const std::vector<UiVertex>& vertices = quads_.vertices();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  for (const UiSegment& segment : quads_.segments()) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture(segment.glyphs));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(segment.first),
+                 static_cast<GLsizei>(segment.count));
+    ++stats_.drawCalls;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace bd::render

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/font_finder.h"
+#include "engine/render/font_set.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/ui_gl.h"
+#include "engine/render/ui_quads.h"
+
+namespace bd {
+class Scene;
+}
+namespace bd::ui {
+class UiSystem;
+}
+
+namespace bd::render {
+
+// Draws the interface over whatever is already in the frame: every enabled canvas on an active
+// object, lowest sort order first, each with its visible widgets in scene order, then the list of
+// an open dropdown over all of it. Needs the window's GL context current while it is made, used
+// and destroyed.
+class UiRenderer {
+ public:
+  // Null and a message when the interface shader does not build. A font that is missing or
+  // unusable does not stop it: the renderer is made and draws everything but text, and `error`
+  // says why and which package to install.
+  static std::unique_ptr<UiRenderer> create(const std::filesystem::path& fontFile,
+                                            std::string& error);
+
+  class Key {
+    Key() = default;
+    friend class UiRenderer;
+  };
+  explicit UiRenderer(Key) {}
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // The canvases over the scene (`draw`) and the ones behind it (`drawBehindScene`, before the
+  // scene's cameras draw).
+  void draw(const Scene& scene, const ui::UiSystem& ui, int width, int height);
+  void drawBehindScene(const Scene& scene, int width, int height);
+  // A line of text in the bottom left corner, over everything: the frame-rate counter.
+  void drawCornerText(const std::string& text, int width, int height);
+  bool hasFont() const { return fonts_ != nullptr; }
+
+  struct FrameStats {
+    size_t widgets = 0;
+    size_t vertices = 0;
+    int drawCalls = 0;
+  };
+  const FrameStats& lastFrame() const { return stats_; }
+
+ private:
+  bool makeBuffers();
+  void drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
+                    int height);
+  void submit(int width, int height);
+  GLuint glyphTexture(const GlyphAtlas* atlas);
+
+  SpriteAtlas sprites_;
+  std::unique_ptr<FontSet> fonts_;
+  UiQuads quads_;
+  FrameStats stats_;
+  UiGlName program_;
+  UiGlName vertexArray_;
+  UiGlName vertexBuffer_;
+  UiGlName spriteTexture_;
+  UiGlName noGlyphs_;
+  std::map<const GlyphAtlas*, UiGlName> glyphTextures_;
+  GLint screenSizeAt_ = -1;
+};
+
+}  // namespace bd::render

@@ -1,0 +1,177 @@
+#include "engine/render/ui_widget_painter.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_maker.h"
+
+namespace bd::render {
+
+namespace {
+
+constexpr ui::Colour kPlainButton{0.86f, 0.88f, 0.92f, 1.0f};
+constexpr ui::Colour kTrack{0.22f, 0.25f, 0.32f, 0.9f};
+constexpr ui::Colour kTrackFill{0.3f, 0.62f, 1.0f, 1.0f};
+constexpr ui::Colour kBox{0.96f, 0.97f, 0.99f, 1.0f};
+constexpr ui::Colour kBoxText{0.1f, 0.12f, 0.16f, 1.0f};
+constexpr ui::Colour kChosenRow{0.74f, 0.85f, 1.0f, 1.0f};
+constexpr float kPressedShade = 0.78f;
+constexpr float kPressedShrink = 0.04f;
+constexpr float kUnusableAlpha = 0.5f;
+
+ui::Colour times(ui::Colour a, ui::Colour b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+ui::Rect square(Vec2 centre, float side) {
+  return {centre - Vec2(side * 0.5f), centre + Vec2(side * 0.5f)};
+}
+
+float shorterSide(const ui::Rect& r) {
+  return std::min(r.max.x - r.min.x, r.max.y - r.min.y);
+}
+
+}  // namespace
+
+UiWidgetPainter::UiWidgetPainter(const SpriteAtlas& sprites, FontSet* fonts, UiQuads& out,
+                                 int screenWidth, int screenHeight)
+    : sprites_(sprites), fonts_(fonts), out_(out), width_(screenWidth), height_(screenHeight) {}
+
+ui::Rect UiWidgetPainter::rectOf(const ui::Widget& widget) const {
+  return widget.layout.screenRect(width_, height_);
+}
+
+void UiWidgetPainter::skipImagesOfButtons(const std::vector<ui::Widget*>& widgets) {
+  for (const ui::Widget* widget : widgets) {
+    if (const auto* b = dynamic_cast<const ui::Button*>(widget); b != nullptr && b->image) {
+      drawnByButtons_.insert(b->image.get());
+    }
+  }
+}
+
+void UiWidgetPainter::draw(const ui::Widget& widget) {
+  if (const auto* asButton = dynamic_cast<const ui::Button*>(&widget)) {
+    button(*asButton);
+  } else if (const auto* asImage = dynamic_cast<const ui::Image*>(&widget)) {
+    if (!drawnByButtons_.contains(asImage)) {
+      image(*asImage, {});
+    }
+  } else if (const auto* asLabel = dynamic_cast<const ui::Label*>(&widget)) {
+    label(*asLabel);
+  } else if (const auto* asSlider = dynamic_cast<const ui::Slider*>(&widget)) {
+    slider(*asSlider);
+  } else if (const auto* asDropdown = dynamic_cast<const ui::Dropdown*>(&widget)) {
+    dropdown(*asDropdown);
+  } else if (const auto* asStick = dynamic_cast<const ui::Joystick*>(&widget)) {
+    joystick(*asStick);
+  } else if (const auto* asWheel = dynamic_cast<const ui::SteeringWheel*>(&widget)) {
+    wheel(*asWheel);
+  }
+}
+
+void UiWidgetPainter::image(const ui::Image& picture, Look look) {
+  out_.sprite(sprites_.find(picture.sprite), shrunk(rectOf(picture), look.shrink),
+              times(picture.colour, look.tint), {picture.fillMethod, picture.fill});
+}
+
+void UiWidgetPainter::label(const ui::Label& label) {
+  const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
+  text(label.text, rich, {label.colour, label.fontSize, false}, rectOf(label), label.align);
+}
+
+void UiWidgetPainter::text(const std::string& text, bool rich, const RunStyle& style,
+                           const ui::Rect& box, ui::TextAlign align) {
+  if (fonts_ == nullptr || text.empty()) {
+    return;
+  }
+  const std::vector<TextRun> runs =
+      rich ? parseRichText(text, style) : std::vector<TextRun>{{text, style}};
+  for (const PlacedGlyph& glyph : layOutText(*fonts_, runs, box, align)) {
+    out_.glyph(glyph, {});
+  }
+}
+
+// Pressed: darker and a little smaller; unusable: half see-through.
+void UiWidgetPainter::button(const ui::Button& b) {
+  Look look;
+  if (b.held) {
+    look.tint = {kPressedShade, kPressedShade, kPressedShade, 1.0f};
+    look.shrink = kPressedShrink;
+  }
+  if (!b.interactable) {
+    look.tint.a *= kUnusableAlpha;
+  }
+  if (const ui::Image* picture = b.image.get()) {
+    if (picture->visible()) {
+      image(*picture, look);
+    }
+    return;
+  }
+  const ui::Rect rect = shrunk(rectOf(b), look.shrink);
+  if (const auto* axis = dynamic_cast<const ui::AxisButton*>(&b)) {
+    out_.sprite(sprites_.find(axis->value < 0.0f ? "arrow_left" : "arrow_right"), rect, look.tint);
+    return;
+  }
+  out_.sprite(sprites_.find(kDefaultSprite), rect, times(kPlainButton, look.tint));
+}
+
+void UiWidgetPainter::slider(const ui::Slider& s) {
+  const ui::Rect rect = rectOf(s);
+  const float height = rect.max.y - rect.min.y;
+  const float knob = height;
+  const float centreY = rect.centre().y;
+  const ui::Rect track{{rect.min.x, centreY - height * 0.18f},
+                       {rect.max.x, centreY + height * 0.18f}};
+  out_.sprite(sprites_.find(kDefaultSprite), track, kTrack);
+  const float x = rect.min.x + (rect.max.x - rect.min.x) * s.fraction();
+  out_.sprite(sprites_.find(kDefaultSprite), {track.min, {x, track.max.y}}, kTrackFill);
+  const float knobX = std::clamp(x, rect.min.x + knob * 0.5f, rect.max.x - knob * 0.5f);
+  out_.sprite(sprites_.find("disc"), square({knobX, centreY}, knob), {});
+}
+
+void UiWidgetPainter::dropdown(const ui::Dropdown& d) {
+  const ui::Rect rect = rectOf(d);
+  out_.sprite(sprites_.find(kDefaultSprite), rect, kBox);
+  const float height = rect.max.y - rect.min.y;
+  const float caret = height * 0.5f;
+  out_.sprite(sprites_.find("dropdown_caret"),
+              square({rect.max.x - height * 0.5f, rect.centre().y}, caret), kBoxText);
+  const int chosen = d.value();
+  if (chosen >= 0 && chosen < static_cast<int>(d.options.size())) {
+    const float pad = height * 0.3f;
+    const ui::Rect textBox{{rect.min.x + pad, rect.min.y}, {rect.max.x - height, rect.max.y}};
+    text(d.options[static_cast<size_t>(chosen)],
+         dynamic_cast<const ui::RichDropdown*>(&d) != nullptr, {kBoxText, height * 0.5f, false},
+         textBox, ui::TextAlign::Left);
+  }
+}
+
+void UiWidgetPainter::drawOpenList(const ui::Dropdown& d) {
+  const bool rich = dynamic_cast<const ui::RichDropdown*>(&d) != nullptr;
+  for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
+    const ui::Rect row = d.optionRect(i, width_, height_);
+    const float height = row.max.y - row.min.y;
+    out_.sprite(sprites_.find(kDefaultSprite), row, i == d.value() ? kChosenRow : kBox);
+    const ui::Rect textBox{{row.min.x + height * 0.3f, row.min.y}, row.max};
+    text(d.options[static_cast<size_t>(i)], rich, {kBoxText, height * 0.5f, false}, textBox,
+         ui::TextAlign::Left);
+  }
+}
+
+void UiWidgetPainter::joystick(const ui::Joystick& stick) {
+  const ui::Rect rect = rectOf(stick);
+  out_.sprite(sprites_.find("joystick_base"), rect, {});
+  const Vec2 at = rect.centre() + stick.knob * stick.travel(width_, height_);
+  out_.sprite(sprites_.find("joystick_knob"), square(at, shorterSide(rect) * 0.45f), {});
+}
+
+void UiWidgetPainter::wheel(const ui::SteeringWheel& w) {
+  out_.turnedSprite(sprites_.find("wheel"), rectOf(w), {}, w.angle);
+}
+
+void UiWidgetPainter::drawText(const std::string& shown, const ui::Rect& box, float size) {
+  RunStyle style;
+  style.size = size;
+  text(shown, false, style, box, ui::TextAlign::Left);
+}
+
+}  // namespace bd::render

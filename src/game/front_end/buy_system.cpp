@@ -1,0 +1,208 @@
+#include "game/front_end/buy_system.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "game/state/money.h"
+#include "game/state/pref_keys.h"
+
+namespace bd::game {
+
+namespace {
+
+constexpr float kMessageSeconds = 2.0f;
+constexpr int kLastEntry = 7;
+
+const std::array<ShopEntry, 8> kCharacters = {{{keys::kDefaultChar, 0},
+                                               {keys::kJacket, 300},
+                                               {keys::kHoodie, 750},
+                                               {keys::kFeJacket, 900},
+                                               {keys::kBusinessWoman, 1100},
+                                               {{}, 0},
+                                               {keys::kFePolice, 1500},
+                                               {keys::kFeCo, 1800}}};
+
+const std::array<ShopEntry, 8> kCars = {{{keys::kDefaultCar, 0},
+                                         {keys::kAmerica, 900},
+                                         {keys::kVan, 950},
+                                         {keys::kFe, 2250},
+                                         {keys::kMustang, 3600},
+                                         {{}, 0},
+                                         {keys::kAmbulance, 4500},
+                                         {{}, 0}}};
+
+GameObject* at(const std::vector<Ref<GameObject>>& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+    return nullptr;
+  }
+  return list[static_cast<size_t>(index)].get();
+}
+
+void setShown(GameObject* object, bool shown) {
+  if (object != nullptr) {
+    object->setActive(shown);
+  }
+}
+
+bool onDisplay(const std::vector<Ref<GameObject>>& models, int index) {
+  const GameObject* model = at(models, index);
+  return model != nullptr && model->activeSelf();
+}
+
+void hideAll(const std::vector<Ref<GameObject>>& list) {
+  for (const Ref<GameObject>& entry : list) {
+    setShown(entry.get(), false);
+  }
+}
+
+void showOnly(const std::vector<Ref<GameObject>>& list, int index) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    setShown(list[i].get(), static_cast<int>(i) == index);
+  }
+}
+
+void setUsable(const Ref<ui::Button>& button, bool usable) {
+  if (button) {
+    button->interactable = usable;
+  }
+}
+
+bool owned(const ShopEntry& entry, const prefs::PrefStore& store) {
+  return entry.key.empty() || keys::isSet(store.getInt(entry.key));
+}
+
+// One of the shop's two lists, as the per-frame pass sees it.
+struct ShopList {
+  const std::vector<Ref<GameObject>>& models;
+  const std::vector<Ref<GameObject>>& buyButtons;
+  const std::vector<Ref<GameObject>>& locks;
+  const Ref<ui::Button>& confirm;
+  int& lockNumber;
+  const std::array<ShopEntry, 8>& entries;
+};
+
+// The car list also tracks the entry on display here and hides its locks for the free car.
+void updateBuyButtons(const ShopList& list, bool tracksDisplay) {
+  if (onDisplay(list.models, 0)) {
+    hideAll(list.buyButtons);
+    if (tracksDisplay) {
+      list.lockNumber = 0;
+      hideAll(list.locks);
+    }
+  }
+  for (int i = 1; i <= kLastEntry; ++i) {
+    if (onDisplay(list.models, i)) {
+      showOnly(list.buyButtons, i);
+      if (tracksDisplay) {
+        list.lockNumber = i;
+      }
+    }
+  }
+}
+
+void updateLocks(const ShopList& list) {
+  if (onDisplay(list.models, 0)) {
+    list.lockNumber = 0;
+    setUsable(list.confirm, true);
+    hideAll(list.locks);
+  } else {
+    setUsable(list.confirm, false);
+  }
+  for (int i = 1; i <= kLastEntry; ++i) {
+    if (onDisplay(list.models, i)) {
+      showOnly(list.locks, i);
+      list.lockNumber = i;
+    }
+  }
+}
+
+void applyOwnership(const ShopList& list, const prefs::PrefStore& store) {
+  if (keys::isSet(store.getInt(list.entries[0].key)) && list.lockNumber == 0) {
+    setUsable(list.confirm, true);
+  }
+  for (int i = 1; i <= kLastEntry; ++i) {
+    if (list.lockNumber == i && owned(list.entries[static_cast<size_t>(i)], store)) {
+      setShown(at(list.buyButtons, i), false);
+      setShown(at(list.locks, i), false);
+      setUsable(list.confirm, true);
+    }
+  }
+}
+
+}  // namespace
+
+const std::array<ShopEntry, 8>& characterEntries() {
+  return kCharacters;
+}
+
+const std::array<ShopEntry, 8>& carEntries() {
+  return kCars;
+}
+
+void BuySystem::onLoad() {
+  setShown(noMoneyText ? &noMoneyText->gameObject() : nullptr, false);
+}
+
+void BuySystem::onStart() {
+  prefs::PrefStore& store = engine().prefs();
+  store.setInt(keys::kDefaultCar, 1);
+  store.setInt(keys::kDefaultChar, 1);
+  hideAll(charsBuyButtons);
+  hideAll(carsBuyButtons);
+}
+
+void BuySystem::onFrame() {
+  countDownMessage();
+  const ShopList characters{chars,      charsBuyButtons, charsLock,
+                            selectChar, lockNumberChar,  kCharacters};
+  const ShopList vehicles{cars, carsBuyButtons, carsLock, selectCar, lockNumberCar, kCars};
+  updateBuyButtons(characters, false);
+  updateBuyButtons(vehicles, true);
+  updateLocks(characters);
+  updateLocks(vehicles);
+  const prefs::PrefStore& store = engine().prefs();
+  applyOwnership(characters, store);
+  applyOwnership(vehicles, store);
+}
+
+void BuySystem::countDownMessage() {
+  GameObject* message = noMoneyText ? &noMoneyText->gameObject() : nullptr;
+  if (message == nullptr) {
+    return;
+  }
+  if (!message->activeSelf()) {
+    noMoneyTextTime = kMessageSeconds;
+    return;
+  }
+  noMoneyTextTime -= engine().clock().delta();
+  if (noMoneyTextTime <= 0.0f) {
+    message->setActive(false);
+  }
+}
+
+void BuySystem::buyCharacter(int index) {
+  buy(kCharacters[static_cast<size_t>(index)], index == 1);
+}
+
+void BuySystem::buyCar(int index) {
+  buy(kCars[static_cast<size_t>(index)], false);
+}
+
+void BuySystem::buy(const ShopEntry& entry, bool tellWhenShort) {
+  prefs::PrefStore& store = engine().prefs();
+  // A second press before the next frame hides the button must not charge twice.
+  if (owned(entry, store)) {
+    return;
+  }
+  Money* wallet = Money::instance.get();
+  if (wallet != nullptr && wallet->currentMoney >= entry.price) {
+    wallet->PayMoney(entry.price);
+    store.setInt(entry.key, 1);
+    wallet->SaveMoney();
+    return;
+  }
+  if (tellWhenShort && noMoneyText) {
+    noMoneyText->gameObject().setActive(true);
+  }
+}
+
+}  // namespace bd::game

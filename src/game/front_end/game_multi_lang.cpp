@@ -1,0 +1,227 @@
+#include "game/front_end/game_multi_lang.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "game/state/pref_keys.h"
+
+namespace bd::game {
+
+Ref<GameMultiLang> GameMultiLang::Instance;
+std::optional<LanguageTable> GameMultiLang::Fields;
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+// A broken file may have a problem on every line; the first ones tell what is wrong.
+constexpr size_t kProblemsLogged = 20;
+// Names and keys from outside are cut to this length in the log.
+constexpr size_t kLoggedLength = 80;
+
+// The length of the well-formed UTF-8 sequence that starts `text`, or 0 when there is none.
+size_t utf8SequenceLength(std::string_view text) {
+  const auto byte = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    return 1;
+  }
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : low;    // no overlong forms
+    high = lead == 0xED ? 0x9F : high;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : low;
+    high = lead == 0xF4 ? 0x8F : high;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) {
+    return 0;
+  }
+  for (size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// Replaces each byte that starts no well-formed sequence; true when something was replaced.
+bool mendUtf8(std::string& text) {
+  std::string mended;
+  bool replaced = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = utf8SequenceLength(std::string_view(text).substr(at));
+    if (length == 0) {
+      mended += kReplacement;
+      replaced = true;
+      ++at;
+    } else {
+      mended.append(text, at, length);
+      at += length;
+    }
+  }
+  if (replaced) {
+    text = std::move(mended);
+  }
+  return replaced;
+}
+
+std::string withLineBreaks(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+      result += '\n';
+      ++at;
+    } else {
+      result += text[at];
+    }
+  }
+  return result;
+}
+
+void readEntry(std::string_view line, size_t number, LanguageFile& file) {
+  const size_t separator = line.find('=');
+  std::string key(line.substr(0, separator));
+  std::string text = withLineBreaks(line.substr(separator + 1));
+  const bool keyMended = mendUtf8(key);
+  const bool textMended = mendUtf8(text);
+  if (keyMended || textMended) {
+    file.problems.push_back({number, "bytes that are not UTF-8 were replaced"});
+  }
+  if (file.entries.contains(key)) {
+    file.problems.push_back({number, "the key [" + key.substr(0, kLoggedLength) +
+                                         "] came before; the first text is kept"});
+    return;
+  }
+  file.entries.emplace(std::move(key), std::move(text));
+}
+
+std::filesystem::path languageFilePath(const Engine& engine, std::string_view name) {
+  return engine.options().assets / "Languages" / (std::string(name) + ".txt");
+}
+
+bool languageFileExists(const Engine& engine, std::string_view name) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(languageFilePath(engine, name), error);
+}
+
+std::optional<std::string> readLanguageFile(const Engine& engine, std::string_view name) {
+  std::ifstream file(languageFilePath(engine, name), std::ios::binary);
+  if (!file) {
+    return std::nullopt;
+  }
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+void logProblems(std::string_view name, const std::vector<LanguageFileProblem>& problems) {
+  for (size_t i = 0; i < problems.size() && i < kProblemsLogged; ++i) {
+    spdlog::error("Languages/{} line {}: {}", name, problems[i].line, problems[i].what);
+  }
+  if (problems.size() > kProblemsLogged) {
+    spdlog::error("Languages/{}: {} more lines with problems", name,
+                  problems.size() - kProblemsLogged);
+  }
+}
+
+}  // namespace
+
+LanguageFile parseLanguageFile(std::string_view text) {
+  LanguageFile file;
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  size_t number = 0;
+  while (!text.empty()) {
+    ++number;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (end != std::string_view::npos && line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    if (!line.starts_with('#') && line.find('=') != std::string_view::npos) {
+      readEntry(line, number, file);
+    }
+  }
+  return file;
+}
+
+bool isLanguageName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+  });
+}
+
+std::string GameMultiLang::GetTraduction(std::string_view key) {
+  if (Fields.has_value()) {
+    if (auto found = Fields->find(key); found != Fields->end()) {
+      return found->second;
+    }
+  }
+  spdlog::error("There is no key with name: [{}] in your text files", key);
+  return {};
+}
+
+void GameMultiLang::onLoad() {
+  if (!Instance) {
+    Instance = this;
+    // Only this object stays, not whatever it was put under.
+    gameObject().setParent(nullptr);
+    scene().keepAcrossLoads(gameObject());
+  } else if (Instance.get() != this) {
+    scene().destroy(gameObject());
+  }
+  LoadLanguage();
+}
+
+std::string GameMultiLang::languageToLoad() const {
+  const std::string stored = engine().prefs().getString(keys::kLanguage, defaultLang);
+  if (stored == defaultLang || (isLanguageName(stored) && languageFileExists(engine(), stored))) {
+    return stored;
+  }
+  spdlog::warn("'{}' is not one of the game's languages; showing '{}'",
+               stored.substr(0, kLoggedLength), defaultLang);
+  return defaultLang;
+}
+
+void GameMultiLang::LoadLanguage() {
+  if (!Fields.has_value()) {
+    Fields.emplace();
+  }
+  Fields->clear();
+  const std::string name = languageToLoad();
+  prefs::PrefStore& store = engine().prefs();
+  if (store.getInt(keys::kLanguageIndex, -1) == -1) {
+    store.setInt(keys::kLanguageIndex, 0);
+  }
+  std::optional<std::string> text = readLanguageFile(engine(), name);
+  if (!text.has_value()) {
+    spdlog::error("the language file Languages/{} cannot be read; texts show nothing", name);
+    return;
+  }
+  LanguageFile file = parseLanguageFile(*text);
+  logProblems(name, file.problems);
+  *Fields = std::move(file.entries);
+}
+
+}  // namespace bd::game

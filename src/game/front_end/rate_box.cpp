@@ -1,0 +1,27 @@
+#include "game/front_end/rate_box.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/engine.h"
+#include "engine/net/link_opener.h"
+#include "game/state/money.h"
+
+namespace bd::game {
+
+void RateBox::noThanks() {
+  gameObject().setActive(false);
+}
+
+void RateBox::rateNow() {
+  Engine& game = engine();
+  game.system<net::Links>().open(game.settings().getString("rate.store_link", ""));
+  gameObject().setActive(false);
+  if (Money* wallet = Money::instance.get()) {
+    wallet->addMoney(kThanks);
+    wallet->SaveMoney();
+  } else {
+    spdlog::warn("no wallet in this scene to pay the rating thanks into");
+  }
+}
+
+}  // namespace bd::game

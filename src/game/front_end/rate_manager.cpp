@@ -1,0 +1,23 @@
+#include "game/front_end/rate_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <limits>
+
+namespace bd::game {
+
+void RateManager::ClickPlay() {
+  if (playCount < std::numeric_limits<int>::max()) {
+    ++playCount;
+  }
+  if (contToRate <= 0 || rateOff || playCount % contToRate != 0) {
+    return;
+  }
+  if (rateBox) {
+    rateBox->gameObject().setActive(true);
+  } else {
+    spdlog::warn("the rate prompt is gone; it cannot be shown");
+  }
+}
+
+}  // namespace bd::game

@@ -1,0 +1,72 @@
+#include "scenes/daily_reward_panel.h"
+
+#include <array>
+#include <string>
+
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr std::array<int, 3> kRewardCoins = {50, 100, 200};
+constexpr std::array<const char*, 3> kRewardDays = {"Day 1", "Day 2", "Day 3+"};
+constexpr float kRewardSpacing = 210.0f;
+
+void addDailyButton(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
+  ui::Button& button =
+      makeButton(scene, canvas, "DailyButton", "Daily Reward",
+                 {kTopLeft, {150.0f, -40.0f}, {240.0f, 56.0f}}, reward, "dailyPanell");
+  button.interactable = false;
+  reward.dailyButton = &button;
+  // Labelled, so that it reads as offline whatever picture the sprite name finds.
+  const Place sign{kTopLeft, {430.0f, -40.0f}, {300.0f, 48.0f}};
+  ui::Image& offline = makeImage(scene, canvas, "NoWifi", "panel", sign);
+  offline.colour = {0.75f, 0.2f, 0.2f, 0.9f};  // a red sign: the daily reward needs the web
+  translate(makeLabel(scene, offline.gameObject(), "NoWifiText", "Offline", sign, 22.0f),
+            "NO_WIFI");
+  offline.gameObject().setActive(false);
+  reward.noWifi = &offline;
+}
+
+void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward) {
+  for (size_t i = 0; i < kRewardCoins.size(); ++i) {
+    const float x = (static_cast<float>(i) - 1.0f) * kRewardSpacing;
+    makeLabel(scene, panel, std::string("RewardDay") + std::to_string(i), kRewardDays[i],
+              {kCentre, {x, 80.0f}, {190.0f, 40.0f}});
+    ui::Button& button =
+        makeButton(scene, panel, std::string("RewardButton") + std::to_string(i),
+                   std::to_string(kRewardCoins[i]), {kCentre, {x, 0.0f}, {190.0f, 100.0f}});
+    ui::bindOperation(button.onClick, reward, "Reward", std::to_string(i));
+    button.interactable = false;  // until a check unlocks it
+    reward.rewardButton.push_back(&button);
+    reward.rewardCoin.push_back(kRewardCoins[i]);
+  }
+}
+
+void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
+  ui::Image& panel =
+      makeImage(scene, canvas, "DailyPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+  GameObject& object = panel.gameObject();
+  makeLabel(scene, object, "DailyTitle", "Daily Reward", {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}},
+            36.0f);
+  addRewardButtons(scene, object, reward);
+  makeButton(scene, object, "CloseDailyButton", "Close",
+             {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, reward, "closePanel");
+  object.setActive(false);
+  reward.dailyPanel = &object;
+}
+
+}  // namespace
+
+game::DailyReward& addDailyReward(Scene& scene, GameObject& canvas) {
+  auto& reward = scene.create("DailyReward").add<game::DailyReward>();
+  addDailyButton(scene, canvas, reward);
+  addPanel(scene, canvas, reward);
+  return reward;
+}
+
+}  // namespace bd::scenes

@@ -1,0 +1,53 @@
+#include "scenes/localisation.h"
+
+#include <stdexcept>
+
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+
+}  // namespace
+
+game::GameMultiLang& addGameMultiLang(Scene& scene) {
+  return scene.create("GameMultiLang").add<game::GameMultiLang>();
+}
+
+game::TextTranslator& translate(ui::TextLabel& label, std::string key) {
+  return label.gameObject().add<game::TextTranslator>(std::move(key));
+}
+
+game::StyledTextTranslator& translate(ui::RichTextLabel& label, std::string key) {
+  return label.gameObject().add<game::StyledTextTranslator>(std::move(key));
+}
+
+game::TextTranslator& translateCaption(ui::Button& button, std::string key) {
+  for (GameObject* child : button.gameObject().children()) {
+    if (auto* caption = child->get<ui::TextLabel>();
+        caption != nullptr && child->name() == "Caption") {
+      return translate(*caption, std::move(key));
+    }
+  }
+  // A fault of the scene code, found when the scene is built.
+  throw std::logic_error("the button " + button.gameObject().name() + " has no caption");
+}
+
+game::LangDropDown& addLanguageDropdown(Scene& scene, GameObject& canvas) {
+  ui::TextLabel& caption = makeLabel(scene, canvas, "LanguageLabel", "Language",
+                                     {kBottomLeft, {140.0f, 105.0f}, {220.0f, 36.0f}}, 24.0f);
+  translate(caption, "LANGUAGE");
+  GameObject& object = scene.create("LanguageDropdown", &canvas);
+  auto& dropdown = object.add<ui::Dropdown>();
+  dropdown.layout = {kBottomLeft, {140.0f, 60.0f}, {220.0f, 48.0f}, false};
+  auto& chooser = object.add<game::LangDropDown>();
+  for (const ShippedLanguage& language : kShippedLanguages) {
+    dropdown.options.emplace_back(language.shownAs);
+    chooser.myLangs.emplace_back(language.name);
+  }
+  return chooser;
+}
+
+}  // namespace bd::scenes

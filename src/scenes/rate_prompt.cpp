@@ -1,0 +1,55 @@
+#include "scenes/rate_prompt.h"
+
+#include <string>
+
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kPressesPerPrompt = 3;
+constexpr int kAboveTheScenes = 100;  // the prompt covers whatever the scene shows
+
+game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
+  ui::Image& panel =
+      makeImage(scene, canvas, "RatePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 340.0f}});
+  GameObject& object = panel.gameObject();
+  auto& box = object.add<game::RateBox>();
+  translate(makeLabel(scene, object, "RateTitle", "Enjoying BlockDrive?",
+                      {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 36.0f),
+            "RATE_TITLE");
+  translate(makeLabel(scene, object, "RateQuestion", "Would you rate the game in the store?",
+                      {kCentre, {0.0f, 40.0f}, {560.0f, 90.0f}}),
+            "RATE_QUESTION");
+  makeLabel(scene, object, "RateThanks", "+" + std::to_string(game::RateBox::kThanks),
+            {kCentre, {0.0f, -30.0f}, {200.0f, 40.0f}}, 32.0f);
+  translateCaption(makeButton(scene, object, "RateNowButton", "Rate now",
+                              {kCentre, {-140.0f, -110.0f}, {240.0f, 60.0f}}, box, "rateNow"),
+                   "RATE_NOW");
+  translateCaption(makeButton(scene, object, "NoThanksButton", "No thanks",
+                              {kCentre, {140.0f, -110.0f}, {240.0f, 60.0f}}, box, "noThanks"),
+                   "NO_THANKS");
+  object.setActive(false);
+  return box;
+}
+
+}  // namespace
+
+game::RateManager& addRatePrompt(Scene& scene) {
+  if (game::RateManager* kept = game::RateManager::registeredInstance()) {
+    return *kept;
+  }
+  GameObject& object = scene.create("RateManager");
+  auto& manager = object.add<game::RateManager>();
+  manager.dontDestroy = true;
+  manager.contToRate = kPressesPerPrompt;
+  GameObject& canvas = scene.create("RateCanvas", &object);
+  canvas.add<ui::Canvas>().sortOrder = kAboveTheScenes;
+  manager.setRateBox(&addPanel(scene, canvas));
+  return manager;
+}
+
+}  // namespace bd::scenes

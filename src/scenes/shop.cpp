@@ -1,0 +1,75 @@
+#include "scenes/shop.h"
+
+#include <string>
+
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+const Place kLockPlace{{0.5f, 0.5f}, {0.0f, 190.0f}, {72.0f, 72.0f}};
+const Place kBuyPlace{{0.5f, 0.0f}, {0.0f, 165.0f}, {240.0f, 64.0f}};
+
+std::string priceCaption(const game::ShopEntry& entry) {
+  if (entry.key.empty()) {
+    return "Owned";
+  }
+  return entry.price == 0 ? "Free" : std::to_string(entry.price);
+}
+
+struct ListParts {
+  std::vector<Ref<GameObject>>& buyButtons;
+  std::vector<Ref<GameObject>>& locks;
+};
+
+// Entry 0 is free and has no buy operation, so its button is bound to nothing.
+void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const char* prefix,
+                  const std::array<game::ShopEntry, 8>& entries, ListParts parts) {
+  const std::string name(prefix);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string number = std::to_string(i);
+    ui::Image& lock = makeImage(scene, group, name + "Lock" + number, "lock", kLockPlace);
+    lock.gameObject().setActive(false);
+    parts.locks.push_back(&lock.gameObject());
+    ui::Button& buy =
+        makeButton(scene, group, name + "BuyButton" + number, priceCaption(entries[i]), kBuyPlace);
+    // The caption is named after its entry so that the price can be found by name.
+    for (GameObject* child : buy.gameObject().children()) {
+      child->setName(name + "Price" + number);
+    }
+    if (i > 0) {
+      ui::bindOperation(buy.onClick, shop, "select" + name + number);
+    }
+    buy.gameObject().setActive(false);
+    parts.buyButtons.push_back(&buy.gameObject());
+  }
+}
+
+void addNoMoneyText(Scene& scene, GameObject& canvas, game::BuySystem& shop) {
+  ui::TextLabel& message = makeLabel(scene, canvas, "NoMoneyText", "Not enough money!",
+                                     {{0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 60.0f}}, 36.0f);
+  message.colour = {1.0f, 0.3f, 0.25f, 1.0f};
+  message.gameObject().setActive(false);
+  shop.noMoneyText = &message;
+}
+
+}  // namespace
+
+game::BuySystem& addBuySystem(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+  auto& shop = scene.create("BuySystem").add<game::BuySystem>();
+  shop.chars = menu.People;
+  shop.cars = menu.Cars;
+  shop.selectChar = menu.selectPersonButton;
+  shop.selectCar = menu.selectCarButton;
+  GameObject& characterGroup = menu.PersonPapka ? *menu.PersonPapka : canvas;
+  GameObject& carGroup = menu.CarsBuyPapka ? *menu.CarsBuyPapka : canvas;
+  addListParts(scene, characterGroup, shop, "Char", game::characterEntries(),
+               {shop.charsBuyButtons, shop.charsLock});
+  addListParts(scene, carGroup, shop, "Car", game::carEntries(),
+               {shop.carsBuyButtons, shop.carsLock});
+  addNoMoneyText(scene, canvas, shop);
+  return shop;
+}
+
+}  // namespace bd::scenes

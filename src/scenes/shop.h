@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "game/front_end/buy_system.h"
+#include "game/front_end/selection_menu.h"
+
+namespace bd::scenes {
+
+// The selection scene's shop: a lock icon and a buy button with its price for every character
+// (in the menu's PersonPapka) and every car (in its CarsBuyPapka), and the no-money message.
+// Call it once the menu holds its models, its phase groups and its confirm buttons.
+game::BuySystem& addBuySystem(Scene& scene, GameObject& canvas, game::SelectionMenu& menu);
+
+}  // namespace bd::scenes

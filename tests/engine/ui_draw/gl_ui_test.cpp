@@ -1,0 +1,190 @@
+// The interface drawn in a real window: needs a display (run under xvfb-run); skipped without one.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "../core/engine_fixture.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::render {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr int kTolerance = 3;  // of 255
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb toRgb(float r, float g, float b) {
+  return {static_cast<int>(std::lround(r * 255)), static_cast<int>(std::lround(g * 255)),
+          static_cast<int>(std::lround(b * 255))};
+}
+
+void expectColour(const Rgb& got, const Rgb& want, const std::string& where) {
+  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
+  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
+  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
+}
+
+const Rgb kBackground = toRgb(0.1f, 0.2f, 0.3f);
+const Rgb kRed = toRgb(1.0f, 0.0f, 0.0f);
+
+class GlUiTest : public core_test::EngineTest {
+ protected:
+  void SetUp() override {
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    std::string error;
+    window_ = Window::open(options, error);
+    if (!window_) {
+      GTEST_SKIP() << "no window: " << error;
+    }
+    fontFile_ = findFont("");
+    std::string uiError;
+    ui_ = UiRenderer::create(fontFile_, uiError);
+    ASSERT_NE(ui_, nullptr) << uiError;
+    startWith([](Scene&) {});
+  }
+  void TearDown() override {
+    ui_.reset();  // its GL objects go while the context is still there
+    window_.reset();
+  }
+
+  // A button of a red picture, 120 x 60 around (100, 120), with a white caption over it.
+  ui::Button& redButton(GameObject& canvas) {
+    GameObject& object = scene().create("Play", &canvas);
+    ui::Layout place{{0, 0}, {100, 120}, {120, 60}, false};
+    auto& picture = object.add<ui::Image>();
+    picture.sprite = "solid red, please";  // unknown: the white frame, tinted
+    picture.colour = {1, 0, 0, 1};
+    picture.layout = place;
+    auto& button = object.add<ui::Button>();
+    button.layout = place;
+    button.image = &picture;
+    auto& caption = scene().create("Caption", &object).add<ui::TextLabel>();
+    caption.text = "PLAY";
+    caption.fontSize = 40;
+    caption.layout = place;
+    return button;
+  }
+
+  // Draws the interface over a cleared frame and reads it back before the swap.
+  void drawFrame() {
+    const int w = window_->width();
+    const int h = window_->height();
+    glViewport(0, 0, w, h);
+    glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui_->draw(scene(), engine->ui(), w, h);
+    pixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    window_->swap();
+  }
+  Rgb at(int x, int y) const {
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(window_->width()) + static_cast<size_t>(x)) *
+        4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+  // How many pixels of a rectangle are bright (the caption's white letters over red).
+  int brightIn(int x0, int y0, int x1, int y1) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const Rgb p = at(x, y);
+        count += (p.g > 200 && p.b > 200) ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::filesystem::path fontFile_;
+  std::vector<unsigned char> pixels_;
+};
+
+TEST_F(GlUiTest, ButtonShowsItsColourInsideItsRectangleAndTheFrameOutside) {
+  ASSERT_EQ(window_->width(), kWidth) << "the test reads pixels at fixed places";
+  GameObject& canvas = scene().create("Canvas");
+  canvas.add<ui::Canvas>();
+  ui::Button& button = redButton(canvas);
+  drawFrame();
+  expectColour(at(50, 100), kRed, "inside, left of the caption");
+  expectColour(at(100, 95), kRed, "inside, below the caption");
+  expectColour(at(20, 120), kBackground, "left of the button");
+  expectColour(at(100, 200), kBackground, "above the button");
+  expectColour(at(300, 20), kBackground, "far corner");
+  if (ui_->hasFont()) {
+    EXPECT_GT(brightIn(60, 100, 140, 140), 60) << "the caption's letters show";
+  }
+
+  button.held = true;
+  drawFrame();
+  expectColour(at(50, 100), toRgb(0.78f, 0, 0), "pressed: darker");
+  expectColour(at(42, 120), kBackground, "pressed: a little smaller");
+
+  button.interactable = false;
+  button.held = false;
+  drawFrame();
+  expectColour(at(50, 100), toRgb(0.5f + 0.5f * 0.1f, 0.5f * 0.2f, 0.5f * 0.3f),
+               "unusable: half see-through");
+}
+
+TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
+  GameObject& hidden = scene().create("Hidden");
+  hidden.add<ui::Canvas>().setEnabled(false);
+  redButton(hidden);
+  GameObject& shown = scene().create("Shown");
+  shown.add<ui::Canvas>();
+  auto& bar = scene().create("Bar", &shown).add<ui::Image>();
+  bar.sprite = "coin";
+  bar.colour = {1, 1, 1, 1};
+  bar.layout = {{0, 0}, {240, 120}, {100, 100}, false};
+  bar.fillMethod = ui::FillMethod::Horizontal;
+  bar.fill = 0.5f;
+  drawFrame();
+  expectColour(at(100, 120), kBackground, "the hidden button");
+  EXPECT_NE(at(225, 120).r, kBackground.r) << "the kept left half of the coin";
+  expectColour(at(255, 120), kBackground, "the cut right half");
+  bar.fillMethod = ui::FillMethod::Radial;
+  bar.fill = 0.25f;  // the quarter clockwise from the top: the top right
+  drawFrame();
+  EXPECT_NE(at(255, 135).r, kBackground.r) << "top right kept";
+  expectColour(at(225, 135), kBackground, "top left cut");
+  expectColour(at(255, 105), kBackground, "bottom right cut");
+}
+
+TEST_F(GlUiTest, WithoutAFontTheInterfaceStillDrawsAndSaysWhatToInstall) {
+  std::string error;
+  ui_ = UiRenderer::create("/nonexistent/Font.ttf", error);
+  ASSERT_NE(ui_, nullptr);
+  EXPECT_FALSE(ui_->hasFont());
+  EXPECT_NE(error.find("/nonexistent/Font.ttf"), std::string::npos) << error;
+  EXPECT_NE(error.find(kFontPackage), std::string::npos) << error;
+  error.clear();
+  EXPECT_NE(UiRenderer::create("", error), nullptr);
+  EXPECT_NE(error.find(kFontPackage), std::string::npos) << error;
+
+  GameObject& canvas = scene().create("Canvas");
+  canvas.add<ui::Canvas>();
+  redButton(canvas);
+  drawFrame();
+  expectColour(at(100, 120), kRed, "the button, with no caption over it");
+  expectColour(at(20, 120), kBackground, "left of the button");
+}
+
+}  // namespace
+}  // namespace bd::render

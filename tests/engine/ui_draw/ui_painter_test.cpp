@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../core/engine_fixture.h"
+#include "engine/render/sprite_maker.h"
+#include "engine/render/ui_draw_order.h"
+#include "engine/render/ui_widget_painter.h"
+
+namespace bd::render {
+namespace {
+
+// What the interface would draw of a scene, without a graphics context (and without a font).
+class UiPainting : public core_test::EngineTest {
+ protected:
+  void SetUp() override {
+    startWith([](Scene&) {});
+  }
+  GameObject& canvas(const std::string& name, int sortOrder, GameObject* parent = nullptr) {
+    GameObject& object = scene().create(name, parent);
+    object.add<ui::Canvas>().sortOrder = sortOrder;
+    return object;
+  }
+  template <class T>
+  T& widget(const std::string& name, GameObject& parent) {
+    return scene().create(name, &parent).add<T>();
+  }
+  // Paints these widgets alone and gives back the triangles.
+  UiQuads paint(const std::vector<ui::Widget*>& widgets) {
+    UiQuads quads;
+    UiWidgetPainter painter(atlas, nullptr, quads, 1280, 720);
+    painter.skipImagesOfButtons(widgets);
+    for (const ui::Widget* w : widgets) {
+      painter.draw(*w);
+    }
+    return quads;
+  }
+  static std::vector<std::string> names(const std::vector<ui::Widget*>& widgets) {
+    std::vector<std::string> out;
+    for (const ui::Widget* w : widgets) {
+      out.push_back(w->gameObject().name());
+    }
+    return out;
+  }
+
+  SpriteAtlas atlas = SpriteAtlas::build();
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(UiPainting, CanvasesDrawBySortOrderAndOnlyWhenShown) {
+  GameObject& hud = canvas("hud", 2);
+  GameObject& menu = canvas("menu", -1);
+  GameObject& hidden = canvas("hidden", 0);
+  hidden.get<ui::Canvas>()->setEnabled(false);
+  GameObject& inactive = canvas("inactive", 0);
+  inactive.setActive(false);
+  GameObject& tie = canvas("tie", 2);
+  const std::vector<const ui::Canvas*> order = canvasesInDrawOrder(scene());
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(&order[0]->gameObject(), &menu);
+  EXPECT_EQ(&order[1]->gameObject(), &hud);
+  EXPECT_EQ(&order[2]->gameObject(), &tie) << "ties keep scene order";
+}
+
+TEST_F(UiPainting, WidgetsDrawDepthFirstSkippingHiddenOnesAndNestedCanvases) {
+  GameObject& root = canvas("root", 0);
+  root.add<ui::Image>();
+  auto& panel = widget<ui::Image>("panel", root);
+  widget<ui::TextLabel>("caption", panel.gameObject());
+  widget<ui::Image>("off", root).setEnabled(false);
+  GameObject& nested = canvas("nested", 5, &root);
+  widget<ui::Image>("inNested", nested);
+  GameObject& group = scene().create("group", &root);
+  widget<ui::Image>("inGroup", group);
+  GameObject& asleep = scene().create("asleep", &root);
+  asleep.setActive(false);
+  widget<ui::Image>("inAsleep", asleep);
+  widget<ui::Button>("last", root);
+
+  EXPECT_EQ(names(widgetsInDrawOrder(*root.get<ui::Canvas>())),
+            (Names{"root", "panel", "caption", "inGroup", "last"}));
+  EXPECT_EQ(names(widgetsInDrawOrder(*nested.get<ui::Canvas>())), (Names{"inNested"}));
+}
+
+glm::vec4 firstColour(const UiQuads& quads) {
+  return quads.vertices().empty() ? glm::vec4(-1) : quads.vertices().front().colour;
+}
+
+float width(const UiQuads& quads) {
+  float lo = 1e9f;
+  float hi = -1e9f;
+  for (const UiVertex& v : quads.vertices()) {
+    lo = std::min(lo, v.position.x);
+    hi = std::max(hi, v.position.x);
+  }
+  return hi - lo;
+}
+
+TEST_F(UiPainting, ButtonLooksPressedWhileHeldAndDimmedWhenNotUsable) {
+  GameObject& root = canvas("root", 0);
+  auto& b = widget<ui::Button>("b", root);
+  const UiQuads idle = paint({&b});
+  ASSERT_FALSE(idle.vertices().empty());
+  b.held = true;
+  const UiQuads pressed = paint({&b});
+  EXPECT_LT(firstColour(pressed).r, firstColour(idle).r);
+  EXPECT_EQ(firstColour(pressed).a, firstColour(idle).a);
+  EXPECT_LT(width(pressed), width(idle));
+  b.held = false;
+  b.interactable = false;
+  const UiQuads dimmed = paint({&b});
+  EXPECT_FLOAT_EQ(firstColour(dimmed).a, firstColour(idle).a * 0.5f);
+  EXPECT_FLOAT_EQ(firstColour(dimmed).r, firstColour(idle).r);
+}
+
+TEST_F(UiPainting, ButtonDrawsItsImageOnceInItsOwnStateAndTintedByIt) {
+  GameObject& root = canvas("root", 0);
+  GameObject& object = scene().create("play", &root);
+  auto& picture = object.add<ui::Image>();
+  picture.sprite = "button";
+  picture.colour = {0.5f, 1.0f, 1.0f, 1.0f};
+  auto& b = object.add<ui::Button>();
+  b.image = &picture;
+  b.held = true;
+  const UiQuads quads = paint({&picture, &b});
+  EXPECT_EQ(quads.vertices().size(), 9u * 6u) << "one nine-sliced picture";
+  EXPECT_FLOAT_EQ(firstColour(quads).r, 0.5f * 0.78f);
+  EXPECT_FLOAT_EQ(firstColour(quads).g, 0.78f);
+  // A disabled button no longer draws it, so the picture is drawn as it is.
+  b.setEnabled(false);
+  const UiQuads alone = paint({&picture});
+  EXPECT_EQ(alone.vertices().size(), 9u * 6u);
+  EXPECT_FLOAT_EQ(firstColour(alone).r, 0.5f);
+}
+
+struct FillCase {
+  ui::FillMethod method;
+  float amount;
+  Vec2 expected;
+};
+
+TEST_F(UiPainting, ImageFillReachesTheShader) {
+  GameObject& root = canvas("root", 0);
+  auto& bar = widget<ui::Image>("bar", root);
+  bar.sprite = "coin";  // stretched whole: one quad
+  const FillCase cases[] = {
+      {ui::FillMethod::None, 0.3f, {0, 1}},        {ui::FillMethod::Horizontal, 0.25f, {1, 0.25f}},
+      {ui::FillMethod::Radial, 0.75f, {2, 0.75f}}, {ui::FillMethod::Horizontal, 7.0f, {1, 1}},
+      {ui::FillMethod::Radial, -1.0f, {2, 0}},
+  };
+  for (const FillCase& c : cases) {
+    bar.fillMethod = c.method;
+    bar.fill = c.amount;
+    const UiQuads quads = paint({&bar});
+    ASSERT_EQ(quads.vertices().size(), 6u);
+    EXPECT_EQ(quads.vertices()[0].fill, c.expected);
+    // Local coordinates span the whole image, so the cut is measured across all of it.
+    EXPECT_EQ(quads.vertices()[0].local, Vec2(0, 0));
+    EXPECT_EQ(quads.vertices()[2].local, Vec2(1, 1));
+  }
+}
+
+TEST_F(UiPainting, NineSliceKeepsCornersAtTheirPixelSize) {
+  GameObject& root = canvas("root", 0);
+  auto& panel = widget<ui::Image>("panel", root);
+  panel.sprite = "panel";
+  panel.layout.size = {600, 400};
+  const UiQuads quads = paint({&panel});
+  ASSERT_EQ(quads.vertices().size(), 54u);
+  const float border = specOf("panel").border;
+  // The first quad is the bottom left corner.
+  EXPECT_FLOAT_EQ(quads.vertices()[2].position.x - quads.vertices()[0].position.x, border);
+  EXPECT_FLOAT_EQ(quads.vertices()[2].position.y - quads.vertices()[0].position.y, border);
+}
+
+TEST_F(UiPainting, OpenDropdownListShowsARowPerOption) {
+  GameObject& root = canvas("root", 0);
+  auto& d = widget<ui::Dropdown>("d", root);
+  d.options = {"en", "tr", "az"};
+  UiQuads quads;
+  UiWidgetPainter painter(atlas, nullptr, quads, 1280, 720);
+  painter.drawOpenList(d);
+  EXPECT_EQ(quads.vertices().size(), 3u * 54u) << "a nine-sliced row each; no text without a font";
+}
+
+}  // namespace
+}  // namespace bd::render

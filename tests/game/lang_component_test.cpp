@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/widgets.h"
+#include "game/front_end/game_multi_lang.h"
+#include "game/front_end/scene_ui.h"
+#include "game/front_end/styled_text_translator.h"
+#include "game/front_end/text_translator.h"
+#include "lang_fixture.h"
+
+namespace bd::testing {
+namespace {
+
+using game::GameMultiLang;
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& wanted) {
+  return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+class LangComponentTest : public LangFixture {
+ protected:
+  LangComponentTest() {
+    writeLanguage("en", "HELLO=Hello!\nTITLE=Title\n");
+    writeLanguage("tr", "HELLO=Merhaba!\nTITLE=Başlık\n");
+    prefs::testing::writeBytes(assets / "secret.txt", "HELLO=stolen\n");
+  }
+
+  // A scene with the localisation and a label that shows TITLE.
+  void playTranslatedScene() {
+    play([this](Scene& s) {
+      s.create("GameMultiLang").add<GameMultiLang>();
+      GameObject& object = s.create("Title");
+      label = &object.add<ui::TextLabel>();
+      object.add<game::TextTranslator>("TITLE");
+    });
+    frames(1);
+  }
+
+  ui::TextLabel* label = nullptr;
+};
+
+TEST_F(LangComponentTest, EmptyStoreLoadsTheDefaultLanguageAndSetsTheIndex) {
+  playTranslatedScene();
+  EXPECT_EQ(label->text, "Title");
+  EXPECT_EQ(store.getInt("_language_index", 99), 0);
+  EXPECT_FALSE(store.hasKey("_language"));
+}
+
+TEST_F(LangComponentTest, StoredChoiceIsLoadedAndAStoredIndexKept) {
+  store.setString("_language", "tr");
+  store.setInt("_language_index", 1);
+  playTranslatedScene();
+  EXPECT_EQ(label->text, "Başlık");
+  EXPECT_EQ(store.getInt("_language_index"), 1);
+}
+
+TEST_F(LangComponentTest, StoredIndexMinusOneCountsAsAbsent) {
+  store.setInt("_language_index", -1);
+  playTranslatedScene();
+  EXPECT_EQ(store.getInt("_language_index"), 0);
+}
+
+// The stored name becomes part of a path: only a shipped language's plain name is loaded.
+TEST_F(LangComponentTest, StoredNamesOutsideTheLanguagesFallBackToTheDefault) {
+  for (const char* stored :
+       {"../secret", "en/../../secret", "", "xx", "Languages", "tr.txt", "/etc/passwd"}) {
+    store.setString("_language", stored);
+    prefs::testing::CapturedLog log;
+    playTranslatedScene();
+    EXPECT_EQ(label->text, "Title") << stored;
+    EXPECT_EQ(GameMultiLang::GetTraduction("HELLO"), "Hello!") << stored;
+    EXPECT_FALSE(log.lines().empty()) << stored;
+    engine.reset();
+  }
+}
+
+TEST_F(LangComponentTest, MissingKeyLogsTheErrorAndShowsNothing) {
+  playTranslatedScene();
+  prefs::testing::CapturedLog log;
+  EXPECT_EQ(GameMultiLang::GetTraduction("NOPE"), "");
+  EXPECT_TRUE(hasLine(log.lines(), "error There is no key with name: [NOPE] in your text files"));
+}
+
+TEST_F(LangComponentTest, MissingDefaultFileLeavesAnEmptyTable) {
+  std::filesystem::remove(assets / "Languages/en.txt");
+  prefs::testing::CapturedLog log;
+  playTranslatedScene();
+  EXPECT_EQ(label->text, "");
+  ASSERT_TRUE(GameMultiLang::Fields.has_value());
+  EXPECT_TRUE(GameMultiLang::Fields->empty());
+  EXPECT_TRUE(hasLine(log.lines(),
+                      "error the language file Languages/en cannot be read; texts "
+                      "show nothing"));
+}
+
+TEST_F(LangComponentTest, RepeatedKeyIsReportedWithItsLine) {
+  writeLanguage("en", "TITLE=first\r\nTITLE=second\r\nHELLO=still read\r\n");
+  prefs::testing::CapturedLog log;
+  playTranslatedScene();
+  EXPECT_EQ(label->text, "first");
+  EXPECT_EQ(GameMultiLang::GetTraduction("HELLO"), "still read");
+  EXPECT_TRUE(hasLine(log.lines(),
+                      "error Languages/en line 2: the key [TITLE] came before; the first text is "
+                      "kept"));
+}
+
+// A later scene's localisation goes, but only after it has reloaded the table from the store.
+TEST_F(LangComponentTest, FirstInstanceStaysAndEachReloadReadsTheStoreAgain) {
+  playTranslatedScene();
+  GameMultiLang* first = GameMultiLang::Instance.get();
+  store.setString("_language", "tr");
+  reloadFirstScene();
+  frames(1);
+  EXPECT_EQ(GameMultiLang::Instance.get(), first);
+  EXPECT_EQ(scene().findAll<GameMultiLang>().size(), 1u);
+  EXPECT_EQ(label->text, "Başlık");
+}
+
+TEST_F(LangComponentTest, LocalisationPutUnderAnotherObjectLeavesItBehind) {
+  play([](Scene& s) {
+    GameObject& canvas = s.create("Canvas");
+    s.create("GameMultiLang", &canvas).add<GameMultiLang>();
+  });
+  GameObject& kept = GameMultiLang::Instance->gameObject();
+  EXPECT_EQ(kept.parent(), nullptr);
+  reloadFirstScene();
+  frames(1);  // the new scene's copy goes at the end of its first frame
+  EXPECT_EQ(GameMultiLang::Instance.get(), kept.get<GameMultiLang>());
+  ASSERT_EQ(scene().roots().size(), 2u);  // the kept one and the new scene's canvas
+  EXPECT_TRUE(scene().findByName("Canvas")->children().empty());
+}
+
+TEST_F(LangComponentTest, StyledTranslatorFillsTheRichLabel) {
+  ui::RichTextLabel* rich = nullptr;
+  play([&rich](Scene& s) {
+    s.create("GameMultiLang").add<GameMultiLang>();
+    GameObject& object = s.create("Rich");
+    rich = &object.add<ui::RichTextLabel>();
+    object.add<game::StyledTextTranslator>("HELLO");
+  });
+  frames(1);
+  EXPECT_EQ(rich->text, "Hello!");
+}
+
+TEST_F(LangComponentTest, TranslatorWithoutALabelOnlyWarns) {
+  play([](Scene& s) {
+    s.create("GameMultiLang").add<GameMultiLang>();
+    s.create("Bare").add<game::TextTranslator>("TITLE");
+  });
+  prefs::testing::CapturedLog log;
+  frames(1);
+  EXPECT_TRUE(hasLine(log.lines(), "warning Bare has no text label for the text [TITLE]"));
+}
+
+TEST_F(LangComponentTest, SceneSwitchGreetsInTheChosenLanguage) {
+  store.setString("_language", "tr");
+  prefs::testing::CapturedLog log;
+  play([](Scene& s) {
+    s.create("GameMultiLang").add<GameMultiLang>();
+    s.create("Switch").add<game::SceneUI>();
+  });
+  frames(1);
+  EXPECT_TRUE(hasLine(log.lines(), "info Merhaba!"));
+}
+
+}  // namespace
+}  // namespace bd::testing
