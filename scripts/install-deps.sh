@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libepoxy-dev libopenal-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 
