@@ -137,8 +137,10 @@ void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu
   translate(makeLabel(scene, object, "LoadingTitle", "Loading the city...",
                       {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f),
             "LOADING_CITY");
+  // The bar grows to the right from its left end, to 2.438 times this width when full.
   ui::Image& bar = makeImage(scene, object, "LoadingBarFill", "loading_bar",
-                             {kCentre, {0.0f, 0.0f}, {200.0f, 28.0f}});
+                             {kCentre, {-144.0f, 0.0f}, {200.0f, 28.0f}});
+  bar.layout.pivot = {0.0f, 0.5f};
   ui::TextLabel& percent =
       makeLabel(scene, object, "LoadingPercent", "0 %", {kCentre, {0.0f, -60.0f}, {200.0f, 48.0f}});
   auto& loading = object.add<game::LoadingBar>();

@@ -37,7 +37,7 @@ UiWidgetPainter::UiWidgetPainter(const SpriteAtlas& sprites, FontSet* fonts, UiQ
     : sprites_(sprites), fonts_(fonts), out_(out), width_(screenWidth), height_(screenHeight) {}
 
 ui::Rect UiWidgetPainter::rectOf(const ui::Widget& widget) const {
-  return widget.layout.screenRect(width_, height_);
+  return widget.screenRect(width_, height_);
 }
 
 void UiWidgetPainter::skipImagesOfButtons(const std::vector<ui::Widget*>& widgets) {

@@ -30,7 +30,7 @@ float wrapDegrees(float degrees) {
 }  // namespace
 
 float Joystick::travel(int screenWidth, int screenHeight) const {
-  const Rect base = layout.screenRect(screenWidth, screenHeight);
+  const Rect base = screenRect(screenWidth, screenHeight);
   return std::min(base.max.x - base.min.x, base.max.y - base.min.y) * 0.5f;
 }
 
@@ -45,7 +45,7 @@ void Joystick::drag(Vec2 at, int screenWidth, int screenHeight) {
     knob = Vec2(0.0f);
     return;
   }
-  const Vec2 offset = (at - layout.screenRect(screenWidth, screenHeight).centre()) / reach;
+  const Vec2 offset = (at - screenRect(screenWidth, screenHeight).centre()) / reach;
   const float length = glm::length(offset);
   knob = length > 1.0f ? offset / length : offset;
 }
@@ -69,7 +69,7 @@ void SteeringWheel::grab(Vec2 at, int screenWidth, int screenHeight) {
 }
 
 void SteeringWheel::drag(Vec2 at, int screenWidth, int screenHeight) {
-  const Rect rect = layout.screenRect(screenWidth, screenHeight);
+  const Rect rect = screenRect(screenWidth, screenHeight);
   const Vec2 centre = rect.centre();
   // Near the hub the bearing swings wildly with every pixel, so the wheel ignores it there.
   const float hub = std::min(rect.max.x - rect.min.x, rect.max.y - rect.min.y) * 0.1f;

@@ -50,7 +50,7 @@ Widget* topmostAt(const Scene& scene, Vec2 point, int screenWidth, int screenHei
     for (const auto& component : object->components()) {
       auto* widget = dynamic_cast<Widget*>(component.get());
       if (widget == nullptr || !widget->alive() || !accept(*widget) || !widget->visible() ||
-          !widget->layout.screenRect(screenWidth, screenHeight).contains(point)) {
+          !widget->screenRect(screenWidth, screenHeight).contains(point)) {
         continue;
       }
       const int order = sortOrderOf(*widget);
@@ -144,7 +144,7 @@ bool UiSystem::holdOpenList(const input::Pointer& pointer, Screen screen) {
   hold.option = list->optionAt(pointer.pressedAt, screen.width, screen.height);
   if (hold.option >= 0) {
     hold.kind = HoldKind::DropdownOption;
-  } else if (list->layout.screenRect(screen.width, screen.height).contains(pointer.pressedAt)) {
+  } else if (list->screenRect(screen.width, screen.height).contains(pointer.pressedAt)) {
     hold.kind = HoldKind::DropdownBox;
   } else {
     closeDropdown();
@@ -204,8 +204,7 @@ void UiSystem::pointerLifted(const Hold& hold, Vec2 at, Screen screen) {
     case HoldKind::Button: {
       Ref<Button> held = static_cast<Button*>(target);
       release(*held);
-      if (held && held->usable() &&
-          held->layout.screenRect(screen.width, screen.height).contains(at)) {
+      if (held && held->usable() && held->screenRect(screen.width, screen.height).contains(at)) {
         held->click();
       }
       break;
@@ -222,7 +221,7 @@ void UiSystem::pointerLifted(const Hold& hold, Vec2 at, Screen screen) {
       break;
     case HoldKind::DropdownBox: {
       auto* box = static_cast<Dropdown*>(target);
-      if (box->visible() && box->layout.screenRect(screen.width, screen.height).contains(at)) {
+      if (box->visible() && box->screenRect(screen.width, screen.height).contains(at)) {
         if (openDropdown() == box) {
           closeDropdown();
         } else {

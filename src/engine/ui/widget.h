@@ -21,6 +21,9 @@ struct Layout {
   Vec2 offset{0.0f};
   Vec2 size{160.0f, 48.0f};
   bool fillScreen = false;  // covers the whole screen whatever its size
+  // The point of the rectangle, as a fraction of its size, that stays put when the widget's
+  // object is scaled (a bar that grows to the right keeps x = 0).
+  Vec2 pivot{0.5f, 0.5f};
 
   Rect screenRect(int screenWidth, int screenHeight) const {
     if (fillScreen) {
@@ -38,6 +41,8 @@ class Canvas;
 class Widget : public Component {
  public:
   Layout layout;
+  // Where the widget is drawn and hit: its layout, scaled by its object's scale about the pivot.
+  Rect screenRect(int screenWidth, int screenHeight) const;
   // The nearest canvas at or above this widget's object, or null.
   Canvas* canvas() const;
   // Shown: the widget is enabled on an active object, under an enabled canvas.

@@ -15,6 +15,18 @@ Canvas* Widget::canvas() const {
   return nullptr;
 }
 
+Rect Widget::screenRect(int screenWidth, int screenHeight) const {
+  const Rect laidOut = layout.screenRect(screenWidth, screenHeight);
+  const Vec3 scale = gameObject().lossyScale();
+  if (scale.x == 1.0f && scale.y == 1.0f) {
+    return laidOut;
+  }
+  const Vec2 size = laidOut.max - laidOut.min;
+  const Vec2 fixedPoint = laidOut.min + size * layout.pivot;
+  const Vec2 scaled = size * Vec2(scale.x, scale.y);
+  return {fixedPoint - scaled * layout.pivot, fixedPoint + scaled * (Vec2(1.0f) - layout.pivot)};
+}
+
 bool Widget::visible() const {
   if (!enabled() || !gameObject().activeInHierarchy()) {
     return false;
@@ -51,7 +63,7 @@ void Slider::setValue(float value) {
 }
 
 void Slider::slideTo(Vec2 at, int screenWidth, int screenHeight) {
-  const Rect track = layout.screenRect(screenWidth, screenHeight);
+  const Rect track = screenRect(screenWidth, screenHeight);
   const float width = track.max.x - track.min.x;
   const float along = width > 0.0f ? std::clamp((at.x - track.min.x) / width, 0.0f, 1.0f) : 0.0f;
   setValue(minValue + along * (maxValue - minValue));
@@ -68,7 +80,7 @@ void Dropdown::pick(int index) {
 }
 
 Rect Dropdown::optionRect(int index, int screenWidth, int screenHeight) const {
-  const Rect box = layout.screenRect(screenWidth, screenHeight);
+  const Rect box = screenRect(screenWidth, screenHeight);
   const float rowHeight = box.max.y - box.min.y;
   const float listHeight = rowHeight * static_cast<float>(options.size());
   const bool below = box.min.y - listHeight >= 0.0f;
