@@ -21,8 +21,8 @@ void addDailyButton(Scene& scene, GameObject& canvas, game::DailyReward& reward)
       makeButton(scene, canvas, "DailyButton", "Daily Reward",
                  {kTopLeft, {150.0f, -40.0f}, {240.0f, 56.0f}}, reward, "dailyPanell");
   button.interactable = false;
+  translateCaption(button, "DAILY_BUTTON");
   reward.dailyButton = &button;
-  // Labelled, so that it reads as offline whatever picture the sprite name finds.
   const Place sign{kTopLeft, {430.0f, -40.0f}, {300.0f, 48.0f}};
   ui::Image& offline = makeImage(scene, canvas, "NoWifi", "panel", sign);
   offline.colour = {0.75f, 0.2f, 0.2f, 0.9f};  // a red sign: the daily reward needs the web
@@ -35,8 +35,9 @@ void addDailyButton(Scene& scene, GameObject& canvas, game::DailyReward& reward)
 void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward) {
   for (size_t i = 0; i < kRewardCoins.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * kRewardSpacing;
-    makeLabel(scene, panel, std::string("RewardDay") + std::to_string(i), kRewardDays[i],
-              {kCentre, {x, 80.0f}, {190.0f, 40.0f}});
+    translate(makeLabel(scene, panel, std::string("RewardDay") + std::to_string(i), kRewardDays[i],
+                        {kCentre, {x, 80.0f}, {190.0f, 40.0f}}),
+              "REWARD_" + std::to_string(i + 1));
     ui::Button& button =
         makeButton(scene, panel, std::string("RewardButton") + std::to_string(i),
                    std::to_string(kRewardCoins[i]), {kCentre, {x, 0.0f}, {190.0f, 100.0f}});
@@ -51,11 +52,13 @@ void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
   ui::Image& panel =
       makeImage(scene, canvas, "DailyPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
   GameObject& object = panel.gameObject();
-  makeLabel(scene, object, "DailyTitle", "Daily Reward", {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}},
-            36.0f);
+  translate(makeLabel(scene, object, "DailyTitle", "Daily Reward",
+                      {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
+            "DAILY_TITLE");
   addRewardButtons(scene, object, reward);
-  makeButton(scene, object, "CloseDailyButton", "Close",
-             {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, reward, "closePanel");
+  translateCaption(makeButton(scene, object, "CloseDailyButton", "Close",
+                              {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, reward, "closePanel"),
+                   "CLOSE");
   object.setActive(false);
   reward.dailyPanel = &object;
 }

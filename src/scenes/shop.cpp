@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/localisation.h"
 #include "scenes/ui_kit.h"
 
 namespace bd::scenes {
@@ -34,6 +35,9 @@ void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const 
     parts.locks.push_back(&lock.gameObject());
     ui::Button& buy =
         makeButton(scene, group, name + "BuyButton" + number, priceCaption(entries[i]), kBuyPlace);
+    if (entries[i].key.empty() || entries[i].price == 0) {
+      translateCaption(buy, entries[i].key.empty() ? "OWNED" : "FREE");  // prices stay numbers
+    }
     // The caption is named after its entry so that the price can be found by name.
     for (GameObject* child : buy.gameObject().children()) {
       child->setName(name + "Price" + number);
@@ -50,6 +54,7 @@ void addNoMoneyText(Scene& scene, GameObject& canvas, game::BuySystem& shop) {
   ui::TextLabel& message = makeLabel(scene, canvas, "NoMoneyText", "Not enough money!",
                                      {{0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 60.0f}}, 36.0f);
   message.colour = {1.0f, 0.3f, 0.25f, 1.0f};
+  translate(message, "NO_MONEY");
   message.gameObject().setActive(false);
   shop.noMoneyText = &message;
 }
