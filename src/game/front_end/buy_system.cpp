@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "game/front_end/shown_objects.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 
@@ -30,28 +31,9 @@ const std::array<ShopEntry, 8> kCars = {{{keys::kDefaultCar, 0},
                                          {keys::kAmbulance, 4500},
                                          {{}, 0}}};
 
-GameObject* at(const std::vector<Ref<GameObject>>& list, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= list.size()) {
-    return nullptr;
-  }
-  return list[static_cast<size_t>(index)].get();
-}
-
-void setShown(GameObject* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
-}
-
 bool onDisplay(const std::vector<Ref<GameObject>>& models, int index) {
-  const GameObject* model = at(models, index);
+  const GameObject* model = entryAt(models, index);
   return model != nullptr && model->activeSelf();
-}
-
-void hideAll(const std::vector<Ref<GameObject>>& list) {
-  for (const Ref<GameObject>& entry : list) {
-    setShown(entry.get(), false);
-  }
 }
 
 void showOnly(const std::vector<Ref<GameObject>>& list, int index) {
@@ -121,8 +103,8 @@ void applyOwnership(const ShopList& list, const prefs::PrefStore& store) {
   }
   for (int i = 1; i <= kLastEntry; ++i) {
     if (list.lockNumber == i && owned(list.entries[static_cast<size_t>(i)], store)) {
-      setShown(at(list.buyButtons, i), false);
-      setShown(at(list.locks, i), false);
+      setShown(entryAt(list.buyButtons, i), false);
+      setShown(entryAt(list.locks, i), false);
       setUsable(list.confirm, true);
     }
   }

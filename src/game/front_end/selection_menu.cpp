@@ -3,31 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "game/front_end/scene_names.h"
+#include "game/front_end/shown_objects.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 
 namespace bd::game {
 
 namespace {
-
-GameObject* entry(const std::vector<Ref<GameObject>>& list, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= list.size()) {
-    return nullptr;
-  }
-  return list[static_cast<size_t>(index)].get();
-}
-
-void setShown(GameObject* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
-}
-
-void hideAll(const std::vector<Ref<GameObject>>& list) {
-  for (const Ref<GameObject>& model : list) {
-    setShown(model.get(), false);
-  }
-}
 
 void saveWallet() {
   if (Money* wallet = Money::instance.get()) {
@@ -46,9 +28,9 @@ void SelectionMenu::putOnTurntable(GameObject* model) {
 void SelectionMenu::onStart() {
   hideAll(Cars);
   hideAll(People);
-  setShown(entry(People, 0), true);
-  putOnTurntable(entry(Cars, numberIndex));
-  putOnTurntable(entry(People, numberIndex));
+  setShown(entryAt(People, 0), true);
+  putOnTurntable(entryAt(Cars, numberIndex));
+  putOnTurntable(entryAt(People, numberIndex));
 }
 
 void SelectionMenu::step(int by) {
@@ -58,7 +40,7 @@ void SelectionMenu::step(int by) {
   if (length == 0) {
     return;
   }
-  if (GameObject* leaving = entry(list, index)) {
+  if (GameObject* leaving = entryAt(list, index)) {
     leaving->setActive(false);
     if (startPos) {
       leaving->setPosition(startPos->position());
@@ -73,7 +55,7 @@ void SelectionMenu::step(int by) {
   }
   // An index set from outside the list's range comes back inside it rather than off the end.
   index = ((index % length) + length) % length;
-  GameObject* arriving = entry(list, index);
+  GameObject* arriving = entryAt(list, index);
   setShown(arriving, true);
   putOnTurntable(arriving);
   saveWallet();
@@ -91,7 +73,7 @@ void SelectionMenu::peopleChoose() {
   engine().prefs().setInt(keys::kPersonSelect, numberIndex);
   hideAll(People);
   setShown(carsPapka.get(), false);
-  setShown(entry(Cars, 0), true);
+  setShown(entryAt(Cars, 0), true);
   people = false;
   setShown(selectPersonButton ? &selectPersonButton->gameObject() : nullptr, false);
   setShown(CarsBuyPapka.get(), true);
