@@ -2,6 +2,8 @@
 
 #include "engine/adnet/adnet_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/nav/nav_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "game/ads/ads_types.h"
@@ -17,6 +19,8 @@ namespace bd::game {
 void describeAllTypes(TypeRegistry& types) {
   ui::describeUiTypes(types);
   audio::describeAudioTypes(types);
+  physics::describePhysicsTypes(types);
+  nav::describeNavTypes(types);
   render::describeRenderTypes(types);
   adnet::describeAdnetTypes(types);
   describeStateTypes(types);

@@ -1,0 +1,201 @@
+#include "engine/nav/nav_agent.h"
+
+#include <DetourCommon.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/math/rotation.h"
+#include "engine/nav/nav_world.h"
+
+namespace bd::nav {
+namespace {
+
+constexpr float kMinRadius = 0.05f;
+constexpr float kMaxRadius = 2.0f;
+constexpr float kMinHeight = 0.1f;
+// Separation at the middle priority; agents that give way more readily push off harder.
+constexpr float kMiddleSeparation = 2.0f;
+constexpr float kMiddlePriority = 50.0f;
+constexpr float kTurningSpeedSquared = 1e-4f;
+
+Vec3 fromRaw(const float* v) {
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+void NavAgent::SetDestination(Vec3 target) {
+  destination = target;
+  requested_ = target;
+  hasDestination_ = true;
+  requestPending_ = true;
+}
+
+float NavAgent::remainingDistance() const {
+  if (!hasDestination_ && destination == requested_) {
+    return 0.0f;
+  }
+  return engine()
+      .system<NavWorld>()
+      .pathLength(gameObject().position(), destination)
+      .value_or(std::numeric_limits<float>::infinity());
+}
+
+Vec3 NavAgent::velocity() const {
+  return inCrowd() ? fromRaw(crowd_->getAgent(index_)->vel) : Vec3(0.0f);
+}
+
+void NavAgent::onEnable() {
+  engine().system<NavWorld>().join(*this);
+}
+
+void NavAgent::onDisable() {
+  engine().system<NavWorld>().leave(*this);
+}
+
+// The world must not keep an agent that is gone, however it went.
+void NavAgent::onDestroy() {
+  engine().system<NavWorld>().leave(*this);
+}
+
+dtCrowdAgentParams NavAgent::crowdParams() const {
+  dtCrowdAgentParams params{};
+  params.radius = std::clamp(radius, kMinRadius, kMaxRadius);
+  params.height = std::max(height, kMinHeight);
+  params.maxAcceleration = std::max(acceleration, 0.0f);
+  params.maxSpeed = std::max(speed, 0.0f);
+  params.collisionQueryRange = params.radius * 12.0f;
+  params.pathOptimizationRange = params.radius * 30.0f;
+  const int priority = std::clamp(avoidancePriority, kMinAvoidancePriority, kMaxAvoidancePriority);
+  params.separationWeight = kMiddleSeparation * static_cast<float>(priority) / kMiddlePriority;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  params.obstacleAvoidanceType = 0;
+  params.queryFilterType = 0;
+  return params;
+}
+
+void NavAgent::enterCrowd(dtCrowd& crowd) {
+  const Vec3 position = gameObject().position();
+  const dtCrowdAgentParams params = crowdParams();
+  index_ = crowd.addAgent(&position.x, &params);
+  if (index_ < 0) {
+    // It tries again every frame; once said is enough.
+    if (!reportedFull_) {
+      spdlog::warn("'{}' cannot walk: the crowd is full", gameObject().name());
+    }
+    reportedFull_ = true;
+    return;
+  }
+  reportedFull_ = false;
+  crowd_ = &crowd;
+  held_ = false;
+  // A new crowd knows nothing of where it was going.
+  requestPending_ = requestPending_ || moving_;
+  if (crowd.getAgent(index_)->state == DT_CROWDAGENT_STATE_INVALID) {
+    spdlog::warn("'{}' is off the navigation mesh and stands still", gameObject().name());
+  }
+}
+
+void NavAgent::leftCrowd() {
+  index_ = -1;
+  crowd_ = nullptr;
+}
+
+void NavAgent::pushToCrowd(NavWorld& world) {
+  if (!inCrowd()) {
+    return;
+  }
+  const dtCrowdAgentParams params = crowdParams();
+  crowd_->updateAgentParameters(index_, &params);
+  if (destination != requested_) {
+    requested_ = destination;
+    hasDestination_ = true;
+    requestPending_ = true;
+  }
+  if (requestPending_) {
+    requestPending_ = false;
+    retarget(world);
+  }
+  applyHold();
+}
+
+void NavAgent::retarget(NavWorld& world) {
+  const std::optional<NavWorld::MeshPoint> onMesh = world.nearestMeshPoint(destination);
+  if (!onMesh) {
+    spdlog::warn("'{}' cannot go to ({}, {}, {}): it is off the navigation mesh",
+                 gameObject().name(), destination.x, destination.y, destination.z);
+    moving_ = false;
+    halt();
+    return;
+  }
+  targetPolygon_ = onMesh->polygon;
+  target_ = onMesh->point;
+  moving_ = true;
+  if (!isStopped) {
+    crowd_->requestMoveTarget(index_, targetPolygon_, &target_.x);
+  }
+}
+
+void NavAgent::applyHold() {
+  if (isStopped == held_) {
+    return;
+  }
+  held_ = isStopped;
+  if (held_) {
+    halt();
+  } else if (moving_) {
+    crowd_->requestMoveTarget(index_, targetPolygon_, &target_.x);
+  }
+}
+
+void NavAgent::halt() {
+  crowd_->resetMoveTarget(index_);
+  dtCrowdAgent* agent = crowd_->getEditableAgent(index_);
+  dtVset(agent->vel, 0.0f, 0.0f, 0.0f);
+  dtVset(agent->nvel, 0.0f, 0.0f, 0.0f);
+  dtVset(agent->dvel, 0.0f, 0.0f, 0.0f);
+}
+
+void NavAgent::followCrowd(NavWorld& world, float dt) {
+  if (!inCrowd()) {
+    return;
+  }
+  const dtCrowdAgent* agent = crowd_->getAgent(index_);
+  if (agent->state == DT_CROWDAGENT_STATE_INVALID) {
+    return;
+  }
+  const Vec3 position = fromRaw(agent->npos);
+  gameObject().setPosition(position);
+  turnTowards(fromRaw(agent->vel), dt);
+  if (moving_ && !isStopped && reached(world, position)) {
+    moving_ = false;
+    halt();
+  }
+}
+
+bool NavAgent::reached(NavWorld& world, Vec3 position) const {
+  const float within = std::max(stoppingDistance, kArrivalTolerance);
+  // The way round is never shorter than the straight line, which is cheap to measure first.
+  if (glm::distance(position, target_) > within) {
+    return false;
+  }
+  return world.pathLength(position, target_).value_or(within + 1.0f) <= within;
+}
+
+void NavAgent::turnTowards(Vec3 motion, float dt) {
+  const Vec3 flat(motion.x, 0.0f, motion.z);
+  if (glm::dot(flat, flat) < kTurningSpeedSquared) {
+    return;
+  }
+  const Quat facing = math::lookRotation(flat);
+  gameObject().setRotation(
+      math::rotateTowards(gameObject().rotation(), facing, std::max(angularSpeed, 0.0f) * dt));
+}
+
+}  // namespace bd::nav

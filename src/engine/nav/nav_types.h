@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bd {
+class TypeRegistry;
+}
+
+namespace bd::nav {
+
+// Registers NavAgent and NavMeshSource, so scenes and scripts can address them by name.
+void describeNavTypes(TypeRegistry& types);
+
+}  // namespace bd::nav

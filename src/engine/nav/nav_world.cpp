@@ -1,0 +1,264 @@
+#include "engine/nav/nav_world.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_geometry.h"
+#include "engine/nav/nav_mesh_builder.h"
+#include "engine/nav/nav_mesh_cache.h"
+#include "engine/nav/nav_mesh_source.h"
+
+namespace bd::nav {
+namespace {
+
+constexpr int kMaxPathPolygons = 2048;
+constexpr int kMaxQueryNodes = 4096;
+// The widest agent the crowd plans for; wider ones are clamped by the agent.
+constexpr float kMaxAgentRadius = 2.0f;
+
+// Detour's defaults sample velocities finely enough for a few agents; a city's crowd of a
+// thousand needs coarser sampling to fit a frame.
+dtObstacleAvoidanceParams crowdAvoidance() {
+  dtObstacleAvoidanceParams params{};
+  params.velBias = 0.5f;
+  params.weightDesVel = 2.0f;
+  params.weightCurVel = 0.75f;
+  params.weightSide = 0.75f;
+  params.weightToi = 2.5f;
+  params.horizTime = 2.5f;
+  params.gridSize = 33;
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 2;
+  return params;
+}
+
+const float* raw(const Vec3& v) {
+  return &v.x;
+}
+
+int polygonsIn(const dtNavMesh& mesh) {
+  int count = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile != nullptr && tile->header != nullptr) {
+      count += tile->header->polyCount;
+    }
+  }
+  return count;
+}
+
+NavGeometry gatherSources(Scene& scene) {
+  NavGeometry geometry;
+  for (NavMeshSource* source : scene.findAll<NavMeshSource>()) {
+    if (source->counts()) {
+      source->appendTo(geometry);
+    }
+  }
+  return geometry;
+}
+
+}  // namespace
+
+NavWorld::NavWorld(Engine& engine) : engine_(engine) {}
+
+NavWorld::~NavWorld() {
+  for (NavAgent* agent : members_) {
+    agent->leftCrowd();
+  }
+}
+
+void NavWorld::setBuildSettings(const NavBuildSettings& settings) {
+  settings_ = settings;
+  rebuild();
+}
+
+bool NavWorld::ensureMesh() {
+  if (stale_) {
+    build();
+  }
+  return hasMesh();
+}
+
+void NavWorld::build() {
+  stale_ = false;
+  for (NavAgent* agent : members_) {
+    agent->leftCrowd();
+  }
+  crowd_.reset();
+  query_.reset();
+  mesh_.reset();
+  polygonCount_ = 0;
+
+  const auto started = std::chrono::steady_clock::now();
+  const NavGeometry geometry = gatherSources(engine_.scene());
+  NavMeshPtr mesh = buildOrLoad(geometry);
+  lastBuildMilliseconds_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  if (!mesh) {
+    return;
+  }
+  NavQueryPtr query(dtAllocNavMeshQuery());
+  CrowdPtr crowd(dtAllocCrowd());
+  if (!query || !crowd || dtStatusFailed(query->init(mesh.get(), kMaxQueryNodes)) ||
+      !crowd->init(kMaxCrowdAgents, kMaxAgentRadius, mesh.get())) {
+    spdlog::error("the navigation queries could not be set up");
+    polygonCount_ = 0;
+    return;
+  }
+  const dtObstacleAvoidanceParams avoidance = crowdAvoidance();
+  crowd->setObstacleAvoidanceParams(0, &avoidance);
+  mesh_ = std::move(mesh);
+  query_ = std::move(query);
+  crowd_ = std::move(crowd);
+  spdlog::debug("navigation mesh of {} polygons {} in {:.1f} ms", polygonCount_,
+                builtFromCache_ ? "read" : "built", lastBuildMilliseconds_);
+}
+
+NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
+  builtFromCache_ = false;
+  const uint64_t key = cachePath_.empty() ? 0 : navMeshKey(geometry, settings_);
+  std::string why;
+  if (!cachePath_.empty() && !geometry.empty()) {
+    if (NavMeshPtr saved = loadNavMesh(key, cachePath_, why)) {
+      builtFromCache_ = true;
+      polygonCount_ = polygonsIn(*saved);
+      return saved;
+    }
+    spdlog::info("building the navigation mesh: {}", why);
+  }
+  NavBuildResult built = buildNavMesh(geometry, settings_);
+  if (!built.mesh) {
+    if (!geometry.empty()) {
+      spdlog::warn("scene '{}' has no navigation mesh: {}", engine_.scene().name(), built.error);
+    }
+    return nullptr;
+  }
+  polygonCount_ = built.polygonCount;
+  if (!cachePath_.empty() && !saveNavMesh(*built.mesh, key, cachePath_, why)) {
+    spdlog::warn("the navigation mesh is not kept: {}", why);
+  }
+  return std::move(built.mesh);
+}
+
+std::optional<NavWorld::MeshPoint> NavWorld::nearestMeshPoint(Vec3 near, Vec3 extents) {
+  if (!ensureMesh()) {
+    return std::nullopt;
+  }
+  MeshPoint found;
+  if (dtStatusFailed(query_->findNearestPoly(raw(near), raw(extents), &filter_, &found.polygon,
+                                             &found.point.x)) ||
+      found.polygon == 0) {
+    return std::nullopt;
+  }
+  return found;
+}
+
+std::optional<Vec3> NavWorld::nearestPoint(Vec3 near, Vec3 extents) {
+  const std::optional<MeshPoint> found = nearestMeshPoint(near, extents);
+  return found ? std::optional<Vec3>(found->point) : std::nullopt;
+}
+
+std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) {
+  const std::optional<MeshPoint> start = nearestMeshPoint(from, kSearchExtents);
+  const std::optional<MeshPoint> end = nearestMeshPoint(to, kSearchExtents);
+  if (!start || !end) {
+    return {};
+  }
+  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+  int polygonCount = 0;
+  const dtStatus status =
+      query_->findPath(start->polygon, end->polygon, raw(start->point), raw(end->point), &filter_,
+                       polygons.data(), &polygonCount, kMaxPathPolygons);
+  // A partial path ends somewhere else: there is no way to the end.
+  if (dtStatusFailed(status) || polygonCount == 0 || polygons[polygonCount - 1] != end->polygon) {
+    return {};
+  }
+  std::vector<Vec3> corners(kMaxPathPolygons);
+  int cornerCount = 0;
+  if (dtStatusFailed(query_->findStraightPath(raw(start->point), raw(end->point), polygons.data(),
+                                              polygonCount, &corners[0].x, nullptr, nullptr,
+                                              &cornerCount, kMaxPathPolygons))) {
+    return {};
+  }
+  corners.resize(static_cast<size_t>(cornerCount));
+  return corners;
+}
+
+std::optional<float> NavWorld::pathLength(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> corners = findPath(from, to);
+  if (corners.empty()) {
+    return std::nullopt;
+  }
+  float length = 0.0f;
+  for (size_t i = 1; i < corners.size(); ++i) {
+    length += glm::distance(corners[i - 1], corners[i]);
+  }
+  return length;
+}
+
+int NavWorld::crowdSize() const {
+  return static_cast<int>(
+      std::count_if(members_.begin(), members_.end(), [](NavAgent* a) { return a->inCrowd(); }));
+}
+
+void NavWorld::join(NavAgent& agent) {
+  if (std::find(members_.begin(), members_.end(), &agent) == members_.end()) {
+    members_.push_back(&agent);
+  }
+  // While the mesh is stale the agent waits for the next frame, so that a scene that is still
+  // loading its sources is built once.
+  if (!stale_ && crowd_) {
+    agent.enterCrowd(*crowd_);
+  }
+}
+
+void NavWorld::leave(NavAgent& agent) {
+  if (agent.inCrowd() && crowd_) {
+    crowd_->removeAgent(agent.crowdIndex());
+  }
+  agent.leftCrowd();
+  std::erase(members_, &agent);
+}
+
+void NavWorld::placeWaitingAgents() {
+  for (NavAgent* agent : members_) {
+    if (!agent->inCrowd()) {
+      agent->enterCrowd(*crowd_);
+    }
+  }
+}
+
+void NavWorld::frame(Scene& /*scene*/) {
+  if (members_.empty() || !ensureMesh()) {
+    return;
+  }
+  placeWaitingAgents();
+  for (NavAgent* agent : members_) {
+    agent->pushToCrowd(*this);
+  }
+  const float dt = engine_.clock().delta();
+  if (dt <= 0.0f) {
+    return;  // paused game time: the crowd stands where it is
+  }
+  crowd_->update(dt, nullptr);
+  for (NavAgent* agent : members_) {
+    agent->followCrowd(*this, dt);
+  }
+}
+
+void NavWorld::objectPlaced(GameObject& object) {
+  NavAgent* agent = object.get<NavAgent>();
+  if (agent != nullptr && agent->inCrowd() && crowd_) {
+    // Put somewhere by hand: it walks on from there to the same destination.
+    crowd_->removeAgent(agent->crowdIndex());
+    agent->leftCrowd();
+    agent->enterCrowd(*crowd_);
+  }
+}
+
+}  // namespace bd::nav

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/math/types.h"
+#include "engine/nav/nav_build_settings.h"
+#include "engine/nav/recast_handles.h"
+
+namespace bd::nav {
+
+class NavAgent;
+struct NavGeometry;
+
+inline constexpr int kMaxCrowdAgents = 1024;
+// How far from the mesh a point may lie and still count as on it.
+inline constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
+
+// The scene's navigation mesh and the crowd of agents that walk it. The mesh is built from the
+// scene's mesh sources when first needed after they change (a scene load changes them all).
+class NavWorld : public FrameSystem {
+ public:
+  explicit NavWorld(Engine& engine);
+  ~NavWorld() override;
+  NavWorld(const NavWorld&) = delete;
+  NavWorld& operator=(const NavWorld&) = delete;
+
+  void setBuildSettings(const NavBuildSettings& settings);
+  // Where built meshes are kept; a later build of the same geometry reads the mesh back from
+  // there instead. Empty (the default) keeps nothing.
+  void setCachePath(std::filesystem::path file) { cachePath_ = std::move(file); }
+  bool builtFromCache() const { return builtFromCache_; }
+  // The next use builds the mesh again from the sources as they are then.
+  void rebuild() { stale_ = true; }
+  // Builds now when stale; false when the scene has nothing to walk on.
+  bool ensureMesh();
+  bool hasMesh() const { return mesh_ != nullptr; }
+  int polygonCount() const { return polygonCount_; }
+  double lastBuildMilliseconds() const { return lastBuildMilliseconds_; }
+
+  struct MeshPoint {
+    dtPolyRef polygon = 0;
+    Vec3 point{};
+  };
+  std::optional<MeshPoint> nearestMeshPoint(Vec3 near, Vec3 extents = kSearchExtents);
+  // The closest point of the mesh within `extents` of `near`.
+  std::optional<Vec3> nearestPoint(Vec3 near, Vec3 extents = kSearchExtents);
+  // The corners of the shortest path, start and end included; empty when there is none.
+  std::vector<Vec3> findPath(Vec3 from, Vec3 to);
+  // Along the path; empty when there is none.
+  std::optional<float> pathLength(Vec3 from, Vec3 to);
+
+  // Agents that walk with the crowd now.
+  int crowdSize() const;
+
+  void frame(Scene& scene) override;
+  void objectPlaced(GameObject& object) override;
+
+  // For agents: they join when enabled and leave when disabled.
+  void join(NavAgent& agent);
+  void leave(NavAgent& agent);
+  dtCrowd* crowd() { return crowd_.get(); }
+
+ private:
+  void build();
+  NavMeshPtr buildOrLoad(const NavGeometry& geometry);
+  void placeWaitingAgents();
+
+  Engine& engine_;
+  NavBuildSettings settings_;
+  std::filesystem::path cachePath_;
+  NavMeshPtr mesh_;
+  NavQueryPtr query_;
+  CrowdPtr crowd_;
+  dtQueryFilter filter_;
+  std::vector<NavAgent*> members_;  // enabled agents, in the crowd or waiting to be
+  bool stale_ = true;
+  bool builtFromCache_ = false;
+  int polygonCount_ = 0;
+  double lastBuildMilliseconds_ = 0;
+};
+
+}  // namespace bd::nav

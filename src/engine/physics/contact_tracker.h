@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+
+class btCollisionDispatcher;
+class btCollisionObject;
+
+namespace bd {
+class Collider;
+}
+
+namespace bd::physics {
+
+// What a Bullet object stands for, kept in its user index 2 (the user index holds its layer).
+enum class OwnerKind { None = 0, Collider = 1, Body = 2 };
+
+void tagOwner(btCollisionObject& object, OwnerKind kind, void* owner, int layer);
+// The collider behind a Bullet object, or the compound child `childIndex` of a body.
+Collider* colliderOf(const btCollisionObject& object, int childIndex);
+
+// Keeps the pairs of colliders in touch from one step to the next and reports what changed:
+// trigger enter, stay and leave, and the first touch of two solid colliders.
+class ContactTracker {
+ public:
+  void afterStep(btCollisionDispatcher& dispatcher);
+  // A collider that leaves the world leaves its pairs without a report.
+  void forget(const Collider& collider);
+
+ private:
+  struct Pair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};  // from b towards a
+    bool trigger = false;
+  };
+  enum class Event { Enter, Stay, Leave, Collision };
+  struct Report {
+    Event event;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    Vec3 point;
+    Vec3 normal;
+  };
+
+  std::vector<Pair> collect(btCollisionDispatcher& dispatcher) const;
+  bool wasTouching(const Pair& pair) const;
+  static bool samePair(const Pair& x, const Pair& y);
+  static void deliver(const Report& report);
+
+  std::vector<Pair> touching_;
+};
+
+}  // namespace bd::physics

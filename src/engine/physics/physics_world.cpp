@@ -1,0 +1,301 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/vehicle.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace bd::physics {
+
+namespace {
+
+const btCollisionObject& objectOf(const btBroadphaseProxy& proxy) {
+  return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+}
+
+bool layerInMask(const btCollisionObject& object, uint32_t mask) {
+  const int layer = object.getUserIndex();
+  return validLayer(layer) && (mask & layerBit(layer)) != 0;
+}
+
+// Pairs pass when their layers collide by the world's table; two still things never pair.
+struct LayerFilter : btOverlapFilterCallback {
+  explicit LayerFilter(const std::array<uint32_t, kLayerCount>& table) : collidesWith(table) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const btCollisionObject& a = objectOf(*p0);
+    const btCollisionObject& b = objectOf(*p1);
+    auto still = [](const btCollisionObject& o) {
+      return o.isStaticObject() && !o.isKinematicObject();
+    };
+    if (still(a) && still(b)) {
+      return false;
+    }
+    const int layerA = a.getUserIndex();
+    return validLayer(layerA) && layerInMask(b, collidesWith[static_cast<size_t>(layerA)]);
+  }
+  const std::array<uint32_t, kLayerCount>& collidesWith;
+};
+
+struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
+  MaskedRay(const btVector3& from, const btVector3& to, uint32_t layers)
+      : ClosestRayResultCallback(from, to), mask(layers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return layerInMask(objectOf(*proxy), mask);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    childIndex = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : 0;
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+  uint32_t mask;
+  int childIndex = 0;
+};
+
+struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
+  explicit MaskedOverlap(uint32_t layers) : mask(layers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return layerInMask(objectOf(*proxy), mask);
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    found = found || point.getDistance() <= 0.0f;
+    return 0;
+  }
+  uint32_t mask;
+  bool found = false;
+};
+
+btTransform colliderPose(const Collider& collider) {
+  const GameObject& object = collider.gameObject();
+  btTransform pose = toBullet(object.position(), object.rotation());
+  btTransform offset = btTransform::getIdentity();
+  offset.setOrigin(toBullet(collider.centre * glm::abs(object.lossyScale())));
+  return pose * offset;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  collidesWith_.fill(kAllLayers);
+  filter_ = std::make_unique<LayerFilter>(collidesWith_);
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  vehicles_.clear();
+  // The components own their Bullet objects; any still here must not outlive the world in it.
+  for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
+    btCollisionObject* object = world_->getCollisionObjectArray()[i];
+    if (auto* body = btRigidBody::upcast(object)) {
+      world_->removeRigidBody(body);
+    } else {
+      world_->removeCollisionObject(object);
+    }
+  }
+}
+
+void PhysicsWorld::physicsStep(Scene& /*scene*/, float step) {
+  syncBeforeStep();
+  arrangeVehicles();
+  for (const auto& vehicle : vehicles_) {
+    vehicle->step(step);
+  }
+  world_->stepSimulation(step, 1, step);
+  writeBackAfterStep();
+  for (const auto& vehicle : vehicles_) {
+    vehicle->reportPoses();
+  }
+  contacts_.afterStep(*dispatcher_);
+}
+
+void PhysicsWorld::syncBeforeStep() {
+  for (RigidBody* body : bodies_) {
+    body->followObjectIfMoved();
+    body->noteBeforeStep();
+  }
+  for (Collider* collider : colliders_) {
+    btCollisionObject& object = *collider->ownObject();
+    const btTransform pose = colliderPose(*collider);
+    if (!(pose == object.getWorldTransform())) {
+      object.setWorldTransform(pose);
+      world_->updateSingleAabb(&object);
+    }
+  }
+}
+
+void PhysicsWorld::writeBackAfterStep() {
+  for (RigidBody* body : bodies_) {
+    body->writePoseToObject();
+  }
+}
+
+void PhysicsWorld::objectPlaced(GameObject& object) {
+  for (RigidBody* body : bodies_) {
+    if (&body->gameObject() == &object) {
+      body->teleportToObject(false);
+    }
+  }
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  if (!validLayer(a) || !validLayer(b)) {
+    spdlog::warn("physics layers {} and {}: layers run 0..31; the table is unchanged", a, b);
+    return;
+  }
+  auto set = [collide](uint32_t& row, int layer) {
+    row = collide ? (row | layerBit(layer)) : (row & ~layerBit(layer));
+  };
+  set(collidesWith_[static_cast<size_t>(a)], b);
+  set(collidesWith_[static_cast<size_t>(b)], a);
+  refilter();
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+  return validLayer(a) && validLayer(b) &&
+         (collidesWith_[static_cast<size_t>(a)] & layerBit(b)) != 0;
+}
+
+void PhysicsWorld::refilter() {
+  // Pairs already found were let through by the old table; find them all again.
+  btOverlappingPairCache& pairs = *world_->getPairCache();
+  for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
+    btBroadphaseProxy* proxy = world_->getCollisionObjectArray()[i]->getBroadphaseHandle();
+    if (proxy != nullptr) {
+      pairs.cleanProxyFromPairs(proxy, dispatcher_.get());
+    }
+  }
+  for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
+    world_->updateSingleAabb(world_->getCollisionObjectArray()[i]);
+  }
+  broadphase_->calculateOverlappingPairs(dispatcher_.get());
+}
+
+std::optional<RayHit> PhysicsWorld::rayCast(Vec3 origin, Vec3 direction, float maxDistance,
+                                            uint32_t layerMask) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) {
+    return std::nullopt;
+  }
+  // Bullet needs an end point; a ray without a limit reaches well past any city.
+  constexpr float kFarthest = 1e6f;
+  const float reach = std::min(maxDistance, kFarthest);
+  const Vec3 end = origin + direction / length * reach;
+  MaskedRay ray(toBullet(origin), toBullet(end), layerMask);
+  world_->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+  if (!ray.hasHit()) {
+    return std::nullopt;
+  }
+  RayHit hit;
+  hit.point = fromBullet(ray.m_hitPointWorld);
+  hit.normal = fromBullet(ray.m_hitNormalWorld.normalized());
+  hit.distance = ray.m_closestHitFraction * reach;
+  hit.collider = colliderOf(*ray.m_collisionObject, ray.childIndex);
+  hit.object = hit.collider != nullptr ? &hit.collider->gameObject() : nullptr;
+  return hit;
+}
+
+bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t layerMask) const {
+  if (!(radius > 0.0f) || !std::isfinite(radius)) {
+    return false;
+  }
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(toBullet(centre, Quat(1.0f, 0.0f, 0.0f, 0.0f)));
+  MaskedOverlap overlap(layerMask);
+  world_->contactTest(&probe, overlap);
+  return overlap.found;
+}
+
+void PhysicsWorld::addBody(RigidBody& body) {
+  if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) {
+    return;
+  }
+  bodies_.push_back(&body);
+  world_->addRigidBody(&body.bullet());
+}
+
+void PhysicsWorld::removeBody(RigidBody& body) {
+  if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) {
+    return;
+  }
+  std::erase(bodies_, &body);
+  dropVehiclesOf(body);
+  world_->removeRigidBody(&body.bullet());
+}
+
+void PhysicsWorld::addWheel(WheelCollider& wheel) {
+  if (std::find(wheels_.begin(), wheels_.end(), &wheel) == wheels_.end()) {
+    wheels_.push_back(&wheel);
+  }
+}
+
+void PhysicsWorld::removeWheel(WheelCollider& wheel) {
+  std::erase(wheels_, &wheel);
+}
+
+void PhysicsWorld::dropVehiclesOf(const RigidBody& body) {
+  std::erase_if(vehicles_, [&body](const auto& v) { return &v->body() == &body; });
+}
+
+void PhysicsWorld::arrangeVehicles() {
+  // Wheels find their body afresh each step, so a wheel or body that comes or goes is caught.
+  std::vector<std::pair<RigidBody*, std::vector<WheelCollider*>>> groups;
+  for (WheelCollider* wheel : wheels_) {
+    RigidBody* body = wheel->body();
+    if (body == nullptr || std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) {
+      continue;
+    }
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [body](const auto& g) { return g.first == body; });
+    if (group == groups.end()) {
+      groups.push_back({body, {}});
+      group = std::prev(groups.end());
+    }
+    group->second.push_back(wheel);
+  }
+  std::vector<std::unique_ptr<Vehicle>> arranged;
+  for (auto& [body, wheels] : groups) {
+    auto same = std::find_if(vehicles_.begin(), vehicles_.end(), [&](const auto& v) {
+      return v && &v->body() == body && v->wheels() == wheels;
+    });
+    if (same != vehicles_.end()) {
+      arranged.push_back(std::move(*same));
+    } else {
+      arranged.push_back(std::make_unique<Vehicle>(*world_, *body, std::move(wheels)));
+    }
+  }
+  vehicles_ = std::move(arranged);
+}
+
+void PhysicsWorld::addCollider(Collider& collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) {
+    return;
+  }
+  colliders_.push_back(&collider);
+  collider.ownObject()->setWorldTransform(colliderPose(collider));
+  world_->addCollisionObject(collider.ownObject());
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+    return;
+  }
+  std::erase(colliders_, &collider);
+  world_->removeCollisionObject(collider.ownObject());
+}
+
+}  // namespace bd::physics

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/layers.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+struct btOverlapFilterCallback;
+
+namespace bd::physics {
+
+class RigidBody;
+class Vehicle;
+class WheelCollider;
+
+struct RayHit {
+  Vec3 point{0.0f};
+  float distance = 0.0f;
+  Vec3 normal{0.0f};
+  Collider* collider = nullptr;
+  GameObject* object = nullptr;
+};
+
+// The simulated world of the running engine: gravity, the bodies and colliders of the scene, the
+// table of layers that collide, contact reports and queries.
+class PhysicsWorld : public FrameSystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void physicsStep(Scene& scene, float step) override;
+  void objectPlaced(GameObject& object) override;
+
+  // Every pair of layers collides until told otherwise; the table is symmetric.
+  void setLayersCollide(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+
+  std::optional<RayHit> rayCast(Vec3 origin, Vec3 direction,
+                                float maxDistance = std::numeric_limits<float>::infinity(),
+                                uint32_t layerMask = kDefaultQueryMask) const;
+  bool checkSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultQueryMask) const;
+
+  btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+  // Called by the components as they come and go.
+  void addBody(RigidBody& body);
+  void removeBody(RigidBody& body);
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void addWheel(WheelCollider& wheel);
+  void removeWheel(WheelCollider& wheel);
+  void forgetContacts(const Collider& collider) { contacts_.forget(collider); }
+
+ private:
+  void syncBeforeStep();
+  void writeBackAfterStep();
+  void refilter();
+  void arrangeVehicles();
+  void dropVehiclesOf(const RigidBody& body);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::array<uint32_t, kLayerCount> collidesWith_{};
+  std::vector<RigidBody*> bodies_;
+  std::vector<Collider*> colliders_;  // those that are bodies of their own
+  std::vector<WheelCollider*> wheels_;
+  std::vector<std::unique_ptr<Vehicle>> vehicles_;
+  ContactTracker contacts_;
+};
+
+}  // namespace bd::physics

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "nav_test_scene.h"
+
+namespace bd::nav_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NavMeshCacheTest : public NavTest {
+ protected:
+  NavMeshCacheTest() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() /
+             ("bd_nav_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    cache = folder / "city.navmesh";
+  }
+  ~NavMeshCacheTest() override {
+    engine.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  // A fresh engine over `build` whose mesh is kept in the cache file; the path it finds.
+  std::vector<Vec3> runWith(SceneList::Builder build) {
+    engine.reset();
+    scenes = SceneList();
+    startWith(std::move(build));
+    world().setCachePath(cache);
+    return world().findPath(kStart, kGoal);
+  }
+
+  fs::path folder;
+  fs::path cache;
+};
+
+TEST_F(NavMeshCacheTest, TheSameGeometryReadsTheSavedMeshBack) {
+  const std::vector<Vec3> built = runWith(buildFloorWithWall);
+  EXPECT_FALSE(world().builtFromCache());
+  ASSERT_TRUE(fs::exists(cache));
+  const int polygons = world().polygonCount();
+
+  const std::vector<Vec3> read = runWith(buildFloorWithWall);
+  EXPECT_TRUE(world().builtFromCache());
+  EXPECT_EQ(read, built);
+  EXPECT_EQ(world().polygonCount(), polygons);
+}
+
+TEST_F(NavMeshCacheTest, OtherGeometryIsBuiltAfresh) {
+  runWith(buildFloorWithWall);
+  const std::vector<Vec3> open = runWith(buildFloor);
+  EXPECT_FALSE(world().builtFromCache());
+  EXPECT_EQ(open.size(), 2u) << "the wall of the saved mesh is not there";
+}
+
+TEST_F(NavMeshCacheTest, ADamagedFileIsBuiltAfreshAndReplaced) {
+  using Damage = std::function<void(std::string&)>;
+  const std::pair<const char*, Damage> damages[] = {
+      {"empty", [](std::string& b) { b.clear(); }},
+      {"cut short", [](std::string& b) { b.resize(b.size() / 2); }},
+      {"one byte flipped", [](std::string& b) { b[b.size() - 100] ^= 0x5a; }},
+      {"junk", [](std::string& b) { b.assign(b.size(), 'x'); }},
+      {"longer", [](std::string& b) { b += "tail"; }},
+  };
+  const std::vector<Vec3> built = runWith(buildFloorWithWall);
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    std::string bytes;
+    {
+      std::ifstream in(cache, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    damage(bytes);
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_EQ(runWith(buildFloorWithWall), built);
+    EXPECT_FALSE(world().builtFromCache());
+    runWith(buildFloorWithWall);
+    EXPECT_TRUE(world().builtFromCache()) << "saved again after the damage";
+  }
+}
+
+TEST_F(NavMeshCacheTest, AnUnwritableCacheStillGivesAMesh) {
+  cache = folder / "missing-folder" / "city.navmesh";
+  EXPECT_GT(runWith(buildFloorWithWall).size(), 2u);
+  EXPECT_FALSE(fs::exists(cache));
+}
+
+}  // namespace
+}  // namespace bd::nav_test

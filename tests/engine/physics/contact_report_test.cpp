@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "physics_test_support.h"
+
+namespace bd::physics_test {
+namespace {
+
+// A trigger box at the origin and a small kinematic ball that the test carries in and out.
+class PhysicsTriggers : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    startWith([&](Scene& s) {
+      GameObject& volume = s.create("volume");
+      box(volume, Vec3(2.0f)).isTrigger = true;
+      volumeLog = &volume.add<ContactLog>();
+      quietLog = &volume.add<ContactLog>();
+      quietLog->setEnabled(false);
+      ball = &s.create("ball");
+      ball->setPosition(kOutside);
+      ball->add<physics::RigidBody>().setKinematic(true);
+      ball->add<physics::SphereCollider>().radius = 0.25f;
+      ballLog = &ball->add<ContactLog>();
+    });
+    steps(1);
+  }
+
+  static constexpr Vec3 kOutside{10.0f, 0.0f, 0.0f};
+  GameObject* ball = nullptr;
+  ContactLog* volumeLog = nullptr;
+  ContactLog* quietLog = nullptr;
+  ContactLog* ballLog = nullptr;
+};
+
+TEST_F(PhysicsTriggers, OneEnterAStayForEachFurtherStepAndOneLeave) {
+  constexpr int kInside = 5;
+  ball->setPosition(Vec3(0.0f));
+  steps(kInside);
+  ball->setPosition(kOutside);
+  steps(3);
+  const std::vector<std::string> expected = {"enter:ball", "stay:ball", "stay:ball",
+                                             "stay:ball",  "stay:ball", "leave:ball"};
+  EXPECT_EQ(volumeLog->events, expected);
+  EXPECT_EQ(quietLog->events, expected);  // disabled components hear contacts too
+  EXPECT_EQ(ballLog->count("enter:volume"), 1);
+  EXPECT_EQ(ballLog->count("stay:volume"), kInside - 1);
+  EXPECT_EQ(ballLog->count("leave:volume"), 1);
+}
+
+TEST_F(PhysicsTriggers, AStepWithSeveralFramesStillStaysOncePerStep) {
+  ball->setPosition(Vec3(0.0f));
+  frames(8, kFixedStep / 4.0f);  // two steps
+  EXPECT_EQ(volumeLog->count("enter:ball"), 1);
+  EXPECT_EQ(volumeLog->count("stay:ball"), 1);
+}
+
+TEST_F(PhysicsTriggers, DeactivatedInsideLeavesSilentlyAndEntersAgainWhenBack) {
+  ball->setPosition(Vec3(0.0f));
+  steps(2);
+  ball->setActive(false);
+  steps(3);
+  EXPECT_EQ(volumeLog->count("leave:ball"), 0);
+  EXPECT_EQ(ballLog->events.size(), 2u);  // the enter and one stay; nothing while inactive
+  ball->setActive(true);
+  steps(1);
+  EXPECT_EQ(volumeLog->count("enter:ball"), 2);
+  EXPECT_EQ(ballLog->count("enter:volume"), 2);
+}
+
+TEST_F(PhysicsTriggers, ADestroyedObjectLeavesSilently) {
+  ball->setPosition(Vec3(0.0f));
+  steps(2);
+  scene().destroy(*ball);
+  steps(3);
+  EXPECT_EQ(volumeLog->count("enter:ball"), 1);
+  EXPECT_EQ(volumeLog->count("leave:ball"), 0);
+}
+
+TEST_F(PhysicsTriggers, AHookThatSwitchesTheOtherObjectOffEndsItsReports) {
+  struct Remover : Component {
+    void onTriggerEnter(Collider& other) override { other.gameObject().setActive(false); }
+  };
+  ball->setPosition(Vec3(0.0f));
+  volumeLog->gameObject().add<Remover>();
+  steps(3);
+  EXPECT_EQ(volumeLog->count("enter:ball"), 1);
+  EXPECT_EQ(volumeLog->count("leave:ball"), 0);
+  // The ball may have heard the enter before the volume did, but nothing after it went.
+  EXPECT_LE(ballLog->events.size(), 1u);
+  EXPECT_EQ(ballLog->count("stay:volume") + ballLog->count("leave:volume"), 0);
+}
+
+class PhysicsCollisions : public PhysicsTest {};
+
+TEST_F(PhysicsCollisions, OneReportPerNewContactWithTheImpactSpeed) {
+  physics::RigidBody* crate = nullptr;
+  ContactLog* groundLog = nullptr;
+  ContactLog* crateLog = nullptr;
+  startWith([&](Scene& s) {
+    groundLog = &staticBox(s, "ground", Vec3(0.0f), Vec3(20.0f, 1.0f, 20.0f)).add<ContactLog>();
+    crate = &dynamicBox(s, "crate", Vec3(0.0f, 2.0f, 0.0f));  // its base 1 above the ground
+    crateLog = &crate->gameObject().add<ContactLog>();
+  });
+  steps(150);
+  EXPECT_EQ(crateLog->events, std::vector<std::string>{"collision:ground"});
+  EXPECT_EQ(groundLog->events, std::vector<std::string>{"collision:crate"});
+  EXPECT_NEAR(crateLog->lastImpactSpeed, std::sqrt(2.0f * 9.81f * 1.0f), 0.3f);
+  // Lifted and dropped again, it is a new contact.
+  crate->gameObject().setPosition(Vec3(0.0f, 2.0f, 0.0f));
+  steps(100);
+  EXPECT_EQ(crateLog->count("collision:ground"), 2);
+  EXPECT_EQ(groundLog->count("collision:crate"), 2);
+}
+
+TEST_F(PhysicsCollisions, LayersThatDoNotCollidePassThrough) {
+  physics::RigidBody* crate = nullptr;
+  startWith([&](Scene& s) {
+    staticBox(s, "ground", Vec3(0.0f), Vec3(20.0f, 1.0f, 20.0f), 9);
+    crate = &dynamicBox(s, "crate", Vec3(0.0f, 2.0f, 0.0f));
+  });
+  world().setLayersCollide(0, 9, false);
+  EXPECT_FALSE(world().layersCollide(9, 0));
+  steps(60);
+  EXPECT_LT(crate->gameObject().position().y, -1.0f);
+  world().setLayersCollide(0, 40, false);  // no such layer: a warning, the table as it was
+  EXPECT_TRUE(world().layersCollide(0, 1));
+}
+
+}  // namespace
+}  // namespace bd::physics_test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "physics_test_support.h"
+
+namespace bd::physics_test {
+namespace {
+
+using physics::kAllLayers;
+using physics::kDefaultQueryMask;
+using physics::layerBit;
+
+// Three unit boxes ahead along z: layer 2 ("ignore ray casts") at 3, layer 0 at 5, layer 8 at 7.
+class PhysicsQueries : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    startWith([&](Scene& s) {
+      staticBox(s, "hidden", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f), physics::kIgnoreRayCastLayer);
+      staticBox(s, "plain", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f), 0);
+      staticBox(s, "far", Vec3(0.0f, 0.0f, 7.0f), Vec3(1.0f), 8);
+    });
+    steps(1);
+  }
+};
+
+struct RayCase {
+  const char* what;
+  float maxDistance;
+  uint32_t mask;
+  const char* hitName;  // null: no hit
+  float distance;
+};
+
+TEST_F(PhysicsQueries, RayCastsHonourDistanceAndLayerMask) {
+  const RayCase cases[] = {
+      {"default mask skips layer 2", 100.0f, kDefaultQueryMask, "plain", 4.5f},
+      {"every layer", 100.0f, kAllLayers, "hidden", 2.5f},
+      {"only layer 8", 100.0f, layerBit(8), "far", 6.5f},
+      {"no layers", 100.0f, 0u, nullptr, 0.0f},
+      {"too short", 4.0f, kDefaultQueryMask, nullptr, 0.0f},
+  };
+  for (const RayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hit = world().rayCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 2.0f), c.maxDistance, c.mask);
+    ASSERT_EQ(hit.has_value(), c.hitName != nullptr);
+    if (hit) {
+      EXPECT_EQ(hit->object->name(), c.hitName);
+      EXPECT_EQ(&hit->collider->gameObject(), hit->object);
+      EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+      EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+      EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(PhysicsQueries, ADegenerateRayFindsNothing) {
+  EXPECT_FALSE(world().rayCast(Vec3(0.0f), Vec3(0.0f)).has_value());
+  EXPECT_FALSE(world().rayCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 0.0f).has_value());
+}
+
+struct SphereCase {
+  const char* what;
+  Vec3 centre;
+  float radius;
+  uint32_t mask;
+  bool overlaps;
+};
+
+TEST_F(PhysicsQueries, SphereChecksHonourLayerMask) {
+  const SphereCase cases[] = {
+      {"over the hidden box, default mask", Vec3(0.0f, 0.0f, 3.0f), 0.6f, kDefaultQueryMask, false},
+      {"over the hidden box, its layer", Vec3(0.0f, 0.0f, 3.0f), 0.6f, layerBit(2), true},
+      {"touching the plain box", Vec3(0.0f, 0.0f, 5.0f + 0.9f), 0.5f, kDefaultQueryMask, true},
+      {"clear of everything", Vec3(0.0f, 3.0f, 5.0f), 1.0f, kAllLayers, false},
+      {"no radius", Vec3(0.0f, 0.0f, 5.0f), 0.0f, kAllLayers, false},
+  };
+  for (const SphereCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(world().checkSphere(c.centre, c.radius, c.mask), c.overlaps);
+  }
+}
+
+}  // namespace
+}  // namespace bd::physics_test

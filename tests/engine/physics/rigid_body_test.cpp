@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/type_builder.h"
+#include "engine/physics/physics_types.h"
+#include "physics_test_support.h"
+
+namespace bd::physics_test {
+namespace {
+
+using physics::Axis;
+using physics::ForceMode;
+using physics::RigidBody;
+
+class PhysicsBodies : public PhysicsTest {};
+
+TEST_F(PhysicsBodies, FallsAndComesToRestOnAStaticBox) {
+  RigidBody* body = nullptr;
+  startWith([&](Scene& s) {
+    staticBox(s, "ground", Vec3(0.0f), Vec3(20.0f, 1.0f, 20.0f));
+    body = &dynamicBox(s, "crate", Vec3(0.0f, 5.0f, 0.0f));
+  });
+  steps(10);
+  EXPECT_LT(body->gameObject().position().y, 4.9f);
+  EXPECT_LT(body->velocity().y, -1.0f);
+  steps(200);
+  // The ground's top is at 0.5 and the crate's half height is 0.5.
+  EXPECT_NEAR(body->gameObject().position().y, 1.0f, 0.05f);
+  EXPECT_LT(body->speed(), 0.05f);
+}
+
+struct FreezeCase {
+  Axis axis;
+  int index;
+};
+
+TEST_F(PhysicsBodies, AFrozenPositionHoldsUnderAPushAndMovesOnceReleased) {
+  const FreezeCase cases[] = {{Axis::X, 0}, {Axis::Y, 1}, {Axis::Z, 2}};
+  for (const FreezeCase& c : cases) {
+    SCOPED_TRACE(c.index);
+    scenes = SceneList();
+    RigidBody* body = nullptr;
+    startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f)); });
+    body->setFreezePosition(c.axis, true);
+    body->addForce(Vec3(3.0f), ForceMode::VelocityChange);
+    body->addForce(Vec3(500.0f), ForceMode::Force);
+    steps(20);
+    const Vec3 held = body->gameObject().position();
+    EXPECT_FLOAT_EQ(held[c.index], 0.0f);
+    EXPECT_GT(glm::length(held), 1.0f);  // the other axes moved
+    body->setFreezePosition(c.axis, false);
+    body->addForce(Vec3(3.0f), ForceMode::VelocityChange);
+    steps(5);
+    EXPECT_GT(std::abs(body->gameObject().position()[c.index]), 0.1f);
+  }
+}
+
+TEST_F(PhysicsBodies, AFrozenRotationHoldsWhileTheOtherAxesTurn) {
+  const FreezeCase cases[] = {{Axis::X, 0}, {Axis::Y, 1}, {Axis::Z, 2}};
+  for (const FreezeCase& c : cases) {
+    SCOPED_TRACE(c.index);
+    scenes = SceneList();
+    RigidBody* body = nullptr;
+    startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f)); });
+    // Frozen about every axis but one, the body may only turn about that one.
+    const Axis all[] = {Axis::X, Axis::Y, Axis::Z};
+    for (Axis a : all) {
+      body->setFreezeRotation(a, a != c.axis);
+    }
+    body->setAngularVelocity(Vec3(2.0f));
+    steps(20);
+    Vec3 axis(0.0f);
+    axis[c.index] = 1.0f;
+    const Vec3 turnedAxis = body->gameObject().rotation() * axis;
+    EXPECT_NEAR(glm::length(turnedAxis - axis), 0.0f, 1e-4f);
+    EXPECT_GT(glm::angle(body->gameObject().rotation()), 0.5f);
+    // Frozen about all three, it holds still.
+    body->setFreezeRotation(c.axis, true);
+    const Quat before = body->gameObject().rotation();
+    body->setAngularVelocity(Vec3(2.0f));
+    steps(10);
+    EXPECT_LT(glm::length(glm::vec4(body->gameObject().rotation().x - before.x,
+                                    body->gameObject().rotation().y - before.y,
+                                    body->gameObject().rotation().z - before.z,
+                                    body->gameObject().rotation().w - before.w)),
+              1e-5f);
+  }
+}
+
+struct ForceCase {
+  ForceMode mode;
+  float mass;
+  float expectedSpeed;  // along x after one step of pushing with 10
+};
+
+TEST_F(PhysicsBodies, ForceModesScaleByMassAndTimeAsNamed) {
+  const ForceCase cases[] = {
+      {ForceMode::Force, 2.0f, 10.0f / 2.0f * kFixedStep},
+      {ForceMode::Acceleration, 2.0f, 10.0f * kFixedStep},
+      {ForceMode::Impulse, 2.0f, 10.0f / 2.0f},
+      {ForceMode::VelocityChange, 2.0f, 10.0f},
+  };
+  for (const ForceCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    scenes = SceneList();
+    RigidBody* body = nullptr;
+    startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f)); });
+    body->setMass(c.mass);
+    body->addForce(Vec3(10.0f, 0.0f, 0.0f), c.mode);
+    steps(1);
+    EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-4f);
+  }
+}
+
+TEST_F(PhysicsBodies, MovingTheObjectMovesTheBody) {
+  RigidBody* body = nullptr;
+  startWith([&](Scene& s) {
+    staticBox(s, "ground", Vec3(0.0f), Vec3(20.0f, 1.0f, 20.0f));
+    body = &dynamicBox(s, "crate", Vec3(0.0f, 1.0f, 0.0f));
+  });
+  steps(20);
+  body->gameObject().setPosition(Vec3(30.0f, 10.0f, 0.0f));  // off the ground
+  steps(1);
+  EXPECT_NEAR(body->gameObject().position().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(body->gameObject().position().y, 10.0f, 0.01f);
+  steps(50);
+  EXPECT_LT(body->gameObject().position().y, 7.0f);  // nothing holds it up there
+}
+
+TEST_F(PhysicsBodies, APlacedObjectStopsButACodeMoveKeepsItsSpeed) {
+  struct Case {
+    bool placedByScript;
+    float speedAfter;
+  };
+  const Case cases[] = {{false, 4.0f}, {true, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.placedByScript);
+    scenes = SceneList();
+    RigidBody* body = nullptr;
+    startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f)); });
+    body->setFreezePosition(Axis::Y, true);
+    body->setVelocity(Vec3(4.0f, 0.0f, 0.0f));
+    steps(2);
+    body->gameObject().setPosition(Vec3(0.0f, 0.0f, 5.0f));
+    if (c.placedByScript) {
+      engine->objectPlaced(body->gameObject());
+    }
+    steps(1);
+    EXPECT_NEAR(body->velocity().x, c.speedAfter, 1e-4f);
+    EXPECT_NEAR(body->gameObject().position().z, 5.0f, 1e-4f);
+  }
+}
+
+TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndItsColliderStaysStill) {
+  RigidBody* body = nullptr;
+  startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f, 5.0f, 0.0f)); });
+  body->setEnabled(false);
+  steps(10);
+  EXPECT_FLOAT_EQ(body->gameObject().position().y, 5.0f);
+  // The collider stands alone meanwhile, so rays still find it.
+  EXPECT_TRUE(world().rayCast(Vec3(0.0f), Vec3(0.0f, 1.0f, 0.0f)).has_value());
+  body->setEnabled(true);
+  steps(10);
+  EXPECT_LT(body->gameObject().position().y, 4.9f);
+}
+
+TEST_F(PhysicsBodies, ScriptMembersReachTheBody) {
+  physics::describePhysicsTypes(types);
+  RigidBody* body = nullptr;
+  startWith([&](Scene& s) { body = &dynamicBox(s, "crate", Vec3(0.0f)); });
+  const TypeInfo& info = *types.of<RigidBody>();
+  ASSERT_NE(info.field("velocity"), nullptr);
+  EXPECT_EQ(info.field("velocity")->set(*body, "1,2,3"), WriteResult::Ok);
+  EXPECT_EQ(body->velocity(), Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_FLOAT_EQ(std::get<float>(info.field("speed")->get(*body)), std::sqrt(14.0f));
+  EXPECT_FALSE(info.field("speed")->set);
+  EXPECT_EQ(info.field("velocity")->set(*body, "1,2"), WriteResult::Malformed);
+  EXPECT_EQ(body->velocity(), Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(info.field("mass")->set(*body, "heavy"), WriteResult::Malformed);
+  EXPECT_FLOAT_EQ(body->mass(), 1.0f);
+  EXPECT_EQ(info.field("mass")->set(*body, "4"), WriteResult::Ok);
+  EXPECT_FLOAT_EQ(body->mass(), 4.0f);
+  EXPECT_EQ(info.field("isKinematic")->set(*body, "true"), WriteResult::Ok);
+  EXPECT_TRUE(body->isKinematic());
+  ASSERT_NE(types.find("BoxCollider"), nullptr);
+  EXPECT_TRUE(types.find("BoxCollider")->isA(*types.find("Collider")));
+}
+
+}  // namespace
+}  // namespace bd::physics_test

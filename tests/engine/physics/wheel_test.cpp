@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/wheel_collider.h"
+#include "physics_test_support.h"
+
+namespace bd::physics_test {
+namespace {
+
+using physics::WheelCollider;
+
+// A 1,000 kg car on four wheels, dropped a little above wide flat ground whose top is at y 0.
+class PhysicsWheels : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    startWith([&](Scene& s) {
+      staticBox(s, "ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(400.0f, 1.0f, 400.0f));
+      car = &dynamicBox(s, "car", Vec3(0.0f, 1.0f, 0.0f), Vec3(1.8f, 0.5f, 4.0f));
+      car->setMass(1000.0f);
+      const Vec3 corners[] = {
+          {-0.9f, 0.0f, 1.4f}, {0.9f, 0.0f, 1.4f}, {-0.9f, 0.0f, -1.4f}, {0.9f, 0.0f, -1.4f}};
+      for (Vec3 corner : corners) {
+        GameObject& hub = s.create("wheel", &car->gameObject());
+        hub.setLocalPosition(corner);
+        wheels.push_back(&hub.add<WheelCollider>());
+      }
+    });
+    steps(100);
+  }
+  void drive(float motor, float brake, float steerFront) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+      wheels[i]->motorTorque = motor;
+      wheels[i]->brakeTorque = brake;
+      wheels[i]->steerAngle = i < 2 ? steerFront : 0.0f;
+    }
+  }
+
+  physics::RigidBody* car = nullptr;
+  std::vector<WheelCollider*> wheels;
+};
+
+TEST_F(PhysicsWheels, TheCarSettlesOnItsSuspension) {
+  for (WheelCollider* wheel : wheels) {
+    EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_NEAR(wheel->worldPose().position.y, wheel->radius, 0.02f);
+  }
+  EXPECT_LT(car->speed(), 0.05f);
+  // Resting on the wheels, not on its own box: the box's base stays clear of the ground.
+  EXPECT_GT(car->gameObject().position().y - 0.25f, 0.1f);
+}
+
+TEST_F(PhysicsWheels, MotorTorqueDrivesForwardAndBrakesStopIt) {
+  drive(400.0f, 0.0f, 0.0f);
+  steps(100);
+  EXPECT_GT(car->velocity().z, 1.0f);
+  EXPECT_NEAR(car->gameObject().position().x, 0.0f, 0.05f);
+  drive(0.0f, 4000.0f, 0.0f);
+  steps(150);
+  EXPECT_LT(car->speed(), 0.1f);
+}
+
+TEST_F(PhysicsWheels, APositiveSteerAngleTurnsRight) {
+  drive(400.0f, 0.0f, 20.0f);
+  steps(150);
+  EXPECT_GT(car->gameObject().position().x, 0.5f);
+  EXPECT_GT(car->gameObject().forward().x, 0.1f);  // the heading has swung right
+}
+
+TEST_F(PhysicsWheels, AWheelWithoutABodyDoesNothing) {
+  wheels[0]->gameObject().setParent(nullptr);
+  steps(5);
+  EXPECT_EQ(wheels[0]->body(), nullptr);
+  EXPECT_TRUE(wheels[1]->isGrounded());
+}
+
+}  // namespace
+}  // namespace bd::physics_test
