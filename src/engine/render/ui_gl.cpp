@@ -1,7 +1,5 @@
 #include "engine/render/ui_gl.h"
 
-#include <vector>
-
 namespace bd::render {
 
 namespace {
@@ -59,37 +57,8 @@ void main() {
 }
 )";
 
-void freeShader(GLuint name) {
-  glDeleteShader(name);
-}
-void freeProgram(GLuint name) {
-  glDeleteProgram(name);
-}
 void freeTexture(GLuint name) {
   glDeleteTextures(1, &name);
-}
-
-std::string logOf(GLuint object, bool isProgram) {
-  GLint length = 0;
-  isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
-            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
-  isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
-            : glGetShaderInfoLog(object, length, nullptr, log.data());
-  return log.data();
-}
-
-UiGlName compile(GLenum stage, const char* source, std::string& error) {
-  UiGlName shader(glCreateShader(stage), freeShader);
-  glShaderSource(shader.get(), 1, &source, nullptr);
-  glCompileShader(shader.get());
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    error = "the interface shader does not compile: " + logOf(shader.get(), false);
-    return {};
-  }
-  return shader;
 }
 
 }  // namespace
@@ -111,21 +80,10 @@ void UiGlName::reset() {
   name_ = 0;
 }
 
-UiGlName buildUiProgram(std::string& error) {
-  UiGlName vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  UiGlName fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (vertex.get() == 0 || fragment.get() == 0) {
-    return {};
-  }
-  UiGlName program(glCreateProgram(), freeProgram);
-  glAttachShader(program.get(), vertex.get());
-  glAttachShader(program.get(), fragment.get());
-  glLinkProgram(program.get());
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    error = "the interface shader does not link: " + logOf(program.get(), true);
-    return {};
+std::unique_ptr<GlProgram> buildUiProgram(std::string& error) {
+  std::unique_ptr<GlProgram> program = GlProgram::build(kVertexShader, kFragmentShader, error);
+  if (!program) {
+    error = "the interface shader does not build: " + error;
   }
   return program;
 }

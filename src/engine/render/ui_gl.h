@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/gl_program.h"
+
 namespace bd::render {
 
 // A GL object name with the call that frees it; needs the context current when it goes.
@@ -29,7 +31,7 @@ class UiGlName {
 
 // The interface's shader: sprites from an RGBA atlas and letters from an alpha atlas, tinted,
 // with the fill cut-offs of images.
-UiGlName buildUiProgram(std::string& error);
+std::unique_ptr<GlProgram> buildUiProgram(std::string& error);
 
 // A texture from pixels, top row first, filtered smoothly and clamped at its edges.
 // `channels` is 4 (RGBA) or 1 (alpha only).

@@ -64,7 +64,7 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& font
                                                std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
   renderer->program_ = buildUiProgram(error);
-  if (renderer->program_.get() == 0 || !renderer->makeBuffers()) {
+  if (!renderer->program_ || !renderer->makeBuffers()) {
     if (error.empty()) {
       error = "the interface's vertex buffers could not be made";
     }
@@ -100,10 +100,10 @@ bool UiRenderer::makeBuffers() {
   floatAttribute(4, 2, offsetof(UiVertex, fill));
   floatAttribute(5, 1, offsetof(UiVertex, source));
   glBindVertexArray(0);
-  glUseProgram(program_.get());
-  glUniform1i(glGetUniformLocation(program_.get(), "sprites"), 0);
-  glUniform1i(glGetUniformLocation(program_.get(), "glyphs"), 1);
-  screenSizeAt_ = glGetUniformLocation(program_.get(), "screenSize");
+  program_->use();
+  glUniform1i(program_->uniform("sprites"), 0);
+  glUniform1i(program_->uniform("glyphs"), 1);
+  screenSizeAt_ = program_->uniform("screenSize");
   glUseProgram(0);
   return vertexArray_.get() != 0 && vertexBuffer_.get() != 0 && spriteTexture_.get() != 0;
 }
@@ -173,7 +173,7 @@ void UiRenderer::submit(int width, int height) {
   glDisable(GL_SCISSOR_TEST);  // a camera's viewport may have left one on
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_.get());
+  program_->use();
   glUniform2f(screenSizeAt_, static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, spriteTexture_.get());

@@ -66,7 +66,7 @@ class UiRenderer {
   std::unique_ptr<FontSet> fonts_;
   UiQuads quads_;
   FrameStats stats_;
-  UiGlName program_;
+  std::unique_ptr<GlProgram> program_;
   UiGlName vertexArray_;
   UiGlName vertexBuffer_;
   UiGlName spriteTexture_;
