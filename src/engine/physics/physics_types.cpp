@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/type_builder.h"
+#include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -67,6 +68,14 @@ void describePhysicsTypes(TypeRegistry& types) {
       .field("brakeTorque", &WheelCollider::brakeTorque)
       .field("steerAngle", &WheelCollider::steerAngle)
       .computed("isGrounded", FieldKind::Plain, [](WheelCollider& w) { return w.isGrounded(); });
+  describe<CharacterMover>(types, "CharacterMover")
+      .field("radius", &CharacterMover::radius)
+      .field("height", &CharacterMover::height)
+      .field("stepHeight", &CharacterMover::stepHeight)
+      .field("slopeLimit", &CharacterMover::slopeLimit)
+      .field("centre", &CharacterMover::centre)
+      .field("layer", &CharacterMover::layer)
+      .computed("isGrounded", FieldKind::Plain, [](CharacterMover& m) { return m.isGrounded(); });
 }
 
 }  // namespace bd::physics
