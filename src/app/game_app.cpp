@@ -13,6 +13,7 @@
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/nav/nav_world.h"
 #include "engine/prefs/default_prefs_path.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/settings/settings.h"
@@ -73,11 +74,13 @@ int runGame(const AppOptions& options) {
     return automation::kScriptFault;
   }
   const Settings settings = loadSettings(options);
-  std::unique_ptr<prefs::SqlitePrefStore> store =
-      prefs::SqlitePrefStore::open(options.prefs.value_or(prefs::defaultPrefsPath()));
+  const std::filesystem::path prefsFile = options.prefs.value_or(prefs::defaultPrefsPath());
+  std::unique_ptr<prefs::SqlitePrefStore> store = prefs::SqlitePrefStore::open(prefsFile);
   TypeRegistry types;
   game::describeAllTypes(types);
   Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings), settings);
+  // The navigation mesh is kept next to the saved game and rebuilt when the geometry changes.
+  engine.system<nav::NavWorld>().setCachePath(prefsFile.parent_path() / "navmesh.cache");
   return options.headless ? playHeadless(options, engine) : runInWindow(options, settings, engine);
 }
 
