@@ -18,28 +18,20 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/shaders.h"
 #include "engine/render/window.h"
+#include "gl_test_support.h"
 
 namespace bd::render {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::expectColour;
+using testing::Rgb;
+using testing::toRgb;
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 constexpr Vec3 kSky{0.1f, 0.6f, 0.3f};
 constexpr Vec3 kPaint{0.8f, 0.4f, 0.2f};
-constexpr int kTolerance = 3;  // of 255, for rounding on the way to the screen
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb toRgb(Vec3 c) {
-  const Vec3 clamped = glm::clamp(c, Vec3(0), Vec3(1));
-  return {static_cast<int>(std::lround(clamped.r * 255)),
-          static_cast<int>(std::lround(clamped.g * 255)),
-          static_cast<int>(std::lround(clamped.b * 255))};
-}
 
 // A PNG read back with stb_image; pixels addressed from the bottom left, as GL counts.
 class Picture {
@@ -63,21 +55,11 @@ class Picture {
   std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
 };
 
-void expectColour(const Rgb& got, const Rgb& want, const char* where) {
-  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
-  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
-  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
-}
-
 class GlRenderTest : public core_test::EngineTest {
  protected:
   void SetUp() override {
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
     std::string error;
-    window_ = Window::open(options, error);
+    window_ = testing::openTestWindow(kWidth, kHeight, error);
     if (!window_) {
       GTEST_SKIP() << "no window: " << error;
     }

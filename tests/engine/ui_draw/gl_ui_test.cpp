@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../core/engine_fixture.h"
+#include "../render/gl_test_support.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
@@ -16,24 +17,12 @@
 namespace bd::render {
 namespace {
 
+using testing::expectColour;
+using testing::Rgb;
+using testing::toRgb;
+
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
-constexpr int kTolerance = 3;  // of 255
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb toRgb(float r, float g, float b) {
-  return {static_cast<int>(std::lround(r * 255)), static_cast<int>(std::lround(g * 255)),
-          static_cast<int>(std::lround(b * 255))};
-}
-
-void expectColour(const Rgb& got, const Rgb& want, const std::string& where) {
-  EXPECT_NEAR(got.r, want.r, kTolerance) << where;
-  EXPECT_NEAR(got.g, want.g, kTolerance) << where;
-  EXPECT_NEAR(got.b, want.b, kTolerance) << where;
-}
 
 const Rgb kBackground = toRgb(0.1f, 0.2f, 0.3f);
 const Rgb kRed = toRgb(1.0f, 0.0f, 0.0f);
@@ -41,12 +30,8 @@ const Rgb kRed = toRgb(1.0f, 0.0f, 0.0f);
 class GlUiTest : public core_test::EngineTest {
  protected:
   void SetUp() override {
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
     std::string error;
-    window_ = Window::open(options, error);
+    window_ = testing::openTestWindow(kWidth, kHeight, error);
     if (!window_) {
       GTEST_SKIP() << "no window: " << error;
     }
