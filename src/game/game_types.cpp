@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/adnet/adnet_types.h"
+#include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/nav/nav_types.h"
 #include "engine/physics/physics_types.h"
@@ -12,7 +13,10 @@
 #include "game/front_end/lang_rate_types.h"
 #include "game/front_end/shop_types.h"
 #include "game/hud/hud_types.h"
+#include "game/missions/missions_types.h"
+#include "game/on_foot/on_foot_types.h"
 #include "game/state/state_types.h"
+#include "game/vehicles/vehicles_types.h"
 
 namespace bd::game {
 
@@ -23,12 +27,16 @@ void describeAllTypes(TypeRegistry& types) {
   nav::describeNavTypes(types);
   render::describeRenderTypes(types);
   adnet::describeAdnetTypes(types);
+  anim::describeAnimTypes(types);
   describeStateTypes(types);
   describeFrontEndTypes(types);
   describeShopTypes(types);
   describeDailyRewardTypes(types);
   describeLangAndRateTypes(types);
   describeHudTypes(types);
+  describeOnFootTypes(types);
+  describeVehiclesTypes(types);
+  describeMissionsTypes(types);
   describeAdsTypes(types);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bd {
+class TypeRegistry;
+}
+
+namespace bd::anim {
+
+void describeAnimTypes(TypeRegistry& types);
+
+}  // namespace bd::anim

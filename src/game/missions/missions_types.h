@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bd {
+class TypeRegistry;
+}
+
+namespace bd::game {
+void describeMissionsTypes(TypeRegistry& types);
+}
