@@ -121,3 +121,23 @@ TEST(SpriteAtlas, HoldsEverySpriteAsMadeInItsOwnPlace) {
 
 }  // namespace
 }  // namespace bd::render
+
+namespace bd::render {
+namespace {
+
+TEST(SpriteMaking, AnimationFramesAreTheirOwnPicturesAndOnlyTheirRangeIsKnown) {
+  EXPECT_NE(makeSprite("coin_spin_0", 64, 64), makeSprite("coin_spin_4", 64, 64));
+  EXPECT_NE(makeSprite("tap_hint_0", 64, 64), makeSprite("tap_hint_10", 64, 64));
+  const auto fallback = makeSprite("no such sprite", 64, 64);
+  for (const char* outside :
+       {"coin_spin_18", "coin_spin_-1", "coin_spin_", "coin_spin_3x", "tap_hint_11"}) {
+    SCOPED_TRACE(outside);
+    EXPECT_FALSE(isKnownSprite(outside));
+    EXPECT_EQ(makeSprite(outside, 64, 64), fallback);
+  }
+  EXPECT_TRUE(isKnownSprite("coin_spin_17"));
+  EXPECT_TRUE(isKnownSprite("tap_hint_10"));
+}
+
+}  // namespace
+}  // namespace bd::render
