@@ -6,9 +6,18 @@
 namespace bd::anim {
 
 void describeAnimTypes(TypeRegistry& types) {
-  describe<AnimationController>(types, "AnimationController")
-      .computed("parameters", FieldKind::Plain,
-                [](AnimationController& controller) { return controller.describe(); });
+  auto builder = describe<AnimationController>(types, "AnimationController");
+  builder.computed("parameters", FieldKind::Plain,
+                   [](AnimationController& controller) { return controller.describe(); });
+  // `param.NAME` in a script; a parameter never set reads as nothing set yet (false).
+  builder.info().extraMember = [](Component& c, std::string_view member) -> std::optional<Value> {
+    constexpr std::string_view kPrefix = "param.";
+    if (!member.starts_with(kPrefix)) {
+      return std::nullopt;
+    }
+    const auto& controller = static_cast<AnimationController&>(c);
+    return controller.parameter(member.substr(kPrefix.size())).value_or(Value(false));
+  };
 }
 
 }  // namespace bd::anim

@@ -104,4 +104,20 @@ std::string AnimationController::describe() const {
   return text;
 }
 
+std::optional<Value> AnimationController::parameter(std::string_view name) const {
+  if (auto found = bools_.find(name); found != bools_.end()) {
+    return Value(found->second);
+  }
+  if (auto found = floats_.find(name); found != floats_.end()) {
+    return Value(found->second);
+  }
+  if (auto found = integers_.find(name); found != integers_.end()) {
+    return Value(static_cast<int64_t>(found->second));
+  }
+  if (auto found = triggers_.find(name); found != triggers_.end()) {
+    return Value(found->second.set);
+  }
+  return std::nullopt;
+}
+
 }  // namespace bd::anim

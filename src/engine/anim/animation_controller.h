@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/value.h"
 
 namespace bd::anim {
 
@@ -32,6 +34,9 @@ class AnimationController : public Component {
   // Every parameter as "name=value" in name order, separated by spaces: "Attack=2 hor=0.5
   // idle=true". A trigger shows its count. Scripts and logs read this.
   std::string describe() const;
+  // The parameter as a script reads it (a trigger: whether it is set); nothing when no parameter
+  // of any kind has that name.
+  std::optional<Value> parameter(std::string_view name) const;
 
  private:
   struct Trigger {

@@ -44,3 +44,24 @@ TEST(AnimationController, ATriggerIsTakenOnceAndCountsEverySetting) {
 
 }  // namespace
 }  // namespace bd::anim
+
+namespace bd::anim {
+namespace {
+
+TEST(AnimationController, ScriptsReadEachKindOfParameterByName) {
+  AnimationController controller;
+  controller.setBool("idle", true);
+  controller.setFloat("ver", 0.5f);
+  controller.setInteger("mode", 2);
+  controller.setTrigger("Attack");
+  EXPECT_EQ(controller.parameter("idle"), Value(true));
+  EXPECT_EQ(controller.parameter("ver"), Value(0.5f));
+  EXPECT_EQ(controller.parameter("mode"), Value(int64_t{2}));
+  EXPECT_EQ(controller.parameter("Attack"), Value(true));
+  controller.takeTrigger("Attack");
+  EXPECT_EQ(controller.parameter("Attack"), Value(false));
+  EXPECT_FALSE(controller.parameter("nothing").has_value());
+}
+
+}  // namespace
+}  // namespace bd::anim

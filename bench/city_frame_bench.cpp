@@ -1,0 +1,70 @@
+// The city on foot, headless: how long "SampleScene" takes to load (its navigation mesh built
+// from scratch, no cache) and how long one frame of it takes with everything in it running:
+// the player, the citizens and guards on their navigation agents, the traffic, the pickups and
+// the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_world.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "game/game_types.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct City {
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  std::unique_ptr<bd::Engine> engine;
+
+  City() {
+    bd::game::describeAllTypes(types);
+    bd::EngineOptions options;
+    options.assets = BLOCKDRIVE_ASSETS_DIR;
+    engine = std::make_unique<bd::Engine>(store, types, bd::scenes::gameScenes(), options);
+    engine->start();
+  }
+  void load() {
+    engine->requestLoad("SampleScene");
+    engine->loadRequestedNow();
+    engine->runFrame(kFrame);  // the first frame builds the navigation mesh
+  }
+  int walkingAgents() const {
+    int count = 0;
+    for (const auto* agent : engine->scene().findAll<bd::nav::NavAgent>()) {
+      count += agent->isActiveAndEnabled() ? 1 : 0;
+    }
+    return count;
+  }
+};
+
+void BM_CityLoad(benchmark::State& state) {
+  City city;
+  for (auto _ : state) {
+    city.load();
+  }
+  state.counters["agents"] = city.walkingAgents();
+}
+BENCHMARK(BM_CityLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CityFrame(benchmark::State& state) {
+  City city;
+  city.load();
+  for (int i = 0; i < 120; ++i) {
+    city.engine->runFrame(kFrame);  // two seconds: every citizen has set off
+  }
+  for (auto _ : state) {
+    city.engine->runFrame(kFrame);
+  }
+  state.counters["agents"] = city.walkingAgents();
+}
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
