@@ -15,9 +15,6 @@ void buildCity(Scene& scene) {
   makeWallet(scene, canvas);
   addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
-  translate(makeLabel(scene, canvas, "CityLabel", "The city is under construction.",
-                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 80.0f}}, 40.0f),
-            "CITY_UNDER_CONSTRUCTION");
   makeMainCamera(scene, {{0.0f, 12.0f, -30.0f}, {20.0f, 0.0f, 0.0f}});
   makeSun(scene, {50.0f, -30.0f, 0.0f});
   GameObject& ground = scene.create("Ground");
