@@ -1,5 +1,8 @@
 #include "scenes/models.h"
 
+#include "engine/anim/animation_controller.h"
+#include "engine/anim/procedural_pose.h"
+
 namespace bd::scenes {
 
 render::MeshRenderer& addShape(GameObject& object, render::Shape shape, Vec3 size, Vec3 colour,
@@ -11,18 +14,43 @@ render::MeshRenderer& addShape(GameObject& object, render::Shape shape, Vec3 siz
   return renderer;
 }
 
+namespace {
+
+// A limb turns at its hip or shoulder: the pivot sits at the joint and the shape hangs below it.
+GameObject& addLimb(Scene& scene, GameObject& person, const std::string& name, Vec3 joint,
+                    render::Shape shape, Vec3 size, Vec3 colour) {
+  GameObject& pivot = scene.create(name + "Pivot", &person);
+  pivot.setLocalPosition(joint);
+  GameObject& limb = scene.create(name, &pivot);
+  limb.setLocalPosition({0.0f, -size.y * 0.5f, 0.0f});
+  addShape(limb, shape, size, colour);
+  return pivot;
+}
+
+}  // namespace
+
 GameObject& makePerson(Scene& scene, std::string name, const PersonLook& look, Vec3 at) {
   GameObject& person = scene.create(std::move(name));
   person.setPosition(at);
-  GameObject& legs = scene.create("Legs", &person);
-  legs.setLocalPosition({0.0f, 0.45f, 0.0f});
-  addShape(legs, render::Shape::Box, {0.45f, 0.9f, 0.3f}, look.legs);
+  const Vec3 legSize{0.21f, 0.9f, 0.3f};
+  const Vec3 armSize{0.16f, 0.7f, 0.16f};
+  auto& pose = person.add<anim::ProceduralPose>();
+  pose.leftLeg = &addLimb(scene, person, "LeftLeg", {-0.12f, 0.9f, 0.0f}, render::Shape::Box,
+                          legSize, look.legs);
+  pose.rightLeg = &addLimb(scene, person, "RightLeg", {0.12f, 0.9f, 0.0f}, render::Shape::Box,
+                           legSize, look.legs);
   GameObject& body = scene.create("Body", &person);
   body.setLocalPosition({0.0f, 1.25f, 0.0f});
   addShape(body, render::Shape::Capsule, {0.6f, 0.8f, 0.4f}, look.body);
+  pose.body = &body;
+  pose.leftArm = &addLimb(scene, person, "LeftArm", {-0.39f, 1.55f, 0.0f}, render::Shape::Capsule,
+                          armSize, look.body);
+  pose.rightArm = &addLimb(scene, person, "RightArm", {0.39f, 1.55f, 0.0f}, render::Shape::Capsule,
+                           armSize, look.body);
   GameObject& head = scene.create("Head", &person);
   head.setLocalPosition({0.0f, 1.85f, 0.0f});
   addShape(head, render::Shape::Sphere, Vec3(0.36f), look.skin);
+  person.add<anim::AnimationController>();
   return person;
 }
 

@@ -14,6 +14,9 @@ struct PersonLook {
   Vec3 skin{0.9f, 0.75f, 0.6f};
 };
 
+// A person about two metres tall: legs and arms hang from pivots at the hips and shoulders
+// ("LeftLegPivot", "RightArmPivot", ...), moved by the person's ProceduralPose from its
+// AnimationController. The pose listens to no parameter until the scene names them.
 GameObject& makePerson(Scene& scene, std::string name, const PersonLook& look, Vec3 at);
 // The car's painted body is the renderer of its child "Body"; bodySize is (width, height,
 // length).

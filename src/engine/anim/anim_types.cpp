@@ -1,6 +1,7 @@
 #include "engine/anim/anim_types.h"
 
 #include "engine/anim/animation_controller.h"
+#include "engine/anim/procedural_pose.h"
 #include "engine/core/type_builder.h"
 
 namespace bd::anim {
@@ -18,6 +19,18 @@ void describeAnimTypes(TypeRegistry& types) {
     const auto& controller = static_cast<AnimationController&>(c);
     return controller.parameter(member.substr(kPrefix.size())).value_or(Value(false));
   };
+  describe<ProceduralPose>(types, "ProceduralPose")
+      .field("leftLeg", &ProceduralPose::leftLeg)
+      .field("rightLeg", &ProceduralPose::rightLeg)
+      .field("leftArm", &ProceduralPose::leftArm)
+      .field("rightArm", &ProceduralPose::rightArm)
+      .field("body", &ProceduralPose::body)
+      .field("idleParameter", &ProceduralPose::idleParameter)
+      .field("forwardParameter", &ProceduralPose::forwardParameter)
+      .field("sideParameter", &ProceduralPose::sideParameter)
+      .field("aimParameter", &ProceduralPose::aimParameter)
+      .field("attackTrigger", &ProceduralPose::attackTrigger)
+      .field("walkFromMotion", &ProceduralPose::walkFromMotion);
 }
 
 }  // namespace bd::anim

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace bd::game {
+
+// A button's way to hide the object it sits on.
+class DisableObject : public Component {
+ public:
+  void butof();
+};
+
+}  // namespace bd::game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace bd::game {
+
+// Placed by the scenes on their music object, which plays through its own audio source; the
+// component itself does no work.
+class MusicPlayer : public Component {};
+
+}  // namespace bd::game

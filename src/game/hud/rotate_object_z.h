@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace bd::game {
+
+// Spins its object about its own z axis by `hiz` degrees every frame. The step is per frame by
+// design, so the spin runs faster at a higher frame rate.
+class RotateObjectZ : public Component {
+ public:
+  float hiz = 0.0f;
+
+  void onFrame() override;
+};
+
+}  // namespace bd::game
