@@ -38,7 +38,10 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
 }
 
 Template& Scene::addTemplate(std::string name, std::function<void(GameObject&)> build) {
-  templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build)}));
+  auto made = std::make_unique<Template>();
+  made->name = std::move(name);
+  made->build = std::move(build);
+  templates_.push_back(std::move(made));
   return *templates_.back();
 }
 

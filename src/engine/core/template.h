@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/types.h"
+
 namespace bd {
 
 class GameObject;
@@ -12,6 +14,10 @@ class GameObject;
 struct Template {
   std::string name;
   std::function<void(GameObject&)> build;
+  // Where the stored object stands, for callers that copy it to its own place rather than one
+  // of their choosing.
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace bd

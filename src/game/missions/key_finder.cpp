@@ -1,0 +1,47 @@
+#include "game/missions/key_finder.h"
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "game/on_foot/shown_parts.h"
+
+namespace bd::game {
+
+Ref<KeyFinder> KeyFinder::instance;
+
+namespace {
+
+constexpr int kKeysHidden = 10;
+
+}  // namespace
+
+void KeyFinder::onStart() {
+  instance = this;
+}
+
+void KeyFinder::onFrame() {
+  const bool complete = keyFound >= kKeysHidden;
+  setObjectShown(FounderOverText, complete);
+  showCount();
+  if (complete) {
+    isFinished = true;
+  }
+  if (isFinished) {
+    removeKeys();
+  }
+}
+
+void KeyFinder::showCount() {
+  if (Checker) {
+    Checker->text = std::to_string(keyFound) + " / " + std::to_string(kKeysHidden);
+  }
+}
+
+void KeyFinder::removeKeys() {
+  // Once the keys are gone the reference reads null, so asking again does nothing.
+  if (keyPapka) {
+    scene().destroy(*keyPapka);
+  }
+}
+
+}  // namespace bd::game

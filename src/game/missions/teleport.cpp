@@ -1,0 +1,18 @@
+#include "game/missions/teleport.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+
+namespace bd::game {
+
+void Teleport::onTriggerEnter(Collider& other) {
+  GameObject& visitor = other.gameObject();
+  if (visitor.tag() != "Player" || !teleportPlace) {
+    return;
+  }
+  visitor.setPosition(teleportPlace->position());
+  // A body that follows the player must land with it, not sweep back across the city.
+  engine().objectPlaced(visitor);
+}
+
+}  // namespace bd::game

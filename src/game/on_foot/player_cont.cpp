@@ -1,0 +1,202 @@
+#include "game/on_foot/player_cont.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
+#include "game/missions/key_finder.h"
+#include "game/on_foot/bomb.h"
+#include "game/on_foot/game_manager.h"
+#include "game/on_foot/shown_parts.h"
+#include "game/state/money.h"
+#include "game/state/pref_keys.h"
+
+namespace bd::game {
+
+Ref<PlayerCont> PlayerCont::instance;
+
+namespace {
+
+constexpr int kCharacters = 8;
+constexpr float kWalkingSpeed = 15.0f;
+constexpr float kFullLife = 100.0f;
+constexpr float kBombReach = 1000.0f;
+
+// What the tagged volumes do to life.
+constexpr float kCarHit = 10.0f;
+constexpr float kBulletHit = 30.0f;
+constexpr float kLifePickUp = 20.0f;
+
+}  // namespace
+
+void PlayerCont::onLoad() {
+  keepChosenCharacter();
+}
+
+// Every player object runs this, and those switched off before they load never do; the chosen
+// one repeats the same choice, so the order in which they load does not matter.
+void PlayerCont::keepChosenCharacter() {
+  const int chosen = engine().prefs().getInt(keys::kPersonSelect);
+  if (chosen < 0 || chosen >= kCharacters) {
+    return;
+  }
+  for (int i = 0; i < kCharacters; ++i) {
+    if (static_cast<size_t>(i) < PersonModels.size()) {
+      setObjectShown(PersonModels[static_cast<size_t>(i)], i == chosen);
+    }
+  }
+}
+
+void PlayerCont::onStart() {
+  instance = this;
+  charCont = gameObject().get<physics::CharacterMover>();
+  anim = gameObject().get<anim::AnimationController>();
+  life = kFullLife;
+}
+
+void PlayerCont::onFrame() {
+  const float dt = engine().clock().delta();
+  walk(dt);
+  testGround();
+  fall(dt);
+  showLife();
+  throwBomb();
+}
+
+void PlayerCont::walk(float dt) {
+  const input::Input& input = engine().input();
+  float v = input.axis(input::kVertical);
+  float h = input.axis(input::kHorizontal);
+  // A full pull back is the stick's stop position, not a walk backwards.
+  if (v == -1.0f) {
+    speed = 0.0f;
+    if (anim) {
+      anim->setBool("idle", true);
+    }
+    h = 0.0f;
+    v = 0.0f;
+  } else {
+    speed = kWalkingSpeed;
+    if (anim) {
+      anim->setFloat("hor", h);
+      anim->setFloat("ver", v);
+    }
+  }
+  if (anim) {
+    anim->setBool("idle", h == 0.0f && v == 0.0f);
+  }
+  if (charCont) {
+    const Quat facing = gameObject().rotation();
+    charCont->Move((math::right(facing) * h + math::forward(facing) * v) * speed * dt);
+  }
+}
+
+void PlayerCont::testGround() {
+  isGraunded = graund && engine().system<physics::PhysicsWorld>().checkSphere(graund->position(),
+                                                                              distance, mask);
+}
+
+void PlayerCont::fall(float dt) {
+  if (isGraunded && velocity.y < 0.0f) {
+    velocity.y += -0.5f * dusmeHizi;
+  }
+  velocity.y += gravity * dt;
+  if (charCont) {
+    charCont->Move(velocity * dt);
+  }
+}
+
+void PlayerCont::showLife() {
+  if (life >= kFullLife) {
+    life = kFullLife;
+    setObjectShown(deadLifePhoto, false);
+  } else {
+    setObjectShown(deadLifePhoto, life <= 0.0f);
+  }
+  if (lifeBar) {
+    lifeBar->fill = life / kFullLife;
+  }
+}
+
+void PlayerCont::throwBomb() {
+  const GameManager* weapons = GameManager::instance.get();
+  const input::Input& input = engine().input();
+  if (weapons == nullptr || weapons->gunsIndex != 0 || !input.buttonDown(input::kFire1)) {
+    return;
+  }
+  const render::Camera* camera = render::Camera::main(scene());
+  if (camera == nullptr || bomb == nullptr) {
+    return;
+  }
+  const render::Ray ray =
+      camera->screenRay(input.pointerPosition(), engine().screenWidth(), engine().screenHeight());
+  const auto hit =
+      engine().system<physics::PhysicsWorld>().rayCast(ray.origin, ray.direction, kBombReach);
+  if (!hit) {
+    return;
+  }
+  GameObject& thrown = scene().instantiate(*bomb, bomb->position, bomb->rotation);
+  if (auto* fuse = thrown.get<Bomb>()) {
+    fuse->SetDestination(hit->point);
+  }
+}
+
+void PlayerCont::onTriggerEnter(Collider& other) {
+  GameObject& volume = other.gameObject();
+  const std::string& tag = volume.tag();
+  if (tag == "CarAI") {
+    life -= kCarHit;
+  }
+  if (tag == "Bullet") {
+    life -= kBulletHit;
+  }
+  if (tag == "Life") {
+    life += kLifePickUp;
+    volume.setActive(false);
+  }
+  if (tag == "Eat") {
+    setObjectShown(buyMeal, true);
+  }
+  if (tag == "SaveIcon") {
+    if (Money* wallet = Money::instance.get()) {
+      wallet->SaveMoney();
+    }
+    volume.setActive(false);
+  }
+  if (tag == "Race1" || tag == "StartPar") {
+    setObjectShown(comeWithCar, true);
+  }
+  if (tag == "Keyy") {
+    pickUpKey(volume);
+  }
+}
+
+void PlayerCont::pickUpKey(GameObject& key) {
+  KeyFinder* hunt = KeyFinder::instance.get();
+  // With no hunt to count it, the key stays where it is rather than vanish uncounted.
+  if (hunt == nullptr) {
+    return;
+  }
+  ++hunt->keyFound;
+  setObjectShown(hunt->Checker, true);
+  scene().destroy(key);
+}
+
+void PlayerCont::onTriggerStay(Collider& other) {
+  const std::string& tag = other.gameObject().tag();
+  if (tag == "Eat") {
+    setObjectShown(buyMeal, true);
+  }
+  if (tag == "StartPar") {
+    setObjectShown(comeWithCar, true);
+  }
+}
+
+void PlayerCont::onTriggerLeave(Collider& /*other*/) {
+  setObjectShown(getInJet, false);
+  setObjectShown(comeWithCar, false);
+  setObjectShown(buyMeal, false);
+}
+
+}  // namespace bd::game
