@@ -1,6 +1,6 @@
 #include "scenes/ads.h"
+#include "scenes/city/city_layout.h"
 #include "scenes/localisation.h"
-#include "scenes/models.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
@@ -8,20 +8,16 @@
 
 namespace bd::scenes {
 
-// The city is still a placeholder: its wallet and a label.
 void buildCity(Scene& scene) {
   addGameMultiLang(scene);
   GameObject& canvas = makeCanvas(scene, "Canvas");
   makeWallet(scene, canvas);
   addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
-  translate(makeLabel(scene, canvas, "CityLabel", "The city is under construction.",
-                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 80.0f}}, 40.0f),
-            "CITY_UNDER_CONSTRUCTION");
-  makeMainCamera(scene, {{0.0f, 12.0f, -30.0f}, {20.0f, 0.0f, 0.0f}});
+  [[maybe_unused]] const CityPlaces places = buildCityLayout(scene);
+  // From the south, high over the ring road, looking across the whole city.
+  makeMainCamera(scene, {{250.0f, 230.0f, -110.0f}, {35.0f, 0.0f, 0.0f}});
   makeSun(scene, {50.0f, -30.0f, 0.0f});
-  GameObject& ground = scene.create("Ground");
-  addShape(ground, render::Shape::Plane, {400.0f, 1.0f, 400.0f}, {0.35f, 0.5f, 0.3f}, "grass");
 }
 
 }  // namespace bd::scenes
