@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <spdlog/spdlog.h>
 
@@ -44,8 +45,12 @@ struct LayerFilter : btOverlapFilterCallback {
 };
 
 struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
+  // Bullet's default ray against a convex shape is approximate, and its error grows with the
+  // shape: on a city's wide floor boxes it lands tenths of a metre off. The GJK cast is exact.
   MaskedRay(const btVector3& from, const btVector3& to, uint32_t layers)
-      : ClosestRayResultCallback(from, to), mask(layers) {}
+      : ClosestRayResultCallback(from, to), mask(layers) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return layerInMask(objectOf(*proxy), mask);
   }

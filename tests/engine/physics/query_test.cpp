@@ -55,6 +55,35 @@ TEST_F(PhysicsQueries, RayCastsHonourDistanceAndLayerMask) {
   }
 }
 
+// Floors of a city are wide, thin boxes; a ray straight down must meet the top where it is,
+// however wide the box and wherever on it the ray falls.
+using PhysicsRayOnWideBoxes = PhysicsTest;
+
+TEST_F(PhysicsRayOnWideBoxes, HitsTheTopWhereItIs) {
+  struct Slab {
+    float width;
+    float height;
+  };
+  for (const Slab slab : {Slab{1.0f, 1.0f}, Slab{80.0f, 0.12f}, Slab{500.0f, 2.0f}}) {
+    scenes = SceneList();
+    startWith([&](Scene& s) {
+      staticBox(s, "slab", Vec3(0.0f, -slab.height * 0.5f, 0.0f),
+                Vec3(slab.width, slab.height, slab.width));
+    });
+    steps(1);
+    for (const float across : {0.0f, 0.13f, 0.31f, 0.4f}) {
+      SCOPED_TRACE(std::to_string(slab.width) + " m wide, at " + std::to_string(across));
+      const Vec3 above{slab.width * across, 1.0f, slab.width * (across - 0.2f)};
+      const auto hit = world().rayCast(above, Vec3(0.0f, -1.0f, 0.0f), 5.0f);
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f);
+      EXPECT_NEAR(hit->distance, 1.0f, 1e-3f);
+      EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+    }
+    engine.reset();
+  }
+}
+
 TEST_F(PhysicsQueries, ADegenerateRayFindsNothing) {
   EXPECT_FALSE(world().rayCast(Vec3(0.0f), Vec3(0.0f)).has_value());
   EXPECT_FALSE(world().rayCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 0.0f).has_value());

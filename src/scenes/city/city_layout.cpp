@@ -1,0 +1,32 @@
+#include "scenes/city/city_layout.h"
+
+#include "engine/render/environment.h"
+
+#include "scenes/city/city_districts.h"
+#include "scenes/city/city_parts.h"
+
+namespace bd::scenes {
+
+CityPlaces buildCityLayout(Scene& scene) {
+  CityPlaces places;
+  GameObject& root = city::group(scene, "City");
+  // Thin enough that the far side of the city shows from its middle, and the colour of the sky
+  // at the horizon, so the ground fades into it.
+  auto& air = city::group(scene, "Air", &root).add<render::Environment>();
+  air.fogColour = {0.6f, 0.74f, 0.88f};
+  air.fogStart = 250.0f;
+  air.fogEnd = 950.0f;
+  city::buildGround(root);
+  city::buildStreets(root);
+  city::buildRingRoad(root, places);
+  city::buildBlocks(root, places);
+  city::buildSquare(root, places);
+  city::buildPark(root, places);
+  city::buildRaisedArea(root, places);
+  city::buildAirfield(root, places);
+  city::buildPickups(root, places);
+  city::buildTraffic(places);
+  return places;
+}
+
+}  // namespace bd::scenes
