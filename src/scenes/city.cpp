@@ -1,6 +1,14 @@
+#include "engine/physics/collider.h"
+#include "game/hud/morning.h"
+#include "game/hud/music_player.h"
 #include "scenes/ads.h"
+#include "scenes/city/city_features.h"
+#include "scenes/city/city_layers.h"
+#include "scenes/city/city_layout.h"
+#include "scenes/city/on_foot_hud.h"
+#include "scenes/city/player_cast.h"
+#include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
-#include "scenes/models.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
@@ -8,17 +16,46 @@
 
 namespace bd::scenes {
 
-// The city is still a placeholder: its wallet and a label.
+namespace {
+
+// Every trigger volume of the city goes where rays and ground tests do not look.
+void moveVolumesOutOfRays(Scene& scene) {
+  for (GameObject* object : scene.inSceneOrder()) {
+    for (const auto& component : object->components()) {
+      if (auto* collider = dynamic_cast<Collider*>(component.get());
+          collider != nullptr && collider->isTrigger) {
+        collider->layer = kVolumeLayer;
+      }
+    }
+  }
+}
+
+void addSky(Scene& scene) {
+  GameObject& sun = makeSun(scene, {50.0f, -30.0f, 0.0f}, 0.45f);
+  sun.add<game::Morning>();
+  scene.create("Music").add<game::MusicPlayer>();
+}
+
+}  // namespace
+
 void buildCity(Scene& scene) {
   addGameMultiLang(scene);
+  const CityPlaces places = buildCityLayout(scene);
+  moveVolumesOutOfRays(scene);
+  addSky(scene);
+
   GameObject& canvas = makeCanvas(scene, "Canvas");
+  const OnFootHud hud = makeOnFootHud(scene, canvas);
   makeWallet(scene, canvas);
   addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
-  makeMainCamera(scene, {{0.0f, 12.0f, -30.0f}, {20.0f, 0.0f, 0.0f}});
-  makeSun(scene, {50.0f, -30.0f, 0.0f});
-  GameObject& ground = scene.create("Ground");
-  addShape(ground, render::Shape::Plane, {400.0f, 1.0f, 400.0f}, {0.35f, 0.5f, 0.3f}, "grass");
+
+  const PlayerCast cast = makePlayerCast(scene, places.playerStart, hud);
+  addWeapons(scene, cast, hud);
+  addKeyHunt(scene, places, hud);
+  addTeleports(places);
+  addPickupRespawns(scene, places);
+  addTownsfolk(scene, places);
 }
 
 }  // namespace bd::scenes

@@ -17,10 +17,11 @@ render::Camera& makeMainCamera(Scene& scene, const Shot& shot) {
   return camera;
 }
 
-void makeSun(Scene& scene, Vec3 angles, float ambient) {
+GameObject& makeSun(Scene& scene, Vec3 angles, float ambient) {
   GameObject& sun = scene.create("Sun");
   sun.setEulerAngles(angles);
   sun.add<render::DirectionalLight>().ambient = ambient;
+  return sun;
 }
 
 }  // namespace bd::scenes

@@ -18,6 +18,6 @@ struct Shot {
 };
 
 render::Camera& makeMainCamera(Scene& scene, const Shot& shot);
-void makeSun(Scene& scene, Vec3 angles, float ambient = 0.35f);
+GameObject& makeSun(Scene& scene, Vec3 angles, float ambient = 0.35f);
 
 }  // namespace bd::scenes

@@ -1,0 +1,152 @@
+#include "scenes/city/on_foot_hud.h"
+
+#include <string>
+
+#include "game/hud/disable_object.h"
+#include "game/hud/disabler_ui.h"
+#include "game/hud/icon_activiton.h"
+#include "game/hud/ui_anim.h"
+#include "game/hud/ui_anim_two.h"
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
+  auto& stick = scene.create("JoyStick", &canvas).add<ui::Joystick>();
+  stick.layout = {kBottomLeft, {170.0f, 170.0f}, {240.0f, 240.0f}};
+  return stick;
+}
+
+// The bar empties towards the left as life goes; its frame and heart stay.
+ui::Image& makeLifeBar(Scene& scene, GameObject& canvas) {
+  ui::Image& frame =
+      makeImage(scene, canvas, "LifeFrame", "panel", {kTopLeft, {170.0f, -40.0f}, {270.0f, 40.0f}});
+  frame.colour = {1, 1, 1, 0.8f};
+  makeImage(scene, canvas, "LifeHeart", "heart", {kTopLeft, {52.0f, -40.0f}, {40.0f, 40.0f}});
+  ui::Image& bar = makeImage(scene, canvas, "LifeBar", "life_bar",
+                             {kTopLeft, {185.0f, -40.0f}, {210.0f, 22.0f}});
+  bar.fillMethod = ui::FillMethod::Horizontal;
+  return bar;
+}
+
+ui::Button& makeRoundButton(Scene& scene, GameObject& canvas, std::string name, std::string sprite,
+                            Place place) {
+  GameObject& object = scene.create(std::move(name), &canvas);
+  auto& image = object.add<ui::Image>();
+  image.sprite = std::move(sprite);
+  image.layout = {place.anchor, place.offset, place.size};
+  auto& button = object.add<ui::Button>();
+  button.layout = image.layout;
+  button.image = &image;
+  return button;
+}
+
+ui::TextLabel& hiddenLabel(Scene& scene, GameObject& canvas, std::string name, std::string key,
+                           Place place, float fontSize) {
+  ui::TextLabel& label = makeLabel(scene, canvas, std::move(name), "", place, fontSize);
+  translate(label, std::move(key));
+  label.gameObject().setActive(false);
+  return label;
+}
+
+void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
+  hud.keyCounter = &makeLabel(scene, canvas, "KeyCounter", "0 / 10",
+                              {kTop, {20.0f, -40.0f}, {160.0f, 44.0f}}, 30.0f);
+  makeImage(scene, hud.keyCounter->gameObject(), "KeyIcon", "key",
+            {kTop, {-70.0f, -40.0f}, {40.0f, 40.0f}});
+  hud.keyCounter->gameObject().setActive(false);
+  hud.allKeysFound = &hiddenLabel(scene, canvas, "AllKeysFound", "ALL_KEYS_FOUND",
+                                  {kTop, {0.0f, -100.0f}, {700.0f, 56.0f}}, 38.0f);
+  hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
+}
+
+// A short welcome line that goes by itself, and a panel of tips shown one at a time.
+void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
+  ui::TextLabel& welcome =
+      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 200.0f}, {900.0f, 50.0f}}, 30.0f);
+  translate(welcome, "WELCOME_CITY");
+  welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
+
+  GameObject& panel = scene.create("TipsPanel", &canvas);
+  makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {560.0f, 60.0f}, {560.0f, 90.0f}});
+  auto& tips = panel.add<game::IconActiviton>();
+  for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
+    ui::TextLabel& tip =
+        makeLabel(scene, panel, key, "", {kBottomLeft, {530.0f, 60.0f}, {480.0f, 80.0f}}, 20.0f);
+    translate(tip, key);
+    tip.gameObject().setActive(false);
+    tips.icons.push_back(&tip.gameObject());
+  }
+  ui::Button& next =
+      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {805.0f, 78.0f}, {60.0f, 40.0f}});
+  translateCaption(next, "NEXT_TIP");
+  ui::bindOperation(next.onClick, tips, "IconActiviton.hitButton");
+  ui::Button& close =
+      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {805.0f, 38.0f}, {60.0f, 34.0f}});
+  ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "DisableObject.butof");
+  hud.tipsPanel = &panel;
+}
+
+std::vector<std::string> frameNames(const std::string& prefix, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    names.push_back(prefix + std::to_string(i));
+  }
+  return names;
+}
+
+// A coin that spins beside the wallet and a pulse over the weapon button.
+void addAnimations(Scene& scene, GameObject& canvas) {
+  ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", "coin_spin_0",
+                              {{1.0f, 1.0f}, {-245.0f, -40.0f}, {40.0f, 40.0f}});
+  coin.gameObject().add<game::UIAnim>().sprites = frameNames("coin_spin_", 18);
+  ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", "tap_hint_0",
+                               {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
+  pulse.gameObject().add<game::UIAnimTwo>().sprites = frameNames("tap_hint_", 11);
+  pulse.gameObject().add<game::DisablerUI>().timer = 10.0f;
+}
+
+}  // namespace
+
+OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
+  OnFootHud hud;
+  hud.canvas = &canvas;
+  hud.joystick = &makeJoystick(scene, canvas);
+  hud.lifeBar = &makeLifeBar(scene, canvas);
+  hud.deathImage = &makeFullScreenImage(scene, canvas, "DeadLifePhoto", "skull");
+  hud.deathImage->gameObject().setActive(false);
+  hud.aim = &makeImage(scene, canvas, "Aim", "crosshair", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}});
+  hud.aim->gameObject().setActive(false);
+  hud.weaponButton = &makeRoundButton(scene, canvas, "Silah", "weapon_bomb",
+                                      {kBottomRight, {-110.0f, 110.0f}, {130.0f, 130.0f}});
+  hud.gunSlot = hud.weaponButton->image.get();
+  hud.shootButton = &makeRoundButton(scene, canvas, "ShootButton", "shoot",
+                                     {kBottomRight, {-270.0f, 90.0f}, {140.0f, 140.0f}});
+  hud.shootButton->gameObject().setActive(false);
+  hud.mealButton =
+      &makeButton(scene, canvas, "BuyMeal", "", {kBottomRight, {-140.0f, 270.0f}, {220.0f, 64.0f}});
+  translateCaption(*hud.mealButton, "BUY_MEAL");
+  makeImage(scene, hud.mealButton->gameObject(), "MealIcon", "meal",
+            {kBottomRight, {-280.0f, 270.0f}, {64.0f, 64.0f}});
+  hud.mealButton->gameObject().setActive(false);
+  hud.comeWithCar = &hiddenLabel(scene, canvas, "ComeWithCar", "COME_WITH_CAR",
+                                 {kCentre, {0.0f, 140.0f}, {900.0f, 50.0f}}, 32.0f);
+  // Framed over the mini-map camera's corner of a 1280 x 720 screen.
+  makeImage(scene, canvas, "MapFrame", "map_frame",
+            {{0.89f, 0.76f}, {0.0f, 0.0f}, {230.0f, 230.0f}});
+  addKeyCounter(scene, canvas, hud);
+  addHints(scene, canvas, hud);
+  addAnimations(scene, canvas);
+  return hud;
+}
+
+}  // namespace bd::scenes

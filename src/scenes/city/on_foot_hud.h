@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "engine/ui/touch_controls.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::scenes {
+
+// The on-screen controls and read-outs of the player on foot.
+struct OnFootHud {
+  GameObject* canvas = nullptr;
+  ui::Joystick* joystick = nullptr;
+  ui::Image* lifeBar = nullptr;
+  ui::Image* deathImage = nullptr;
+  ui::Button* weaponButton = nullptr;
+  ui::Image* gunSlot = nullptr;
+  ui::Image* aim = nullptr;
+  ui::Button* shootButton = nullptr;
+  ui::Button* mealButton = nullptr;
+  ui::TextLabel* comeWithCar = nullptr;
+  ui::TextLabel* keyCounter = nullptr;
+  ui::TextLabel* allKeysFound = nullptr;
+  GameObject* tipsPanel = nullptr;
+};
+
+OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas);
+
+}  // namespace bd::scenes

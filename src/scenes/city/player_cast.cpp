@@ -1,0 +1,135 @@
+#include "scenes/city/player_cast.h"
+
+#include <string>
+
+#include "engine/anim/procedural_pose.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/on_foot/camera_cont.h"
+#include "game/on_foot/gun.h"
+#include "game/on_foot/mini_map_camera.h"
+#include "scenes/cast.h"
+#include "scenes/city/city_layers.h"
+#include "scenes/city/on_foot_hud.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr float kRadius = 0.4f;
+constexpr float kHeight = 1.8f;
+constexpr float kGravity = -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
+constexpr float kLookSensitivity = 15.0f;
+// Where nothing is drawn any more: the fog has closed in well before.
+constexpr float kViewDistance = 260.0f;
+
+void addBody(GameObject& person) {
+  auto& mover = person.add<physics::CharacterMover>();
+  mover.radius = kRadius;
+  mover.height = kHeight;
+  mover.centre = {0.0f, kHeight / 2.0f, 0.0f};
+  mover.layer = kPlayerLayer;
+  // Kinematic, so the still trigger volumes of the city see the collider arrive.
+  person.add<physics::RigidBody>().setKinematic(true);
+  auto& collider = person.add<physics::CapsuleCollider>();
+  collider.radius = kRadius;
+  collider.height = kHeight;
+  collider.centre = {0.0f, kHeight / 2.0f, 0.0f};
+  collider.layer = kPlayerLayer;
+}
+
+render::Camera& addCamera(Scene& scene, GameObject& person, std::string name, Vec3 at, Vec3 angles,
+                          float fieldOfView) {
+  GameObject& object = scene.create(std::move(name), &person);
+  object.setTag("MainCamera");
+  object.setLocalPosition(at);
+  object.setLocalRotation(math::fromEuler(angles));
+  auto& camera = object.add<render::Camera>();
+  camera.fieldOfView = fieldOfView;
+  camera.farClip = kViewDistance;
+  return camera;
+}
+
+void listenForPose(GameObject& person) {
+  auto* pose = person.get<anim::ProceduralPose>();
+  pose->idleParameter = "idle";
+  pose->forwardParameter = "ver";
+  pose->sideParameter = "hor";
+  pose->aimParameter = "Pistol";
+}
+
+game::PlayerCont& addController(Scene& scene, GameObject& person, const OnFootHud& hud) {
+  auto& cont = person.add<game::PlayerCont>();
+  GameObject& feet = scene.create("Feet", &person);
+  feet.setLocalPosition({0.0f, 0.1f, 0.0f});
+  cont.graund = &feet;
+  cont.gravity = kGravity;
+  cont.dusmeHizi = 0.0f;
+  cont.mask = kGroundMask;
+  cont.buyMeal = hud.mealButton;
+  cont.Silah = hud.weaponButton;
+  cont.JoyStick = &hud.joystick->gameObject();
+  cont.comeWithCar = hud.comeWithCar;
+  cont.lifeBar = hud.lifeBar;
+  cont.deadLifePhoto = hud.deathImage;
+  return cont;
+}
+
+// Straight above the player, drawn into the top right corner of the screen.
+void addMiniMap(Scene& scene, GameObject& person) {
+  GameObject& object = scene.create("MiniMapCamera", &person);
+  object.setLocalPosition({0.0f, 90.0f, 0.0f});
+  auto& camera = object.add<render::Camera>();
+  camera.viewport = {0.80f, 0.60f, 0.18f, 0.32f};
+  camera.depth = 1.0f;
+  camera.fieldOfView = 60.0f;
+  camera.farClip = 200.0f;
+  object.add<game::MiniMapCamera>().player = &person;
+}
+
+void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud) {
+  auto& sound = person.add<audio::AudioSource>();
+  sound.clip = "shot";
+  auto& gun = person.add<game::Gun>();
+  gun.firePoint = &fireCamera.gameObject();
+  gun.gunFireSource = &sound;
+  gun.shootButton = hud.shootButton;
+}
+
+}  // namespace
+
+PlayerCast makePlayerCast(Scene& scene, Vec3 start, const OnFootHud& hud) {
+  scene.engine().system<physics::PhysicsWorld>().setLayersCollide(kPlayerLayer, kPlayerLayer,
+                                                                  false);
+  PlayerCast cast;
+  for (size_t i = 0; i < cast.people.size(); ++i) {
+    const Character& character = characters()[i];
+    GameObject& person = makePerson(scene, character.name, character.look, start);
+    person.setTag("Player");
+    addBody(person);
+    listenForPose(person);
+    cast.people[i] = &person;
+    cast.animators[i] = person.get<anim::AnimationController>();
+    cast.controllers[i] = &addController(scene, person, hud);
+    cast.normalCameras[i] =
+        &addCamera(scene, person, "PlayerCamera", {0.0f, 3.2f, -6.5f}, {14.0f, 0.0f, 0.0f}, 60.0f);
+    cast.fireCameras[i] =
+        &addCamera(scene, person, "FireCamera", {0.75f, 1.9f, -2.6f}, {4.0f, 0.0f, 0.0f}, 50.0f);
+    addGun(person, *cast.fireCameras[i], hud);
+    addMiniMap(scene, person);
+    auto& look = person.add<game::CameraCont>();
+    look.sens = kLookSensitivity;
+    look.body = &person;
+  }
+  for (game::PlayerCont* cont : cast.controllers) {
+    for (GameObject* person : cast.people) {
+      cont->PersonModels.push_back(person);
+    }
+  }
+  return cast;
+}
+
+}  // namespace bd::scenes

@@ -1,0 +1,161 @@
+#include "scenes/city/townsfolk.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/procedural_pose.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/on_foot/bullet.h"
+#include "game/on_foot/citizen_ai.h"
+#include "game/on_foot/enemy_life.h"
+#include "game/on_foot/guard.h"
+#include "game/on_foot/yapay_zeka_citizen.h"
+#include "game/vehicles/traffic_car.h"
+#include "scenes/city/city_layers.h"
+#include "scenes/city/city_layout.h"
+#include "scenes/models.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr const char* kBulletTemplate = "GuardBullet";
+
+// Clothes of the crowd, picked in turn so that neighbours differ.
+const std::array<PersonLook, 6>& crowdLooks() {
+  static const std::array<PersonLook, 6> kLooks{{
+      {{0.75f, 0.3f, 0.25f}, {0.2f, 0.2f, 0.25f}, {0.9f, 0.75f, 0.6f}},
+      {{0.25f, 0.55f, 0.35f}, {0.3f, 0.25f, 0.2f}, {0.6f, 0.45f, 0.3f}},
+      {{0.85f, 0.8f, 0.55f}, {0.15f, 0.2f, 0.35f}, {0.85f, 0.7f, 0.55f}},
+      {{0.4f, 0.35f, 0.6f}, {0.1f, 0.1f, 0.1f}, {0.5f, 0.35f, 0.25f}},
+      {{0.9f, 0.55f, 0.65f}, {0.35f, 0.35f, 0.4f}, {0.95f, 0.8f, 0.65f}},
+      {{0.3f, 0.4f, 0.45f}, {0.45f, 0.3f, 0.2f}, {0.7f, 0.5f, 0.35f}},
+  }};
+  return kLooks;
+}
+
+const PersonLook kGuardLook{{0.12f, 0.12f, 0.12f}, {0.1f, 0.1f, 0.1f}, {0.8f, 0.65f, 0.5f}};
+
+// A solid capsule the player bumps into and shots hit; kinematic, so the volumes it walks
+// through (way-point markers) see it.
+void addPersonCollider(GameObject& person) {
+  person.add<physics::RigidBody>().setKinematic(true);
+  auto& body = person.add<physics::CapsuleCollider>();
+  body.radius = 0.4f;
+  body.height = 1.8f;
+  body.centre = {0.0f, 0.9f, 0.0f};
+}
+
+GameObject& makeCitizen(Scene& scene, std::string name, size_t look, Vec3 at) {
+  GameObject& person =
+      makePerson(scene, std::move(name), crowdLooks()[look % crowdLooks().size()], at);
+  auto& pose = *person.get<anim::ProceduralPose>();
+  pose.walkFromMotion = true;
+  pose.attackTrigger = "Attack";
+  auto& agent = person.add<nav::NavAgent>();
+  agent.speed = 2.0f;
+  agent.stoppingDistance = 0.5f;
+  addPersonCollider(person);
+  return person;
+}
+
+std::vector<Ref<GameObject>> refsTo(const std::vector<GameObject*>& objects) {
+  return {objects.begin(), objects.end()};
+}
+
+void addCitizens(Scene& scene, const CityPlaces& places) {
+  size_t look = 0;
+  for (size_t i = 0; i < places.patrolRoutes.size(); ++i) {
+    const auto& route = places.patrolRoutes[i];
+    if (route.empty()) {
+      continue;
+    }
+    GameObject& person =
+        makeCitizen(scene, "Citizen" + std::to_string(i), look++, route.front()->position());
+    person.add<game::CitizenAi>().wayPoints = refsTo(route);
+  }
+  for (size_t i = 0; i < places.strollRoutes.size(); ++i) {
+    const auto& route = places.strollRoutes[i];
+    if (route.empty()) {
+      continue;
+    }
+    GameObject& person =
+        makeCitizen(scene, "Walker" + std::to_string(i), look++, route.front()->position());
+    person.add<game::YapayZekaCitizen>().wayPoints = refsTo(route);
+  }
+}
+
+void addBulletTemplate(Scene& scene) {
+  scene.addTemplate(kBulletTemplate, [](GameObject& bullet) {
+    bullet.setTag("Bullet");
+    addShape(bullet, render::Shape::Sphere, Vec3(0.25f), {1.0f, 0.8f, 0.2f});
+    bullet.add<physics::RigidBody>().setKinematic(true);
+    auto& sphere = bullet.add<physics::SphereCollider>();
+    sphere.radius = 0.15f;
+    sphere.isTrigger = true;
+    sphere.layer = kVolumeLayer;
+    bullet.add<game::Bullet>();
+  });
+}
+
+void addGuards(Scene& scene, const CityPlaces& places) {
+  addBulletTemplate(scene);
+  for (size_t i = 0; i < places.guardPosts.size(); ++i) {
+    GameObject& guard =
+        makePerson(scene, "Guard" + std::to_string(i), kGuardLook, places.guardPosts[i]);
+    guard.get<anim::ProceduralPose>()->aimParameter = "Pistol";
+    guard.get<anim::AnimationController>()->setBool("Pistol", true);
+    addPersonCollider(guard);
+    guard.add<game::EnemyLife>();
+    GameObject& muzzle = scene.create("Muzzle", &guard);
+    muzzle.setLocalPosition({0.3f, 1.45f, 0.7f});
+    auto& gun = guard.add<game::Guard>();
+    gun.bulletTemplate = kBulletTemplate;
+    gun.muzzle = &muzzle;
+  }
+}
+
+const std::array<Vec3, 4> kTrafficPaints{
+    {{0.2f, 0.45f, 0.8f}, {0.85f, 0.85f, 0.8f}, {0.15f, 0.55f, 0.3f}, {0.6f, 0.1f, 0.1f}}};
+
+void addTraffic(Scene& scene, const CityPlaces& places) {
+  for (size_t i = 0; i < places.trafficLoops.size(); ++i) {
+    const auto& loop = places.trafficLoops[i];
+    if (loop.empty()) {
+      continue;
+    }
+    const std::string name = "TrafficCar" + std::to_string(i);
+    GameObject& car = makeCar(scene, name, kTrafficPaints[i % kTrafficPaints.size()],
+                              {2.0f, 0.9f, 4.4f}, loop.front());
+    car.setTag("CarAI");
+    car.add<physics::RigidBody>().setKinematic(true);
+    auto& volume = car.add<physics::BoxCollider>();
+    volume.size = {2.2f, 1.6f, 4.6f};
+    volume.centre = {0.0f, 0.9f, 0.0f};
+    volume.isTrigger = true;
+    volume.layer = kVolumeLayer;
+    auto& agent = car.add<nav::NavAgent>();
+    agent.radius = 1.2f;
+    agent.acceleration = 6.0f;
+    agent.angularSpeed = 90.0f;
+    agent.avoidancePriority = 10;  // walkers give way to cars, not the other way round
+    auto& traffic = car.add<game::TrafficCar>();
+    for (size_t p = 0; p < loop.size(); ++p) {
+      GameObject& point = scene.create(name + "Way" + std::to_string(p));
+      point.setPosition(loop[p]);
+      traffic.route.push_back(&point);
+    }
+  }
+}
+
+}  // namespace
+
+void addTownsfolk(Scene& scene, const CityPlaces& places) {
+  addCitizens(scene, places);
+  addGuards(scene, places);
+  addTraffic(scene, places);
+}
+
+}  // namespace bd::scenes
