@@ -37,6 +37,10 @@ glm::mat4 Camera::projection(int screenW, int screenH) const {
   return glm::perspectiveLH_NO(glm::radians(fov), aspect, nearPlane, farPlane);
 }
 
+ViewVolume Camera::viewVolume(int screenW, int screenH) const {
+  return {projection(screenW, screenH) * view(), gameObject().position(), cullDistance};
+}
+
 glm::ivec4 Camera::pixelRect(int screenW, int screenH) const {
   const float w = static_cast<float>(std::max(screenW, 1));
   const float h = static_cast<float>(std::max(screenH, 1));

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/render/view_volume.h"
 
 namespace bd {
 class Scene;
@@ -28,6 +29,12 @@ class Camera : public Component {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000.0f;
+  // Shapes wholly farther than this from the camera, in a straight line, are not drawn; 0 (or
+  // less) cuts only at farClip, whose plane lies at a depth, not a distance. The fog is full at
+  // Environment::fogEnd, measured the same straight way, so a cut at fogEnd only drops shapes
+  // that would show as flat fog colour: unseen where the background is the fog colour, but
+  // against another background (the two defaults differ) their outline goes with them.
+  float cullDistance = 0.0f;
   Viewport viewport;
   float depth = 0.0f;       // cameras render lowest depth first
   bool clearColour = true;  // false clears depth only, so what was drawn before stays
@@ -40,6 +47,9 @@ class Camera : public Component {
   Vec3 worldToScreen(Vec3 world, int screenW, int screenH) const;
   // The ray from the near plane through a pixel (from the bottom left).
   Ray screenRay(Vec2 pixel, int screenW, int screenH) const;
+
+  // What this camera can show, for leaving out the shapes outside it.
+  ViewVolume viewVolume(int screenW, int screenH) const;
 
   // The viewport in pixels: x, y of the bottom left corner, width, height; at least 1 x 1.
   glm::ivec4 pixelRect(int screenW, int screenH) const;

@@ -21,8 +21,9 @@ Vec3 extentOf(const MeshRenderer& mesh) {
 }  // namespace
 
 void DrawList::collect(const Scene& scene) {
-  for (auto& list : batches_) {
-    list.clear();
+  for (size_t b = 0; b < batches_.size(); ++b) {
+    batches_[b].clear();
+    bounds_[b].clear();
   }
   for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
     if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy()) {
@@ -40,7 +41,9 @@ void DrawList::collect(const Scene& scene) {
     instance.colour = glm::vec4(mesh->material.colour, 1.0f);
     instance.size = glm::abs(mesh->size);
     const int pattern = patternIndexOf(mesh->material.name);
-    batches_[static_cast<size_t>(batchOf(mesh->shape, pattern))].push_back(instance);
+    const auto b = static_cast<size_t>(batchOf(mesh->shape, pattern));
+    batches_[b].push_back(instance);
+    bounds_[b].push_back(boundsOfUnitCube(model));
   }
 }
 

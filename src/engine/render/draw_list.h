@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_pattern.h"
+#include "engine/render/view_volume.h"
 
 namespace bd {
 class Scene;
@@ -26,8 +27,8 @@ struct InstanceData {
 };
 static_assert(sizeof(InstanceData) == 32 * sizeof(float));
 
-// The shapes of a frame, grouped by (shape, pattern) so that each group is one instanced draw.
-// The lists keep their memory from frame to frame.
+// The shapes of a frame, grouped by (shape, pattern) so that each group is one instanced draw,
+// each with the sphere it fits in. The lists keep their memory from frame to frame.
 class DrawList {
  public:
   static constexpr int kBatchCount = kShapeCount * kPatternCount;
@@ -45,10 +46,15 @@ class DrawList {
   const std::vector<InstanceData>& batch(int index) const {
     return batches_[static_cast<size_t>(index)];
   }
+  // One for each instance of the batch, in the same order.
+  const std::vector<BoundingSphere>& bounds(int index) const {
+    return bounds_[static_cast<size_t>(index)];
+  }
   size_t instanceCount() const;
 
  private:
   std::array<std::vector<InstanceData>, kBatchCount> batches_;
+  std::array<std::vector<BoundingSphere>, kBatchCount> bounds_;
 };
 
 }  // namespace bd::render

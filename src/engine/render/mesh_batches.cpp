@@ -98,9 +98,9 @@ void MeshBatches::makeBatch(int index) {
   instanceAttribute(kSize, 3, offsetof(InstanceData, size));
 }
 
-void MeshBatches::upload(const DrawList& list) {
+void MeshBatches::upload(const VisibleSet& set) {
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    const std::vector<InstanceData>& instances = list.batch(b);
+    const std::vector<InstanceData>& instances = set.batch(b);
     if (instances.empty()) {
       continue;
     }
@@ -109,7 +109,8 @@ void MeshBatches::upload(const DrawList& list) {
     if (instances.size() > batch.capacity) {
       batch.capacity = std::max(instances.size(), batch.capacity * 2);
     }
-    // A fresh store each frame lets the driver keep drawing from last frame's data meanwhile.
+    // A fresh store each time lets the driver keep drawing from the last camera's or frame's
+    // data meanwhile.
     const auto bytes = static_cast<GLsizeiptr>(batch.capacity * sizeof(InstanceData));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0,

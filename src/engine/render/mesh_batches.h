@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/visible_set.h"
 
 namespace bd::render {
 
@@ -18,8 +19,8 @@ class MeshBatches {
   MeshBatches(const MeshBatches&) = delete;
   MeshBatches& operator=(const MeshBatches&) = delete;
 
-  // One upload per batch and frame; the buffers grow and then keep their size.
-  void upload(const DrawList& list);
+  // One upload per batch and camera; the buffers grow and then keep their size.
+  void upload(const VisibleSet& set);
   // One instanced draw of the batch's shape; the caller has set the program and its texture.
   void draw(int batch, size_t instances) const;
 

@@ -16,6 +16,7 @@
 #include "engine/render/pattern_textures.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shaders.h"
+#include "engine/render/visible_set.h"
 
 namespace bd::render {
 
@@ -76,6 +77,7 @@ struct RendererParts {
   PatternTextures patterns;
   ParticleBatch particles;
   DrawList drawList;
+  VisibleSet visible;                  // of the camera being drawn
   std::vector<const Camera*> cameras;  // kept to spare an allocation each frame
   SceneLighting lighting;
 };
@@ -108,7 +110,7 @@ int drawShapes(RendererParts& parts, const View& view) {
   setFog(u.fogColour, u.fogRange, lighting);
   int drawCalls = 0;
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    const size_t count = parts.drawList.batch(b).size();
+    const size_t count = parts.visible.batch(b).size();
     if (count == 0) {
       continue;
     }
@@ -140,6 +142,15 @@ int drawParticles(RendererParts& parts, const View& view) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   return 1;
+}
+
+void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls) {
+  if (culls) {
+    parts.visible.select(parts.drawList, camera.viewVolume(width, height));
+  } else {
+    parts.visible.selectAll(parts.drawList);
+  }
+  parts.batches.upload(parts.visible);
 }
 
 int drawThrough(RendererParts& parts, const Camera& camera, int width, int height) {
@@ -185,10 +196,10 @@ void gatherCameras(RendererParts& parts, const Scene& scene) {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
-// What every camera draws, uploaded once for all of them.
+// What every camera may draw: the shapes are gathered once, and each camera then sends only
+// those it sees.
 void prepareFrame(RendererParts& parts, const Scene& scene) {
   parts.drawList.collect(scene);
-  parts.batches.upload(parts.drawList);
   parts.particles.collect(scene);
   parts.particles.upload();
   parts.lighting = lightingOf(scene);
@@ -237,6 +248,9 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : parts.cameras) {
+    selectShapes(parts, *camera, width, height, cullsShapes_);
+    stats_.instancesDrawn += parts.visible.drawn();
+    stats_.instancesCulled += parts.visible.culled();
     stats_.drawCalls += drawThrough(parts, *camera, width, height);
   }
   restoreState(width, height);

@@ -20,7 +20,11 @@ class Renderer {
   // What the last frame took, for the frame-rate overlay and for tests.
   struct FrameStats {
     int cameras = 0;
-    size_t instances = 0;
+    size_t instances = 0;  // shapes in the scene, each counted once
+    // Summed over the cameras: each camera draws or culls every shape, so the two add up to
+    // instances times cameras.
+    size_t instancesDrawn = 0;
+    size_t instancesCulled = 0;
     int drawCalls = 0;
     size_t particles = 0;
   };
@@ -38,6 +42,9 @@ class Renderer {
   void renderScene(const Scene& scene, int width, int height);
   // False keeps what was drawn before renderScene (a background picture) instead of clearing.
   void setClearsFrame(bool clears) { clearsFrame_ = clears; }
+  // False sends every shape to the GPU through every camera, seen or not: the same picture at
+  // a higher cost, for comparing against.
+  void setCullsShapes(bool culls) { cullsShapes_ = culls; }
 
   const FrameStats& lastFrame() const { return stats_; }
 
@@ -45,6 +52,7 @@ class Renderer {
   std::unique_ptr<RendererParts> parts_;
   FrameStats stats_;
   bool clearsFrame_ = true;
+  bool cullsShapes_ = true;
 };
 
 // The sky shown where no camera draws.

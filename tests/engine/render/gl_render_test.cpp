@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../core/engine_fixture.h"
 #include "engine/render/camera.h"
@@ -231,8 +232,69 @@ TEST_F(GlRenderTest, ThousandsOfBlocksDrawInAFewInstancedCalls) {
     }
   }
   renderer_->renderScene(scene(), window_->width(), window_->height());
-  EXPECT_EQ(renderer_->lastFrame().instances, 2000u);
-  EXPECT_EQ(renderer_->lastFrame().drawCalls, 2);
+  const Renderer::FrameStats& stats = renderer_->lastFrame();
+  EXPECT_EQ(stats.instances, 2000u);
+  EXPECT_EQ(stats.drawCalls, 2);
+  EXPECT_EQ(stats.instancesDrawn + stats.instancesCulled, 2000u);
+  EXPECT_GT(stats.instancesCulled, 0u) << "the rows nearest the camera are below its view";
+}
+
+int differingPixels(const Picture& a, const Picture& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgb p = a.at(x, y);
+      const Rgb q = b.at(x, y);
+      differing += (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
+    }
+  }
+  return differing;
+}
+
+// Shapes cut by every edge of the view, one whose centre is far outside, and some wholly out of
+// it: leaving out what the camera cannot see changes no pixel.
+TEST_F(GlRenderTest, CullingLeavesThePictureAsItWas) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  camera.gameObject().setPosition({0, 0, -1});
+  addSun(scene(), {50, -30, 0}, 0.35f);
+  for (const Vec3 at : {Vec3(-5, 0, 6), Vec3(5, 0, 6), Vec3(0, 4, 6), Vec3(0, -4, 6)}) {
+    addBox(scene(), at, Vec3(2), kPaint);  // each over one edge
+  }
+  addBox(scene(), {-60, -3, 20}, {122, 1, 4}, {0.2f, 0.2f, 0.9f}, "asphalt");
+  addBox(scene(), {0, 0, -10}, Vec3(2), {1, 0, 0});  // behind
+  addBox(scene(), {40, 0, 10}, Vec3(2), {1, 0, 0});  // far right
+  renderer_->setCullsShapes(false);
+  const Picture everything = shoot("everything.png");
+  EXPECT_EQ(renderer_->lastFrame().instancesCulled, 0u);
+  renderer_->setCullsShapes(true);
+  const Picture culled = shoot("culled.png");
+  EXPECT_EQ(renderer_->lastFrame().instancesDrawn, 5u);
+  EXPECT_EQ(renderer_->lastFrame().instancesCulled, 2u);
+  ASSERT_TRUE(everything.loaded());
+  ASSERT_TRUE(culled.loaded());
+  EXPECT_EQ(differingPixels(everything, culled), 0);
+  const int w = culled.width();
+  const int h = culled.height();
+  for (const auto& [x, y] : {std::pair(0, h / 2), std::pair(w - 1, h / 2), std::pair(w / 2, 0),
+                             std::pair(w / 2, h - 1)}) {
+    EXPECT_GT(culled.at(x, y).r, toRgb(kSky).r + 50) << "a box over the edge at " << x << ", " << y;
+  }
+}
+
+TEST_F(GlRenderTest, ShapesPastTheCullDistanceAreNotDrawn) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);
+  addBox(scene(), {0, 0, 30}, Vec3(4), kPaint);
+  const Rgb paint = toRgb(kPaint);
+  // The box's bounds come within 26.5 m, though its near face is 28 m away: kept whole.
+  camera.cullDistance = 27;
+  expectColour(shoot("reached.png").at(kWidth / 2, kHeight / 2), paint, "cut in the bounds");
+  camera.cullDistance = 25;
+  expectColour(shoot("cut.png").at(kWidth / 2, kHeight / 2), toRgb(kSky), "cut short of them");
+  EXPECT_EQ(renderer_->lastFrame().instancesCulled, 1u);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "engine/render/visible_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../core/engine_fixture.h"
+#include "engine/render/camera.h"
+
+namespace bd::render {
+namespace {
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+
+class VisibleSetTest : public core_test::EngineTest {
+ protected:
+  void SetUp() override {
+    startWith([](Scene&) {});
+    GameObject& eye = scene().create("Camera");
+    camera = &eye.add<Camera>();  // at the origin, looking along +z
+  }
+
+  void box(Vec3 at, Vec3 size, std::string material = "") {
+    GameObject& object = scene().create("Box");
+    object.setPosition(at);
+    auto& mesh = object.add<MeshRenderer>();
+    mesh.size = size;
+    mesh.material.name = std::move(material);
+  }
+  static Vec3 placeOf(const InstanceData& instance) { return Vec3(instance.model[3]); }
+  const std::vector<InstanceData>& kept(std::string_view material) const {
+    return visible.batch(DrawList::batchOf(Shape::Box, patternIndexOf(material)));
+  }
+
+  Camera* camera = nullptr;
+  DrawList list;
+  VisibleSet visible;
+};
+
+TEST_F(VisibleSetTest, KeepsWhatTheCameraSeesInItsBatches) {
+  box({0, 0, 10}, Vec3(1), "brick");
+  box({0, 0, -10}, Vec3(1), "brick");  // behind
+  box({0, 0, 80}, Vec3(1));
+  box({0, 0, 20}, Vec3(1));
+  box({0, 0, -10}, {1, 1, 30});  // behind, but long enough to reach past the camera
+  camera->cullDistance = 50;
+  list.collect(scene());
+  visible.select(list, camera->viewVolume(kW, kH));
+  EXPECT_EQ(visible.drawn(), 3u);
+  EXPECT_EQ(visible.culled(), 2u);
+  ASSERT_EQ(kept("brick").size(), 1u);
+  EXPECT_EQ(placeOf(kept("brick")[0]), Vec3(0, 0, 10));
+  ASSERT_EQ(kept("").size(), 2u);
+  EXPECT_EQ(placeOf(kept("")[0]), Vec3(0, 0, 20)) << "scene order kept";
+  EXPECT_EQ(placeOf(kept("")[1]), Vec3(0, 0, -10));
+  EXPECT_EQ(kept("")[1].size, Vec3(1, 1, 30)) << "the whole instance goes along";
+
+  // Turned round, the camera sees the other ones; nothing stays from the last selection.
+  camera->gameObject().setEulerAngles({0, 180, 0});
+  visible.select(list, camera->viewVolume(kW, kH));
+  EXPECT_EQ(visible.drawn(), 2u);
+  ASSERT_EQ(kept("brick").size(), 1u);
+  EXPECT_EQ(placeOf(kept("brick")[0]), Vec3(0, 0, -10));
+
+  visible.selectAll(list);
+  EXPECT_EQ(visible.drawn(), 5u);
+  EXPECT_EQ(visible.culled(), 0u);
+  EXPECT_EQ(kept("brick").size(), 2u);
+}
+
+TEST_F(VisibleSetTest, BoundsFollowTheObjectsScaleAndParent) {
+  GameObject& parent = scene().create("Parent");
+  parent.setPosition({-30, 0, 10});
+  parent.setLocalScale({50, 1, 1});  // stretched from far left until it reaches the view
+  GameObject& child = scene().create("Child", &parent);
+  child.add<MeshRenderer>();
+  list.collect(scene());
+  visible.select(list, camera->viewVolume(kW, kH));
+  EXPECT_EQ(visible.drawn(), 1u);
+
+  parent.setLocalScale({1, 1, 1});
+  list.collect(scene());
+  visible.select(list, camera->viewVolume(kW, kH));
+  EXPECT_EQ(visible.culled(), 1u);
+}
+
+}  // namespace
+}  // namespace bd::render
