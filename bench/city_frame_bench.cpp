@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
@@ -23,6 +25,7 @@ struct City {
   std::unique_ptr<bd::Engine> engine;
 
   City() {
+    spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
     bd::game::describeAllTypes(types);
     bd::EngineOptions options;
     options.assets = BLOCKDRIVE_ASSETS_DIR;

@@ -71,7 +71,7 @@ void Engine::runFrame(float unscaledDelta) {
   clock_.time += clock_.frameDelta;
   ++clock_.frameCount;
 
-  input_.beginFrame();
+  input_.beginFrame(unscaledDelta);
   scene_->runStarts();
   ui_.routePointer(*scene_, input_, options_.screenWidth, options_.screenHeight);
 

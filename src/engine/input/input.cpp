@@ -52,7 +52,7 @@ float Input::lookAxis(bool horizontal) const {
       pixels += p.moved;
     }
   }
-  return (horizontal ? pixels.x : pixels.y) * lookScale_;
+  return (horizontal ? pixels.x : pixels.y) * lookScale_ * lookRate_;
 }
 
 bool Input::button(std::string_view name) const {
@@ -193,7 +193,10 @@ void Input::beginTapFrame() {
   }
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(float unscaledDelta) {
+  // A frame far shorter than a millisecond would blow a pixel up into a full turn.
+  constexpr float kShortestFrame = 0.001f;
+  lookRate_ = kLookReferenceFrame / std::max(unscaledDelta, kShortestFrame);
   frameAxes_.clear();
   fireDown_ = pointerDownSinceFrame_;
   fireUp_ = pointerUpSinceFrame_;

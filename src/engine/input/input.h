@@ -80,7 +80,12 @@ class Input {
   void keyPressed(std::string name);
   void keyReleased(std::string_view name);
 
-  void beginFrame();
+  // The pointer's look movement ("Mouse X", "Mouse Y") is given per sixtieth of a second of
+  // this frame's unscaled time, not per frame: a look that scales the axis by the frame time
+  // then turns at the same rate whatever the frame rate. At 60 frames a second it is the
+  // movement of the frame.
+  static constexpr float kLookReferenceFrame = 1.0f / 60.0f;
+  void beginFrame(float unscaledDelta = kLookReferenceFrame);
 
  private:
   Pointer* activePointer(int id);
@@ -103,6 +108,7 @@ class Input {
   Vec2 lookSinceFrame_{0.0f};
   Vec2 look_{0.0f};
   float lookScale_ = 1.0f;
+  float lookRate_ = 1.0f;  // this frame's movement to movement per reference frame
   bool pointerHeld_ = false;
   bool pointerDownSinceFrame_ = false;
   bool pointerUpSinceFrame_ = false;

@@ -58,8 +58,8 @@ void addWeapons(Scene& scene, const PlayerCast& cast, const OnFootHud& hud) {
     weapons.palyerContNormalCamera.push_back(cast.normalCameras[i]);
     weapons.animler.push_back(cast.animators[i]);
   }
-  ui::bindOperation(hud.weaponButton->onClick, weapons, "GameManager.changeGun");
-  ui::bindOperation(hud.mealButton->onClick, weapons, "GameManager.BuyMeal");
+  ui::bindOperation(hud.weaponButton->onClick, weapons, "changeGun");
+  ui::bindOperation(hud.mealButton->onClick, weapons, "BuyMeal");
   const Template& bomb = addBombTemplate(scene, cast.people.front()->position());
   for (game::PlayerCont* player : cast.controllers) {
     player->bomb = &bomb;

@@ -81,18 +81,18 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   auto& tips = panel.add<game::IconActiviton>();
   for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
     ui::TextLabel& tip =
-        makeLabel(scene, panel, key, "", {kBottomLeft, {530.0f, 60.0f}, {480.0f, 80.0f}}, 20.0f);
+        makeLabel(scene, panel, key, "", {kBottomLeft, {500.0f, 60.0f}, {420.0f, 80.0f}}, 20.0f);
     translate(tip, key);
     tip.gameObject().setActive(false);
     tips.icons.push_back(&tip.gameObject());
   }
   ui::Button& next =
-      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {805.0f, 78.0f}, {60.0f, 40.0f}});
+      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {770.0f, 80.0f}, {120.0f, 36.0f}});
   translateCaption(next, "NEXT_TIP");
-  ui::bindOperation(next.onClick, tips, "IconActiviton.hitButton");
+  ui::bindOperation(next.onClick, tips, "hitButton");
   ui::Button& close =
-      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {805.0f, 38.0f}, {60.0f, 34.0f}});
-  ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "DisableObject.butof");
+      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {770.0f, 38.0f}, {120.0f, 36.0f}});
+  ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "butof");
   hud.tipsPanel = &panel;
 }
 

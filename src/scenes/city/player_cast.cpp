@@ -117,7 +117,7 @@ PlayerCast makePlayerCast(Scene& scene, Vec3 start, const OnFootHud& hud) {
     cast.normalCameras[i] =
         &addCamera(scene, person, "PlayerCamera", {0.0f, 3.2f, -6.5f}, {14.0f, 0.0f, 0.0f}, 60.0f);
     cast.fireCameras[i] =
-        &addCamera(scene, person, "FireCamera", {0.75f, 1.9f, -2.6f}, {4.0f, 0.0f, 0.0f}, 50.0f);
+        &addCamera(scene, person, "FireCamera", {0.9f, 2.1f, -3.8f}, {4.0f, 0.0f, 0.0f}, 50.0f);
     addGun(person, *cast.fireCameras[i], hud);
     addMiniMap(scene, person);
     auto& look = person.add<game::CameraCont>();

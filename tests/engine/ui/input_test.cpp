@@ -115,3 +115,39 @@ TEST(Input, HeldAxesLastUntilReleasedAndFrameAxesForOneFrame) {
 
 }  // namespace
 }  // namespace bd::input
+
+namespace bd::input {
+namespace {
+
+// The same drag speed turns the view at the same rate whatever the frame rate: the axis reads
+// the movement per sixtieth of a second, so a frame twice as long halves the reading.
+TEST(Input, LookMovementIsGivenPerSixtiethOfASecond) {
+  struct Case {
+    float frame;
+    float pixelsMoved;
+    float expected;
+  };
+  const Case cases[] = {
+      {1.0f / 60.0f, 12.0f, 12.0f},
+      {1.0f / 30.0f, 24.0f, 12.0f},
+      {1.0f / 120.0f, 6.0f, 12.0f},
+      {0.0f, 1.0f, 1000.0f / 60.0f},  // a zero-length frame counts as a millisecond
+  };
+  for (const Case& c : cases) {
+    Input input;
+    input.lookDelta({c.pixelsMoved, -c.pixelsMoved});
+    input.beginFrame(c.frame);
+    EXPECT_NEAR(input.axis(kMouseX), c.expected, 1e-3f) << c.frame;
+    EXPECT_NEAR(input.axis(kMouseY), -c.expected, 1e-3f) << c.frame;
+  }
+}
+
+TEST(Input, HeldLookAxesAreNotRescaled) {
+  Input input;
+  input.holdAxis(std::string(kMouseX), 1.0f);
+  input.beginFrame(1.0f / 30.0f);
+  EXPECT_EQ(input.axis(kMouseX), 1.0f);
+}
+
+}  // namespace
+}  // namespace bd::input
