@@ -1,5 +1,6 @@
-// Frame time of the menus in a real window at 1280x720: a frame of the game, the scene drawn
-// through its cameras, the interface over it, and the buffer swap. Run under a display, e.g.
+// Frame time of the menus and the city in a real window at 1280x720: a frame of the game, the
+// scene drawn through its cameras, the interface over it, and the buffer swap. Run under a display,
+// e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/frame_time_bench
 // (Mesa's llvmpipe there is a software renderer: no GPU).
 #include <benchmark/benchmark.h>
@@ -82,9 +83,14 @@ void BM_MainMenuFrame(benchmark::State& state) {
 void BM_SelectionMenuFrame(benchmark::State& state) {
   runMenuFrames(state, "SelectionMenu");
 }
+// The city on foot at its start: the street, the square and the crowd in view.
+void BM_CityFrame(benchmark::State& state) {
+  runMenuFrames(state, "SampleScene");
+}
 
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_SelectionMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures again: plays tests/window/menus.txt in a window under Xvfb and
-# keeps its screenshots in docs/.
+# Makes the README's pictures again: plays tests/window/menus.txt and tests/window/city.txt in a
+# window under Xvfb and keeps their screenshots in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,9 +8,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target blockdrive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
-  --script "$OLDPWD/tests/window/menus.txt" --prefs prefs.sqlite3 \
-  --settings "$OLDPWD/tests/scenarios/offline.toml")
+for script in menus city; do
+  (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
+    --script "$OLDPWD/tests/window/$script.txt" --prefs prefs.sqlite3 \
+    --settings "$OLDPWD/tests/scenarios/offline.toml")
+done
 mkdir -p docs
 cp "$work"/*.png docs/
 ls docs

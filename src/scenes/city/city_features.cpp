@@ -79,7 +79,11 @@ void addKeyHunt(Scene& scene, const CityPlaces& places, const OnFootHud& hud) {
 void addTeleports(const CityPlaces& places) {
   for (const TeleportPlaces& pad : places.teleports) {
     pad.entry->add<game::Teleport>().teleportPlace = pad.destination;
-    pad.entry->add<game::RotateObjectZ>().hiz = 0.0f;
+    for (GameObject* part : pad.entry->children()) {
+      if (part->name() == "TeleportHalo") {
+        part->add<game::RotateObjectZ>().hiz = 1.5f;
+      }
+    }
   }
 }
 

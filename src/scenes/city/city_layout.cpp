@@ -10,12 +10,12 @@ namespace bd::scenes {
 CityPlaces buildCityLayout(Scene& scene) {
   CityPlaces places;
   GameObject& root = city::group(scene, "City");
-  // Thin enough that the far side of the city shows from its middle, and the colour of the sky
-  // at the horizon, so the ground fades into it.
+  // Whole by 240 m, short of where the cameras stop drawing, and the colour of their sky, so the
+  // far streets fade out instead of ending at an edge.
   auto& air = city::group(scene, "Air", &root).add<render::Environment>();
   air.fogColour = {0.6f, 0.74f, 0.88f};
-  air.fogStart = 250.0f;
-  air.fogEnd = 950.0f;
+  air.fogStart = 90.0f;
+  air.fogEnd = 240.0f;
   city::buildGround(root);
   city::buildStreets(root);
   city::buildRingRoad(root, places);

@@ -23,8 +23,11 @@ constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
 constexpr float kGravity = -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
 constexpr float kLookSensitivity = 15.0f;
-// Where nothing is drawn any more: the fog has closed in well before.
-constexpr float kViewDistance = 260.0f;
+// The city's fog is whole at 240 m and the sky is the fog's colour, so nothing beyond is drawn
+// and no edge shows where the drawing stops.
+constexpr float kViewDistance = 250.0f;
+constexpr float kFogEnd = 240.0f;
+constexpr Vec3 kFogColour{0.6f, 0.74f, 0.88f};
 
 void addBody(GameObject& person) {
   auto& mover = person.add<physics::CharacterMover>();
@@ -50,6 +53,8 @@ render::Camera& addCamera(Scene& scene, GameObject& person, std::string name, Ve
   auto& camera = object.add<render::Camera>();
   camera.fieldOfView = fieldOfView;
   camera.farClip = kViewDistance;
+  camera.cullDistance = kFogEnd;
+  camera.background = kFogColour;
   return camera;
 }
 
@@ -81,7 +86,7 @@ game::PlayerCont& addController(Scene& scene, GameObject& person, const OnFootHu
 // Straight above the player, drawn into the top right corner of the screen.
 void addMiniMap(Scene& scene, GameObject& person) {
   GameObject& object = scene.create("MiniMapCamera", &person);
-  object.setLocalPosition({0.0f, 90.0f, 0.0f});
+  object.setLocalPosition({0.0f, 80.0f, 0.0f});
   auto& camera = object.add<render::Camera>();
   camera.viewport = {0.80f, 0.60f, 0.18f, 0.32f};
   camera.depth = 1.0f;
