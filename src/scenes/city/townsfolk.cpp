@@ -112,6 +112,9 @@ void addGuards(Scene& scene, const CityPlaces& places) {
     GameObject& muzzle = scene.create("Muzzle", &guard);
     muzzle.setLocalPosition({0.3f, 1.45f, 0.7f});
     auto& gun = guard.add<game::Guard>();
+    // Close and slow enough that a player who strays near has time to back off or shoot first.
+    gun.range = 20.0f;
+    gun.fireInterval = 2.0f;
     gun.bulletTemplate = kBulletTemplate;
     gun.muzzle = &muzzle;
   }
