@@ -55,6 +55,7 @@ void buildCity(Scene& scene) {
   addKeyHunt(scene, places, hud);
   addTeleports(places);
   addPickupRespawns(scene, places);
+  addParkedCars(scene, places);
   addTownsfolk(scene, places);
 }
 

@@ -1,5 +1,8 @@
 #include "scenes/city/city_features.h"
 
+#include <algorithm>
+
+#include "engine/physics/collider.h"
 #include "engine/render/particle_effect.h"
 #include "engine/ui/bind.h"
 #include "game/hud/can_icon.h"
@@ -11,6 +14,7 @@
 #include "game/missions/teleport.h"
 #include "game/on_foot/bomb.h"
 #include "game/on_foot/game_manager.h"
+#include "scenes/cast.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/player_cast.h"
@@ -102,6 +106,20 @@ void addPickupRespawns(Scene& scene, const CityPlaces& places) {
   }
   for (GameObject* pickup : places.lifePickups) {
     pickup->add<game::RotateObject>().hiz = 0.4f;
+  }
+}
+
+void addParkedCars(Scene& scene, const CityPlaces& places) {
+  const size_t count = std::min(places.carSpots.size(), carModels().size());
+  for (size_t i = 0; i < count; ++i) {
+    const CarModel& model = carModels()[i];
+    GameObject& car = makeCar(scene, model.name, model.paint, model.body, places.carSpots[i]);
+    if (i < places.carHeadings.size()) {
+      car.setRotation(math::angleAxis(places.carHeadings[i], math::kUp));
+    }
+    auto& body = car.add<physics::BoxCollider>();
+    body.size = model.body + Vec3(0.0f, 0.35f, 0.0f);
+    body.centre = {0.0f, body.size.y * 0.5f, 0.0f};
   }
 }
 
