@@ -65,15 +65,25 @@ void buildCity(bd::Scene& scene) {
   camera.background = air.fogColour;  // the far city fades into the sky
 }
 
+// An engine playing the city above, over a store of its own.
+struct StreetCity {
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  bd::Engine engine{store, types, scenes()};
+
+  StreetCity() { engine.start(); }
+  static bd::SceneList scenes() {
+    bd::SceneList list;
+    list.add("City", buildCity);
+    return list;
+  }
+};
+
 // The renderer's own work on the processor, without GL: gathering the shapes of the scene, and
 // picking those one camera sees.
 void BM_CityGatherShapes(benchmark::State& state) {
-  bd::prefs::MemoryPrefStore store;
-  bd::TypeRegistry types;
-  bd::SceneList scenes;
-  scenes.add("City", buildCity);
-  bd::Engine engine(store, types, scenes);
-  engine.start();
+  StreetCity city;
+  bd::Engine& engine = city.engine;
   bd::render::DrawList list;
   for (auto _ : state) {
     list.collect(engine.scene());
@@ -83,12 +93,8 @@ void BM_CityGatherShapes(benchmark::State& state) {
 BENCHMARK(BM_CityGatherShapes)->Unit(benchmark::kMicrosecond);
 
 void BM_CityCullShapes(benchmark::State& state) {
-  bd::prefs::MemoryPrefStore store;
-  bd::TypeRegistry types;
-  bd::SceneList scenes;
-  scenes.add("City", buildCity);
-  bd::Engine engine(store, types, scenes);
-  engine.start();
+  StreetCity city;
+  bd::Engine& engine = city.engine;
   bd::render::DrawList list;
   list.collect(engine.scene());
   const bd::render::Camera& camera = *engine.scene().findAll<bd::render::Camera>().front();
@@ -120,12 +126,8 @@ void runCityFrames(benchmark::State& state, Cut cut) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
-  bd::prefs::MemoryPrefStore store;
-  bd::TypeRegistry types;
-  bd::SceneList scenes;
-  scenes.add("City", buildCity);
-  bd::Engine engine(store, types, scenes);
-  engine.start();
+  StreetCity city;
+  bd::Engine& engine = city.engine;
   renderer->setCullsShapes(cut != Cut::None);
   if (cut == Cut::FogEnd) {
     bd::Scene& scene = engine.scene();
