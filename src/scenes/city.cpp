@@ -1,9 +1,7 @@
-#include "engine/physics/collider.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "scenes/ads.h"
 #include "scenes/city/city_features.h"
-#include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/player_cast.h"
@@ -18,18 +16,6 @@ namespace bd::scenes {
 
 namespace {
 
-// Every trigger volume of the city goes where rays and ground tests do not look.
-void moveVolumesOutOfRays(Scene& scene) {
-  for (GameObject* object : scene.inSceneOrder()) {
-    for (const auto& component : object->components()) {
-      if (auto* collider = dynamic_cast<Collider*>(component.get());
-          collider != nullptr && collider->isTrigger) {
-        collider->layer = kVolumeLayer;
-      }
-    }
-  }
-}
-
 void addSky(Scene& scene) {
   GameObject& sun = makeSun(scene, {50.0f, -30.0f, 0.0f}, 0.45f);
   sun.add<game::Morning>();
@@ -41,7 +27,6 @@ void addSky(Scene& scene) {
 void buildCity(Scene& scene) {
   addGameMultiLang(scene);
   const CityPlaces places = buildCityLayout(scene);
-  moveVolumesOutOfRays(scene);
   addSky(scene);
 
   GameObject& canvas = makeCanvas(scene, "Canvas");

@@ -6,6 +6,7 @@
 
 #include "city_fixture.h"
 #include "engine/physics/collider.h"
+#include "scenes/city/city_layers.h"
 #include "scenes/city/city_plan.h"
 
 namespace bd::city_test {
@@ -50,6 +51,15 @@ TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
       if (object->tag() == row.tag) {
         EXPECT_EQ(isTriggerVolume(*object), row.trigger) << object->name();
       }
+    }
+  }
+}
+
+// A tap that throws a bomb and the player's ground test look through every zone and pickup.
+TEST_F(CityPlacesTest, EveryTriggerVolumeIsOutOfTheWayOfRays) {
+  for (const GameObject* object : city().scene().inSceneOrder()) {
+    if (isTriggerVolume(*object)) {
+      EXPECT_EQ(object->get<Collider>()->layer, scenes::kVolumeLayer) << object->name();
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/physics/collider.h"
+#include "scenes/city/city_layers.h"
 #include "scenes/models.h"
 
 namespace bd::scenes::city {
@@ -101,6 +102,7 @@ GameObject& boxTrigger(GameObject& parent, std::string name, std::string tag, Ve
   auto& collider = zone.add<physics::BoxCollider>();
   collider.size = size;
   collider.isTrigger = true;
+  collider.layer = kVolumeLayer;
   return zone;
 }
 
@@ -112,6 +114,7 @@ GameObject& sphereTrigger(GameObject& parent, std::string name, std::string tag,
   auto& collider = zone.add<physics::SphereCollider>();
   collider.radius = radius;
   collider.isTrigger = true;
+  collider.layer = kVolumeLayer;
   return zone;
 }
 

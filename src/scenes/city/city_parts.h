@@ -32,6 +32,7 @@ GameObject& slab(GameObject& parent, std::string name, const Area& area, float t
 GameObject& ramp(GameObject& parent, std::string name, Vec3 foot, float heading, Vec3 size,
                  Vec3 colour, std::string material = {});
 
+// Trigger volumes sit on the layer that rays and ground tests leave out (see city_layers.h).
 GameObject& boxTrigger(GameObject& parent, std::string name, std::string tag, Vec3 centre,
                        Vec3 size, float heading = 0.0f);
 GameObject& sphereTrigger(GameObject& parent, std::string name, std::string tag, Vec3 centre,
