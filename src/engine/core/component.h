@@ -11,6 +11,8 @@ class Scene;
 class Engine;
 class Collider;
 struct Collision;
+template <class T>
+class TypeBuilder;
 
 // Game behaviour attached to a scene object. The scene calls the hooks; a component reaches the
 // engine (time, input, the store, scene loading) through its scene.

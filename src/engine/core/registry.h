@@ -13,6 +13,8 @@
 
 namespace bd {
 
+class GameObject;
+
 // What went wrong when a field was written from text.
 enum class WriteResult { Ok, Malformed, ReadOnly };
 
@@ -40,6 +42,8 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Adds a fresh instance of the type to an object (the registration test and tools use it).
+  std::function<Component&(GameObject&)> addTo;
   // Members that are not fields, such as an animation controller's `param.NAME`.
   std::function<std::optional<Value>(Component&, std::string_view)> extraMember;
 

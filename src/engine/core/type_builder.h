@@ -198,7 +198,20 @@ TypeBuilder<T> describe(TypeRegistry& types, std::string name) {
   if constexpr (!std::is_same_v<Base, Component>) {
     base = types.of<Base>();
   }
-  return TypeBuilder<T>(types.add(std::move(name), std::type_index(typeid(T)), base));
+  TypeInfo& info = types.add(std::move(name), std::type_index(typeid(T)), base);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    info.addTo = [](GameObject& object) -> Component& { return object.add<T>(); };
+  }
+  return TypeBuilder<T>(info);
+}
+
+// Registers a component class by the description it keeps beside itself:
+// `static void describe(TypeBuilder<Money>& type)` in the class, defined in the class's source.
+// A base class is registered before the classes built on it.
+template <class T, class Base = Component>
+void registerType(TypeRegistry& types, std::string name) {
+  TypeBuilder<T> builder = describe<T, Base>(types, std::move(name));
+  T::describe(builder);
 }
 
 }  // namespace bd

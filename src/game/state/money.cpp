@@ -3,11 +3,23 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 
 namespace bd::game {
 
 Ref<Money> Money::instance;
+
+void Money::describe(TypeBuilder<Money>& type) {
+  type.computed("instance", FieldKind::Reference,
+                [](Money&) { return static_cast<Component*>(Money::instance.get()); })
+      .field("moneyText", &Money::moneyText)
+      .field("currentMoney", &Money::currentMoney)
+      .computed("prefMoney", FieldKind::Plain, [](Money& m) { return m.prefMoney; })
+      .operation("addMoney", &Money::addMoney)
+      .operation("PayMoney", &Money::PayMoney)
+      .operation("SaveMoney", &Money::SaveMoney);
+}
 
 namespace {
 

@@ -14,6 +14,7 @@ namespace bd::game {
 class Money : public Component {
  public:
   static Ref<Money> instance;  // the wallet of the scene that loaded last
+  static void describe(TypeBuilder<Money>& type);
 
   Ref<ui::TextLabel> moneyText;
   int32_t currentMoney = 0;

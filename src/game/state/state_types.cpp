@@ -5,16 +5,10 @@
 
 namespace bd::game {
 
+// Each class describes its own fields and operations; this list gives the subsystem's classes
+// their names.
 void describeStateTypes(TypeRegistry& types) {
-  describe<Money>(types, "Money")
-      .computed("instance", FieldKind::Reference,
-                [](Money&) { return static_cast<Component*>(Money::instance.get()); })
-      .field("moneyText", &Money::moneyText)
-      .field("currentMoney", &Money::currentMoney)
-      .computed("prefMoney", FieldKind::Plain, [](Money& m) { return m.prefMoney; })
-      .operation("addMoney", &Money::addMoney)
-      .operation("PayMoney", &Money::PayMoney)
-      .operation("SaveMoney", &Money::SaveMoney);
+  registerType<Money>(types, "Money");
 }
 
 }  // namespace bd::game
