@@ -117,5 +117,15 @@ TYPED_TEST(LangDropDownTest, GoingAwayTakesTheHandlersWithIt) {
   EXPECT_FALSE(this->engine->loadPending());
 }
 
+TYPED_TEST(LangDropDownTest, GoingAwayLeavesTheOtherListenersOfTheDropdown) {
+  this->playMenu();
+  std::vector<int> heard;
+  this->box->onValueChanged.add([&heard](int picked) { heard.push_back(picked); });
+  this->scene().destroy(*this->chooser);
+  this->box->pick(1);
+  EXPECT_EQ(heard, std::vector<int>{1});
+  EXPECT_FALSE(this->engine->loadPending()) << "the chooser's own handler went with it";
+}
+
 }  // namespace
 }  // namespace bd::testing

@@ -19,17 +19,10 @@ void describeLangAndRateTypes(TypeRegistry& types) {
           [](GameMultiLang&) { return static_cast<Component*>(GameMultiLang::Instance.get()); })
       .field("defaultLang", &GameMultiLang::defaultLang)
       .operation("LoadLanguage", &GameMultiLang::LoadLanguage);
-  describe<TextTranslator>(types, "TextTranslator").field("key", &TextTranslator::key);
-  describe<StyledTextTranslator>(types, "StyledTextTranslator")
-      .field("key", &StyledTextTranslator::key);
-  describe<LangDropDown>(types, "LangDropDown")
-      .field("myLangs", &LangDropDown::myLangs)
-      .field("drp", &LangDropDown::drp)
-      .field("index", &LangDropDown::index);
-  describe<StyledLangDropDown>(types, "StyledLangDropDown")
-      .field("myLangs", &StyledLangDropDown::myLangs)
-      .field("drp", &StyledLangDropDown::drp)
-      .field("index", &StyledLangDropDown::index);
+  registerType<TextTranslator>(types, "TextTranslator");
+  registerType<StyledTextTranslator>(types, "StyledTextTranslator");
+  registerType<LangDropDown>(types, "LangDropDown");
+  registerType<StyledLangDropDown>(types, "StyledLangDropDown");
   describe<RateManager>(types, "RateManager")
       .field<bool>("dontDestroy", &RateManager::dontDestroy)
       .field("rateBox", &RateManager::rateBox)

@@ -1,31 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/widgets.h"
-
-namespace bd {
-class TypeRegistry;
-}
+#include "game/front_end/lang_drop_down_of.h"
 
 namespace bd::game {
 
-// The language dropdown of a rich text dropdown; otherwise the same as LangDropDown.
-class StyledLangDropDown : public Component {
- public:
-  std::vector<std::string> myLangs;
-  Ref<ui::RichDropdown> drp;
-
-  void onLoad() override;
-  void onDestroy() override;
-
- private:
-  friend void describeLangAndRateTypes(TypeRegistry& types);
-
-  int index = 0;
-};
+// The language dropdown of a rich text dropdown.
+using StyledLangDropDown = LangDropDownOf<ui::RichDropdown>;
 
 }  // namespace bd::game

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "engine/core/component.h"
-
-namespace bd {
-class TypeRegistry;
-}
+#include "game/front_end/text_translator_of.h"
 
 namespace bd::game {
 
-// Puts the text of its key, in the chosen language, on the rich text label of its object when it
-// starts. A language change reaches it through the scene reload that follows.
-class StyledTextTranslator : public Component {
- public:
-  StyledTextTranslator() = default;
-  explicit StyledTextTranslator(std::string textKey) : key(std::move(textKey)) {}
-
-  void onStart() override;
-
- private:
-  friend void describeLangAndRateTypes(TypeRegistry& types);
-
-  std::string key;
-};
+// The translator of a rich text label, whose text may carry style tags.
+using StyledTextTranslator = TextTranslatorOf<ui::RichTextLabel>;
 
 }  // namespace bd::game

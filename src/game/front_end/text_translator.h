@@ -1,29 +1,10 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "engine/core/component.h"
-
-namespace bd {
-class TypeRegistry;
-}
+#include "game/front_end/text_translator_of.h"
 
 namespace bd::game {
 
-// Puts the text of its key, in the chosen language, on the text label of its object when it
-// starts. A language change reaches it through the scene reload that follows.
-class TextTranslator : public Component {
- public:
-  TextTranslator() = default;
-  explicit TextTranslator(std::string textKey) : key(std::move(textKey)) {}
-
-  void onStart() override;
-
- private:
-  friend void describeLangAndRateTypes(TypeRegistry& types);
-
-  std::string key;
-};
+// The translator of a plain text label.
+using TextTranslator = TextTranslatorOf<ui::TextLabel>;
 
 }  // namespace bd::game
