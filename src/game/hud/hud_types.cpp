@@ -19,14 +19,8 @@ namespace bd::game {
 namespace {
 
 void describeAnimators(TypeRegistry& types) {
-  describe<UIAnim>(types, "UIAnim")
-      .field("sprites", &UIAnim::sprites)
-      .field("loopTime", &UIAnim::loopTime)
-      .field("nimage", &UIAnim::nimage);
-  describe<UIAnimTwo>(types, "UIAnimTwo")
-      .field("sprites", &UIAnimTwo::sprites)
-      .field("loopTime", &UIAnimTwo::loopTime)
-      .field("nimage", &UIAnimTwo::nimage);
+  registerType<UIAnim>(types, "UIAnim");
+  registerType<UIAnimTwo>(types, "UIAnimTwo");
   describe<IconActiviton>(types, "IconActiviton")
       .field("icons", &IconActiviton::icons)
       .field("index", &IconActiviton::index)

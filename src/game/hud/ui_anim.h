@@ -1,24 +1,19 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/widgets.h"
+#include "game/hud/sprite_loop.h"
 
 namespace bd::game {
 
-// Plays an 18-frame sprite loop on the image of its own object. The clock runs a little past the
-// last frame, so frame 17 lingers before the loop starts over; frame 0 shows only at the start.
-class UIAnim : public Component {
+// Plays an 18-frame sprite loop. The clock runs a little past the last frame, so frame 17
+// lingers before the loop starts over; frame 0 shows only at the start.
+class UIAnim : public SpriteLoop {
  public:
-  std::vector<std::string> sprites;
-  float loopTime = 0.0f;
-  Ref<ui::Image> nimage;
+  UIAnim();
 
-  void onStart() override;
-  void onFrame() override;
+ protected:
+  // Shows the highest frame whose tenths the clock has reached; below the first tenth the image
+  // keeps what it has.
+  void showClock() override;
 };
 
 }  // namespace bd::game

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/widgets.h"
+#include "game/hud/sprite_loop.h"
 
 namespace bd::game {
 
-// A shorter sprite loop on the image of its own object that leaves out frames 1, 6 and 8 and
-// starts over as soon as it reaches frame 10.
-class UIAnimTwo : public Component {
+// A shorter sprite loop that leaves out frames 1, 6 and 8 and starts over as soon as it reaches
+// frame 10.
+class UIAnimTwo : public SpriteLoop {
  public:
-  std::vector<std::string> sprites;
-  float loopTime = 0.0f;
-  Ref<ui::Image> nimage;
+  UIAnimTwo();
 
-  void onStart() override;
-  void onFrame() override;
+ protected:
+  // Goes through the steps whose thresholds the clock has reached, in order.
+  void showClock() override;
 };
 
 }  // namespace bd::game
