@@ -142,34 +142,61 @@ void PlayerCont::throwBomb() {
   }
 }
 
+// The race and parkour start zones are for cars: on foot, the player is only told to come back
+// with one.
+// clang-format off
+const TagTable<PlayerCont> PlayerCont::kVolumes{
+    // tag       on entering               while staying             on leaving
+    {"CarAI",    &PlayerCont::hitByCar,    nullptr,                  nullptr},
+    {"Bullet",   &PlayerCont::hitByBullet, nullptr,                  nullptr},
+    {"Life",     &PlayerCont::pickUpLife,  nullptr,                  nullptr},
+    {"Eat",      &PlayerCont::offerMeal,   &PlayerCont::offerMeal,   nullptr},
+    {"SaveIcon", &PlayerCont::saveAtIcon,  nullptr,                  nullptr},
+    {"Race1",    &PlayerCont::showCarHint, nullptr,                  nullptr},
+    {"StartPar", &PlayerCont::showCarHint, &PlayerCont::showCarHint, nullptr},
+    {"Keyy",     &PlayerCont::pickUpKey,   nullptr,                  nullptr},
+    {kAnyTag,    nullptr,                  nullptr,                  &PlayerCont::hidePrompts},
+};
+// clang-format on
+
 void PlayerCont::onTriggerEnter(Collider& other) {
-  GameObject& volume = other.gameObject();
-  const std::string& tag = volume.tag();
-  if (tag == "CarAI") {
-    life -= kCarHit;
+  kVolumes.enter(*this, other.gameObject());
+}
+
+void PlayerCont::onTriggerStay(Collider& other) {
+  kVolumes.stay(*this, other.gameObject());
+}
+
+void PlayerCont::onTriggerLeave(Collider& other) {
+  kVolumes.leave(*this, other.gameObject());
+}
+
+void PlayerCont::hitByCar(GameObject& /*car*/) {
+  life -= kCarHit;
+}
+
+void PlayerCont::hitByBullet(GameObject& /*bullet*/) {
+  life -= kBulletHit;
+}
+
+void PlayerCont::pickUpLife(GameObject& pickUp) {
+  life += kLifePickUp;
+  pickUp.setActive(false);
+}
+
+void PlayerCont::offerMeal(GameObject& /*stand*/) {
+  setObjectShown(buyMeal, true);
+}
+
+void PlayerCont::saveAtIcon(GameObject& icon) {
+  if (Money* wallet = Money::instance.get()) {
+    wallet->SaveMoney();
   }
-  if (tag == "Bullet") {
-    life -= kBulletHit;
-  }
-  if (tag == "Life") {
-    life += kLifePickUp;
-    volume.setActive(false);
-  }
-  if (tag == "Eat") {
-    setObjectShown(buyMeal, true);
-  }
-  if (tag == "SaveIcon") {
-    if (Money* wallet = Money::instance.get()) {
-      wallet->SaveMoney();
-    }
-    volume.setActive(false);
-  }
-  if (tag == "Race1" || tag == "StartPar") {
-    setObjectShown(comeWithCar, true);
-  }
-  if (tag == "Keyy") {
-    pickUpKey(volume);
-  }
+  icon.setActive(false);
+}
+
+void PlayerCont::showCarHint(GameObject& /*zone*/) {
+  setObjectShown(comeWithCar, true);
 }
 
 void PlayerCont::pickUpKey(GameObject& key) {
@@ -183,17 +210,7 @@ void PlayerCont::pickUpKey(GameObject& key) {
   scene().destroy(key);
 }
 
-void PlayerCont::onTriggerStay(Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if (tag == "Eat") {
-    setObjectShown(buyMeal, true);
-  }
-  if (tag == "StartPar") {
-    setObjectShown(comeWithCar, true);
-  }
-}
-
-void PlayerCont::onTriggerLeave(Collider& /*other*/) {
+void PlayerCont::hidePrompts(GameObject& /*volume*/) {
   setObjectShown(getInJet, false);
   setObjectShown(comeWithCar, false);
   setObjectShown(buyMeal, false);

@@ -6,6 +6,7 @@
 #include "engine/anim/animation_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/tag_table.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_mover.h"
@@ -64,7 +65,17 @@ class PlayerCont : public Component {
   void fall(float dt);
   void showLife();
   void throwBomb();
+
+  // What the tagged volumes do, one row a tag.
+  static const TagTable<PlayerCont> kVolumes;
+  void hitByCar(GameObject& car);
+  void hitByBullet(GameObject& bullet);
+  void pickUpLife(GameObject& pickUp);
+  void offerMeal(GameObject& stand);
+  void saveAtIcon(GameObject& icon);
+  void showCarHint(GameObject& zone);
   void pickUpKey(GameObject& key);
+  void hidePrompts(GameObject& volume);
 };
 
 }  // namespace bd::game
