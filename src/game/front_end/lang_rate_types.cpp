@@ -11,14 +11,10 @@
 
 namespace bd::game {
 
-// One function, as the friend of the classes whose private fields scripts read.
+// The translators and the language choosers are still described here, as the friend of the
+// classes whose private fields scripts read; the rest describe themselves.
 void describeLangAndRateTypes(TypeRegistry& types) {
-  describe<GameMultiLang>(types, "GameMultiLang")
-      .computed(
-          "Instance", FieldKind::Reference,
-          [](GameMultiLang&) { return static_cast<Component*>(GameMultiLang::Instance.get()); })
-      .field("defaultLang", &GameMultiLang::defaultLang)
-      .operation("LoadLanguage", &GameMultiLang::LoadLanguage);
+  registerType<GameMultiLang>(types, "GameMultiLang");
   describe<TextTranslator>(types, "TextTranslator").field("key", &TextTranslator::key);
   describe<StyledTextTranslator>(types, "StyledTextTranslator")
       .field("key", &StyledTextTranslator::key);
@@ -30,16 +26,8 @@ void describeLangAndRateTypes(TypeRegistry& types) {
       .field("myLangs", &StyledLangDropDown::myLangs)
       .field("drp", &StyledLangDropDown::drp)
       .field("index", &StyledLangDropDown::index);
-  describe<RateManager>(types, "RateManager")
-      .field<bool>("dontDestroy", &RateManager::dontDestroy)
-      .field("rateBox", &RateManager::rateBox)
-      .field("contToRate", &RateManager::contToRate)
-      .field("playCount", &RateManager::playCount)
-      .field("rateOff", &RateManager::rateOff)
-      .operation("ClickPlay", &RateManager::ClickPlay);
-  describe<RateBox>(types, "RateBox")
-      .operation("noThanks", &RateBox::noThanks)
-      .operation("rateNow", &RateBox::rateNow);
+  registerType<RateManager>(types, "RateManager");
+  registerType<RateBox>(types, "RateBox");
 }
 
 }  // namespace bd::game
