@@ -4,9 +4,19 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/bind.h"
 
 namespace bd::adnet {
+
+void AdOverlay::describe(TypeBuilder<AdOverlay>& type) {
+  type.field("rewarded", &AdOverlay::rewarded)
+      .field("countdownText", &AdOverlay::countdownText)
+      .field("closeButton", &AdOverlay::closeButton)
+      .computed("secondsLeft", FieldKind::Plain, [](AdOverlay& o) { return o.secondsLeft(); })
+      .computed("finished", FieldKind::Plain, [](AdOverlay& o) { return o.finished(); })
+      .operation("Close", &AdOverlay::Close);
+}
 
 namespace {
 

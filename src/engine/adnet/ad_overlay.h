@@ -31,6 +31,7 @@ class AdOverlay : public Component {
   bool finished() const { return finished_; }
   void showSecondsLeft(double seconds);
   void finish();
+  static void describe(TypeBuilder<AdOverlay>& type);
 
  private:
   float secondsLeft_ = 0.0f;

@@ -6,13 +6,7 @@
 namespace bd::adnet {
 
 void describeAdnetTypes(TypeRegistry& types) {
-  describe<AdOverlay>(types, "AdOverlay")
-      .field("rewarded", &AdOverlay::rewarded)
-      .field("countdownText", &AdOverlay::countdownText)
-      .field("closeButton", &AdOverlay::closeButton)
-      .computed("secondsLeft", FieldKind::Plain, [](AdOverlay& o) { return o.secondsLeft(); })
-      .computed("finished", FieldKind::Plain, [](AdOverlay& o) { return o.finished(); })
-      .operation("Close", &AdOverlay::Close);
+  registerType<AdOverlay>(types, "AdOverlay");
 }
 
 }  // namespace bd::adnet

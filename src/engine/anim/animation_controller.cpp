@@ -1,8 +1,23 @@
 #include "engine/anim/animation_controller.h"
 
 #include "engine/core/number_format.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::anim {
+
+void AnimationController::describe(TypeBuilder<AnimationController>& type) {
+  type.computed("parameters", FieldKind::Plain,
+                [](AnimationController& controller) { return controller.describe(); });
+  // `param.NAME` in a script; a parameter never set reads as nothing set yet (false).
+  type.info().extraMember = [](Component& c, std::string_view member) -> std::optional<Value> {
+    constexpr std::string_view kPrefix = "param.";
+    if (!member.starts_with(kPrefix)) {
+      return std::nullopt;
+    }
+    const auto& controller = static_cast<AnimationController&>(c);
+    return controller.parameter(member.substr(kPrefix.size())).value_or(Value(false));
+  };
+}
 
 namespace {
 

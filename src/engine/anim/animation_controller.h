@@ -37,6 +37,7 @@ class AnimationController : public Component {
   // The parameter as a script reads it (a trigger: whether it is set); nothing when no parameter
   // of any kind has that name.
   std::optional<Value> parameter(std::string_view name) const;
+  static void describe(TypeBuilder<AnimationController>& type);
 
  private:
   struct Trigger {

@@ -5,8 +5,23 @@
 #include <numbers>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::anim {
+
+void ProceduralPose::describe(TypeBuilder<ProceduralPose>& type) {
+  type.field("leftLeg", &ProceduralPose::leftLeg)
+      .field("rightLeg", &ProceduralPose::rightLeg)
+      .field("leftArm", &ProceduralPose::leftArm)
+      .field("rightArm", &ProceduralPose::rightArm)
+      .field("body", &ProceduralPose::body)
+      .field("idleParameter", &ProceduralPose::idleParameter)
+      .field("forwardParameter", &ProceduralPose::forwardParameter)
+      .field("sideParameter", &ProceduralPose::sideParameter)
+      .field("aimParameter", &ProceduralPose::aimParameter)
+      .field("attackTrigger", &ProceduralPose::attackTrigger)
+      .field("walkFromMotion", &ProceduralPose::walkFromMotion);
+}
 
 namespace {
 

@@ -31,6 +31,7 @@ class ProceduralPose : public Component {
   // parameters, for figures that a navigation agent moves.
   bool walkFromMotion = false;
 
+  static void describe(TypeBuilder<ProceduralPose>& type);
   void onFrame() override;
 
  private:

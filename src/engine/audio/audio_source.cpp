@@ -4,8 +4,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::audio {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+  type.field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("playOnStart", &AudioSource::playOnStart)
+      .computed("isPlaying", FieldKind::Plain, [](AudioSource& s) { return s.isPlaying(); });
+}
 
 void AudioSource::play() {
   stop();

@@ -22,6 +22,7 @@ class AudioSource : public Component {
   void stop();
   bool isPlaying() const;
 
+  static void describe(TypeBuilder<AudioSource>& type);
   void onStart() override;
   void onFrame() override;
   void onDisable() override;

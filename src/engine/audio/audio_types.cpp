@@ -6,13 +6,7 @@
 namespace bd::audio {
 
 void describeAudioTypes(TypeRegistry& types) {
-  describe<AudioSource>(types, "AudioSource")
-      .field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
-      .field("pitch", &AudioSource::pitch)
-      .field("loop", &AudioSource::loop)
-      .field("playOnStart", &AudioSource::playOnStart)
-      .computed("isPlaying", FieldKind::Plain, [](AudioSource& s) { return s.isPlaying(); });
+  registerType<AudioSource>(types, "AudioSource");
 }
 
 }  // namespace bd::audio

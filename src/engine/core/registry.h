@@ -64,6 +64,8 @@ class TypeRegistry {
   const TypeInfo* of() const {
     return find(std::type_index(typeid(T)));
   }
+  // Every registered type, in the order it was registered.
+  const std::vector<std::unique_ptr<TypeInfo>>& all() const { return types_; }
 
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/math/rotation.h"
 #include "engine/nav/nav_world.h"
 
@@ -28,6 +29,16 @@ Vec3 fromRaw(const float* v) {
 }
 
 }  // namespace
+
+void NavAgent::describe(TypeBuilder<NavAgent>& type) {
+  type.field("speed", &NavAgent::speed)
+      .field("isStopped", &NavAgent::isStopped)
+      .field("stoppingDistance", &NavAgent::stoppingDistance)
+      .field("destination", &NavAgent::destination)
+      .field("avoidancePriority", &NavAgent::avoidancePriority)
+      .computed("remainingDistance", FieldKind::Plain,
+                [](NavAgent& agent) { return agent.remainingDistance(); });
+}
 
 void NavAgent::SetDestination(Vec3 target) {
   destination = target;

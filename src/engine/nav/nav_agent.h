@@ -37,6 +37,7 @@ class NavAgent : public Component {
   bool moving() const { return moving_; }
   Vec3 velocity() const;
 
+  static void describe(TypeBuilder<NavAgent>& type);
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;

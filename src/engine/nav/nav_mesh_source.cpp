@@ -2,9 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/nav/nav_world.h"
 
 namespace bd::nav {
+
+void NavMeshSource::describe(TypeBuilder<NavMeshSource>& type) {
+  type.field("size", &NavMeshSource::size).field("centre", &NavMeshSource::centre);
+}
 
 void NavMeshSource::appendTo(NavGeometry& geometry) const {
   const glm::mat4 toWorld = gameObject().worldMatrix();

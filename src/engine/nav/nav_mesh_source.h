@@ -24,6 +24,7 @@ class NavMeshSource : public Component {
   void appendTo(NavGeometry& geometry) const;
   bool counts() const { return enabled() && gameObject().activeInHierarchy(); }
 
+  static void describe(TypeBuilder<NavMeshSource>& type);
   void onLoad() override;
   void onDestroy() override;
 };

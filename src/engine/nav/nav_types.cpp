@@ -7,17 +7,8 @@
 namespace bd::nav {
 
 void describeNavTypes(TypeRegistry& types) {
-  describe<NavAgent>(types, "NavAgent")
-      .field("speed", &NavAgent::speed)
-      .field("isStopped", &NavAgent::isStopped)
-      .field("stoppingDistance", &NavAgent::stoppingDistance)
-      .field("destination", &NavAgent::destination)
-      .field("avoidancePriority", &NavAgent::avoidancePriority)
-      .computed("remainingDistance", FieldKind::Plain,
-                [](NavAgent& agent) { return agent.remainingDistance(); });
-  describe<NavMeshSource>(types, "NavMeshSource")
-      .field("size", &NavMeshSource::size)
-      .field("centre", &NavMeshSource::centre);
+  registerType<NavAgent>(types, "NavAgent");
+  registerType<NavMeshSource>(types, "NavMeshSource");
 }
 
 }  // namespace bd::nav

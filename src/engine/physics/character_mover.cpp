@@ -8,11 +8,22 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 
 namespace bd::physics {
+
+void CharacterMover::describe(TypeBuilder<CharacterMover>& type) {
+  type.field("radius", &CharacterMover::radius)
+      .field("height", &CharacterMover::height)
+      .field("stepHeight", &CharacterMover::stepHeight)
+      .field("slopeLimit", &CharacterMover::slopeLimit)
+      .field("centre", &CharacterMover::centre)
+      .field("layer", &CharacterMover::layer)
+      .computed("isGrounded", FieldKind::Plain, [](CharacterMover& m) { return m.isGrounded(); });
+}
 
 namespace {
 

@@ -31,6 +31,7 @@ class CharacterMover : public Component {
 
   void Move(Vec3 displacement);
   bool isGrounded() const { return grounded_; }
+  static void describe(TypeBuilder<CharacterMover>& type);
 
  private:
   struct Sweep;

@@ -7,12 +7,19 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
 namespace bd {
+
+void Collider::describe(TypeBuilder<Collider>& type) {
+  type.field("isTrigger", &Collider::isTrigger)
+      .field("layer", &Collider::layer)
+      .field("centre", &Collider::centre);
+}
 
 Collider::Collider() = default;
 
@@ -113,6 +120,21 @@ void Collider::leaveWorld() {
 }
 
 namespace physics {
+
+void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
+  type.field("size", &BoxCollider::size);
+}
+
+void SphereCollider::describe(TypeBuilder<SphereCollider>& type) {
+  type.field("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& type) {
+  type.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+}
+
+// The triangles are the scene's to build; scripts address what every collider has.
+void MeshCollider::describe(TypeBuilder<MeshCollider>& /*type*/) {}
 
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape() {
   return std::make_unique<btBoxShape>(toBullet(glm::abs(size) * 0.5f));

@@ -31,6 +31,7 @@ class Collider : public Component {
   int layer = 0;  // 0..31; anything else is read as 0 with a warning
   Vec3 centre{0.0f};
 
+  static void describe(TypeBuilder<Collider>& type);
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
@@ -67,6 +68,7 @@ namespace physics {
 class BoxCollider : public Collider {
  public:
   Vec3 size{1.0f};
+  static void describe(TypeBuilder<BoxCollider>& type);
 
  protected:
   std::unique_ptr<btCollisionShape> makeShape() override;
@@ -75,6 +77,7 @@ class BoxCollider : public Collider {
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
+  static void describe(TypeBuilder<SphereCollider>& type);
 
  protected:
   std::unique_ptr<btCollisionShape> makeShape() override;
@@ -85,6 +88,7 @@ class CapsuleCollider : public Collider {
  public:
   float radius = 0.5f;
   float height = 2.0f;
+  static void describe(TypeBuilder<CapsuleCollider>& type);
 
  protected:
   std::unique_ptr<btCollisionShape> makeShape() override;
@@ -100,6 +104,7 @@ class MeshCollider : public Collider {
   std::vector<uint32_t> indices;  // three per triangle
 
   bool canMove() const override { return false; }
+  static void describe(TypeBuilder<MeshCollider>& type);
 
  protected:
   std::unique_ptr<btCollisionShape> makeShape() override;

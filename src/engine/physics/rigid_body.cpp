@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
@@ -39,7 +42,37 @@ float bulletDamping(float drag) {
   return std::clamp(1.0f - perSecond, 0.0f, 1.0f);
 }
 
+// A script member that goes through the body's setters, so that the simulation sees the change.
+template <class M, class Get, class Set>
+void property(TypeBuilder<RigidBody>& builder, std::string name, Get get, Set set) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.get = [get](Component& c) { return Value(get(static_cast<RigidBody&>(c))); };
+  f.set = [set](Component& c, std::string_view text) {
+    M value{};
+    if (!FieldTraits<M>::write(value, text)) {
+      return WriteResult::Malformed;
+    }
+    set(static_cast<RigidBody&>(c), value);
+    return WriteResult::Ok;
+  };
+  builder.info().fields.push_back(std::move(f));
+}
+
 }  // namespace
+
+void RigidBody::describe(TypeBuilder<RigidBody>& type) {
+  property<Vec3>(
+      type, "velocity", [](RigidBody& b) { return b.velocity(); },
+      [](RigidBody& b, Vec3 v) { b.setVelocity(v); });
+  property<float>(
+      type, "mass", [](RigidBody& b) { return b.mass(); },
+      [](RigidBody& b, float m) { b.setMass(m); });
+  property<bool>(
+      type, "isKinematic", [](RigidBody& b) { return b.isKinematic(); },
+      [](RigidBody& b, bool k) { b.setKinematic(k); });
+  type.computed("speed", FieldKind::Plain, [](RigidBody& b) { return b.speed(); });
+}
 
 RigidBody::RigidBody()
     : compound_(std::make_unique<btCompoundShape>()),

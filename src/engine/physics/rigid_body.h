@@ -53,6 +53,7 @@ class RigidBody : public Component {
   bool positionFrozen(Axis axis) const;
   bool rotationFrozen(Axis axis) const;
 
+  static void describe(TypeBuilder<RigidBody>& type);
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;

@@ -2,10 +2,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
 namespace bd::physics {
+
+void WheelCollider::describe(TypeBuilder<WheelCollider>& type) {
+  type.field("radius", &WheelCollider::radius)
+      .field("suspensionDistance", &WheelCollider::suspensionDistance)
+      .field("spring", &WheelCollider::spring)
+      .field("damper", &WheelCollider::damper)
+      .field("friction", &WheelCollider::friction)
+      .field("motorTorque", &WheelCollider::motorTorque)
+      .field("brakeTorque", &WheelCollider::brakeTorque)
+      .field("steerAngle", &WheelCollider::steerAngle)
+      .computed("isGrounded", FieldKind::Plain, [](WheelCollider& w) { return w.isGrounded(); });
+}
 
 void WheelCollider::onEnable() {
   world_ = &engine().system<PhysicsWorld>();

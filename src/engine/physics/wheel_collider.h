@@ -23,6 +23,7 @@ class WheelCollider : public Component {
   float brakeTorque = 0.0f;  // newton metres
   float steerAngle = 0.0f;   // degrees; positive turns right
 
+  static void describe(TypeBuilder<WheelCollider>& type);
   void onEnable() override;
   void onDisable() override;
 

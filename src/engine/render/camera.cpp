@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::render {
 namespace {
@@ -20,6 +21,15 @@ constexpr float kLargestFov = 179.0f;
 constexpr float kSmallestW = 1e-6f;
 
 }  // namespace
+
+void Camera::describe(TypeBuilder<Camera>& type) {
+  type.field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClip", &Camera::nearClip)
+      .field("farClip", &Camera::farClip)
+      .field("depth", &Camera::depth)
+      .field("clearColour", &Camera::clearColour)
+      .field("background", &Camera::background);
+}
 
 glm::mat4 Camera::view() const {
   const GameObject& object = gameObject();

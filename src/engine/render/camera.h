@@ -58,6 +58,7 @@ class Camera : public Component {
 
   // The first rendering camera tagged "MainCamera", else the first rendering one, else null.
   static Camera* main(const Scene& scene);
+  static void describe(TypeBuilder<Camera>& type);
 };
 
 }  // namespace bd::render

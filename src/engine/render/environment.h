@@ -12,6 +12,7 @@ class Environment : public Component {
   Vec3 fogColour{0.7f, 0.78f, 0.85f};
   float fogStart = 80.0f;
   float fogEnd = 400.0f;
+  static void describe(TypeBuilder<Environment>& type);
 };
 
 }  // namespace bd::render

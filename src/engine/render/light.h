@@ -12,6 +12,7 @@ class DirectionalLight : public Component {
   Vec3 colour{1.0f};
   float intensity = 1.0f;
   float ambient = 0.35f;  // the share of the colour that reaches faces turned away
+  static void describe(TypeBuilder<DirectionalLight>& type);
 };
 
 }  // namespace bd::render

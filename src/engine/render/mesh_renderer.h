@@ -34,6 +34,7 @@ class MeshRenderer : public Component {
   Shape shape = Shape::Box;
   Vec3 size{1.0f};
   Material material;
+  static void describe(TypeBuilder<MeshRenderer>& type);
 };
 
 }  // namespace bd::render

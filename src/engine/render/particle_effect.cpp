@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::render {
 namespace {
@@ -14,6 +15,24 @@ constexpr float kMostOwed = kMostParticles + 1.0f;
 constexpr float kFullTurn = 360.0f;
 
 }  // namespace
+
+void ParticleEffect::describe(TypeBuilder<ParticleEffect>& type) {
+  type.field("emissionRate", &ParticleEffect::emissionRate)
+      .field("lifetime", &ParticleEffect::lifetime)
+      .field("speed", &ParticleEffect::speed)
+      .field("spread", &ParticleEffect::spread)
+      .field("gravity", &ParticleEffect::gravity)
+      .field("size", &ParticleEffect::size)
+      .field("endSize", &ParticleEffect::endSize)
+      .field("colour", &ParticleEffect::colour)
+      .field("duration", &ParticleEffect::duration)
+      .field("looping", &ParticleEffect::looping)
+      .field("playOnStart", &ParticleEffect::playOnStart)
+      .field("maxParticles", &ParticleEffect::maxParticles)
+      .computed("isPlaying", FieldKind::Plain, [](ParticleEffect& p) { return p.isPlaying(); })
+      .operation("play", &ParticleEffect::play)
+      .operation("stop", &ParticleEffect::stop);
+}
 
 void ParticleEffect::play() {
   emitting_ = true;

@@ -42,6 +42,7 @@ class ParticleEffect : public Component {
 
   const std::vector<Particle>& particles() const { return particles_; }
 
+  static void describe(TypeBuilder<ParticleEffect>& type);
   void onStart() override;
   void onFrame() override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::ui {
 
@@ -28,6 +29,24 @@ float wrapDegrees(float degrees) {
 }
 
 }  // namespace
+
+void Joystick::describe(TypeBuilder<Joystick>& type) {
+  type.field("horizontalAxis", &Joystick::horizontalAxis)
+      .field("verticalAxis", &Joystick::verticalAxis)
+      .field("held", &Joystick::held);
+}
+
+void SteeringWheel::describe(TypeBuilder<SteeringWheel>& type) {
+  type.field("horizontalAxis", &SteeringWheel::horizontalAxis)
+      .field("maxAngle", &SteeringWheel::maxAngle)
+      .field("returnSpeed", &SteeringWheel::returnSpeed)
+      .field("angle", &SteeringWheel::angle)
+      .field("held", &SteeringWheel::held);
+}
+
+void AxisButton::describe(TypeBuilder<AxisButton>& type) {
+  type.field("axis", &AxisButton::axis).field("value", &AxisButton::value);
+}
 
 float Joystick::travel(int screenWidth, int screenHeight) const {
   const Rect base = screenRect(screenWidth, screenHeight);

@@ -21,6 +21,7 @@ class Joystick : public Widget {
   void grab(Vec2 at, int screenWidth, int screenHeight);
   void drag(Vec2 at, int screenWidth, int screenHeight);
   void letGo();
+  static void describe(TypeBuilder<Joystick>& type);
 };
 
 // An on-screen steering wheel: turning it by dragging around its centre feeds one axis, full lock
@@ -37,6 +38,7 @@ class SteeringWheel : public Widget {
   void grab(Vec2 at, int screenWidth, int screenHeight);
   void drag(Vec2 at, int screenWidth, int screenHeight);
   void letGo() { held = false; }
+  static void describe(TypeBuilder<SteeringWheel>& type);
   // Turns back towards the middle while no pointer holds it.
   void onFrame() override;
 
@@ -51,6 +53,7 @@ class AxisButton : public Button {
  public:
   std::string axis{input::kHorizontal};
   float value = 1.0f;
+  static void describe(TypeBuilder<AxisButton>& type);
 };
 
 }  // namespace bd::ui

@@ -47,6 +47,7 @@ class Widget : public Component {
   Canvas* canvas() const;
   // Shown: the widget is enabled on an active object, under an enabled canvas.
   bool visible() const;
+  static void describe(TypeBuilder<Widget>& type);
 };
 
 }  // namespace bd::ui

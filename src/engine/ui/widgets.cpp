@@ -3,8 +3,49 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::ui {
+
+void Canvas::describe(TypeBuilder<Canvas>& type) {
+  type.field("sortOrder", &Canvas::sortOrder).field("behindScene", &Canvas::behindScene);
+}
+
+// Nothing of its own: the kinds built on it carry what scripts address.
+void Widget::describe(TypeBuilder<Widget>& /*type*/) {}
+
+void Image::describe(TypeBuilder<Image>& type) {
+  type.field("sprite", &Image::sprite).field("fill", &Image::fill);
+}
+
+void Label::describe(TypeBuilder<Label>& type) {
+  type.field("text", &Label::text);
+}
+
+// The two kinds of label read as a label: nothing of their own.
+void TextLabel::describe(TypeBuilder<TextLabel>& /*type*/) {}
+
+void RichTextLabel::describe(TypeBuilder<RichTextLabel>& /*type*/) {}
+
+void Button::describe(TypeBuilder<Button>& type) {
+  type.field("interactable", &Button::interactable)
+      .field("image", &Button::image)
+      .field("held", &Button::held);
+}
+
+void Slider::describe(TypeBuilder<Slider>& type) {
+  type.field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .computed("value", FieldKind::Plain, [](Slider& s) { return s.value(); });
+}
+
+void Dropdown::describe(TypeBuilder<Dropdown>& type) {
+  type.field("options", &Dropdown::options).computed("value", FieldKind::Plain, [](Dropdown& d) {
+    return static_cast<int64_t>(d.value());
+  });
+}
+
+void RichDropdown::describe(TypeBuilder<RichDropdown>& /*type*/) {}
 
 Canvas* Widget::canvas() const {
   for (GameObject* o = &gameObject(); o != nullptr; o = o->parent()) {

@@ -21,6 +21,7 @@ class Canvas : public Component {
   int sortOrder = 0;
   // Drawn before the 3D scene, as a backdrop that the scene's cameras draw over.
   bool behindScene = false;
+  static void describe(TypeBuilder<Canvas>& type);
 };
 
 enum class FillMethod { None, Horizontal, Radial };
@@ -31,6 +32,7 @@ class Image : public Widget {
   Colour colour;
   float fill = 1.0f;  // fill amount, 0..1
   FillMethod fillMethod = FillMethod::None;
+  static void describe(TypeBuilder<Image>& type);
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -42,12 +44,19 @@ class Label : public Widget {
   float fontSize = 24.0f;
   Colour colour;
   TextAlign align = TextAlign::Centre;
+  static void describe(TypeBuilder<Label>& type);
 };
 
-class TextLabel : public Label {};
+class TextLabel : public Label {
+ public:
+  static void describe(TypeBuilder<TextLabel>& type);
+};
 
 // A label whose text may carry style tags such as <b> and <color=#ff0000>.
-class RichTextLabel : public Label {};
+class RichTextLabel : public Label {
+ public:
+  static void describe(TypeBuilder<RichTextLabel>& type);
+};
 
 class Button : public Widget {
  public:
@@ -63,6 +72,7 @@ class Button : public Widget {
   void press();
   void release();
   void click();
+  static void describe(TypeBuilder<Button>& type);
 };
 
 class Slider : public Widget {
@@ -76,6 +86,7 @@ class Slider : public Widget {
   void slideTo(Vec2 at, int screenWidth, int screenHeight);
   // Where the value sits along the track, 0..1.
   float fraction() const;
+  static void describe(TypeBuilder<Slider>& type);
 
  private:
   float value_ = 0.0f;
@@ -94,12 +105,16 @@ class Dropdown : public Widget {
   Rect optionRect(int index, int screenWidth, int screenHeight) const;
   // The option under a point of the open list, or -1.
   int optionAt(Vec2 point, int screenWidth, int screenHeight) const;
+  static void describe(TypeBuilder<Dropdown>& type);
 
  private:
   int value_ = 0;
 };
 
 // The rich-text counterpart of Dropdown, whose labels may carry style tags.
-class RichDropdown : public Dropdown {};
+class RichDropdown : public Dropdown {
+ public:
+  static void describe(TypeBuilder<RichDropdown>& type);
+};
 
 }  // namespace bd::ui

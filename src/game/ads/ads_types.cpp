@@ -7,13 +7,8 @@
 namespace bd::game {
 
 void describeAdsTypes(TypeRegistry& types) {
-  describe<ReklamCont>(types, "ReklamCont")
-      .computed("rewardedAdLoaded", FieldKind::Plain,
-                [](ReklamCont& r) { return r.rewardedAd != nullptr && r.rewardedAd->isLoaded(); })
-      .field("reklams", &ReklamCont::reklams)
-      .field("isReady", &ReklamCont::isReady)
-      .operation("UserChoseToWatchAd", &ReklamCont::UserChoseToWatchAd);
-  describe<Inter>(types, "Inter").operation("ShowAd", &Inter::ShowAd);
+  registerType<ReklamCont>(types, "ReklamCont");
+  registerType<Inter>(types, "Inter");
 }
 
 }  // namespace bd::game

@@ -1,9 +1,14 @@
 #include "game/ads/inter.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "game/ads/ad_units.h"
 
 namespace bd::game {
+
+void Inter::describe(TypeBuilder<Inter>& type) {
+  type.operation("ShowAd", &Inter::ShowAd);
+}
 
 void Inter::onStart() {
   ReklamCall();

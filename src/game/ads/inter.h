@@ -12,6 +12,7 @@ class Inter : public Component {
  public:
   void ShowAd();
 
+  static void describe(TypeBuilder<Inter>& type);
   void onStart() override;
   void onDestroy() override;
 

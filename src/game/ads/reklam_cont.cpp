@@ -3,10 +3,19 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "game/ads/ad_units.h"
 #include "game/state/money.h"
 
 namespace bd::game {
+
+void ReklamCont::describe(TypeBuilder<ReklamCont>& type) {
+  type.computed("rewardedAdLoaded", FieldKind::Plain,
+                [](ReklamCont& r) { return r.rewardedAd != nullptr && r.rewardedAd->isLoaded(); })
+      .field("reklams", &ReklamCont::reklams)
+      .field("isReady", &ReklamCont::isReady)
+      .operation("UserChoseToWatchAd", &ReklamCont::UserChoseToWatchAd);
+}
 
 void ReklamCont::onStart() {
   adnet::AdNetwork& network = adnet::network(engine());

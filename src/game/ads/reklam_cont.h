@@ -7,10 +7,6 @@
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // Offers one rewarded ad per scene load: the offer button shows once the ad has loaded, and the
@@ -33,11 +29,11 @@ class ReklamCont : public Component {
   void HandleUserEarnedReward(const adnet::Reward& reward);
   void HandleRewardedAdClosed();
 
+  static void describe(TypeBuilder<ReklamCont>& type);
   void onStart() override;
   void onDestroy() override;
 
  private:
-  friend void describeAdsTypes(TypeRegistry& types);
   void subscribe(adnet::RewardedAdEvents& events);
   void showOffer(bool shown);
 };

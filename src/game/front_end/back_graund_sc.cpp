@@ -1,8 +1,15 @@
 #include "game/front_end/back_graund_sc.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void BackGraundSC::describe(TypeBuilder<BackGraundSC>& type) {
+  type.field("bgs", &BackGraundSC::bgs)
+      .field("bg", &BackGraundSC::bg)
+      .field("time", &BackGraundSC::time);
+}
 
 namespace {
 constexpr float kPictureSeconds = 7.0f;

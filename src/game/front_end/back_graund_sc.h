@@ -7,10 +7,6 @@
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // A menu background that shows a random picture of `bgs`, changing every 7 seconds.
@@ -19,11 +15,11 @@ class BackGraundSC : public Component {
   std::vector<std::string> bgs;  // sprite names
   Ref<ui::Image> bg;
 
+  static void describe(TypeBuilder<BackGraundSC>& type);
   void onStart() override;
   void onFrame() override;
 
  private:
-  friend void describeFrontEndTypes(TypeRegistry& types);
   void showRandomPicture();
   float time = 7.0f;  // seconds until the next picture
 };

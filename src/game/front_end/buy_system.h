@@ -8,10 +8,6 @@
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // One entry of the shop's lists: the key that records its ownership (empty: always owned) and
@@ -58,13 +54,12 @@ class BuySystem : public Component {
   void selectCar6() { buyCar(6); }
   void selectCar7() {}  // always owned
 
+  static void describe(TypeBuilder<BuySystem>& type);
   void onLoad() override;
   void onStart() override;
   void onFrame() override;
 
  private:
-  friend void describeShopTypes(TypeRegistry& types);
-
   void buyCharacter(int index);
   void buyCar(int index);
   // Only character 1 tells the player that the balance is short.

@@ -6,10 +6,6 @@
 #include "engine/core/ref.h"
 #include "engine/render/mesh_renderer.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // Paint buttons of the selection scene: each paints the renderer `rend` with one of `color`.
@@ -28,9 +24,9 @@ class CustomColor : public Component {
   void color5() { paint(4); }
   void color6() { paint(5); }
   void color7() { paint(6); }
+  static void describe(TypeBuilder<CustomColor>& type);
 
  private:
-  friend void describeFrontEndTypes(TypeRegistry& types);
   void paint(size_t index);
   Ref<render::MeshRenderer> rend;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/net/web_client.h"
 #include "engine/prefs/pref_store.h"
 #include "game/state/money.h"
@@ -312,6 +313,21 @@ void DailyReward::Reward(int count) {
       button->interactable = false;
     }
   }
+}
+
+void DailyReward::describe(TypeBuilder<DailyReward>& type) {
+  type.field("url", &DailyReward::url)
+      .field("urlDate", &DailyReward::urlDate)
+      .field("sDate", &DailyReward::sDate)
+      .field("rewardCoin", &DailyReward::rewardCoin)
+      .field("rewardButton", &DailyReward::rewardButton)
+      .field("dailyButton", &DailyReward::dailyButton)
+      .field("dailyPanel", &DailyReward::dailyPanel)
+      .field("noWifi", &DailyReward::noWifi)
+      .operation("dailyPanell", &DailyReward::dailyPanell)
+      .operation("DailyCheck", &DailyReward::DailyCheck)
+      .operation("Reward", &DailyReward::Reward)
+      .operation("closePanel", &DailyReward::closePanel);
 }
 
 }  // namespace bd::game

@@ -31,6 +31,7 @@ class DailyReward : public Component {
   void Reward(int count);
   void closePanel();
 
+  static void describe(TypeBuilder<DailyReward>& type);
   void onLoad() override;
   void onStart() override;
 

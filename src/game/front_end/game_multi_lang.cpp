@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 #include "game/state/pref_keys.h"
 
@@ -222,6 +223,14 @@ void GameMultiLang::LoadLanguage() {
   LanguageFile file = parseLanguageFile(*text);
   logProblems(name, file.problems);
   *Fields = std::move(file.entries);
+}
+
+void GameMultiLang::describe(TypeBuilder<GameMultiLang>& type) {
+  type.computed(
+          "Instance", FieldKind::Reference,
+          [](GameMultiLang&) { return static_cast<Component*>(GameMultiLang::Instance.get()); })
+      .field("defaultLang", &GameMultiLang::defaultLang)
+      .operation("LoadLanguage", &GameMultiLang::LoadLanguage);
 }
 
 }  // namespace bd::game

@@ -11,10 +11,6 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // Key to text, for one language.
@@ -57,11 +53,10 @@ class GameMultiLang : public Component {
   // language when none is stored, or when the stored name is not one of the game's languages).
   void LoadLanguage();
 
+  static void describe(TypeBuilder<GameMultiLang>& type);
   void onLoad() override;
 
  private:
-  friend void describeLangAndRateTypes(TypeRegistry& types);
-
   std::string languageToLoad() const;
 
   std::string defaultLang = "en";

@@ -11,28 +11,14 @@
 
 namespace bd::game {
 
-// One function, as the friend of the classes whose private fields scripts read.
 void describeLangAndRateTypes(TypeRegistry& types) {
-  describe<GameMultiLang>(types, "GameMultiLang")
-      .computed(
-          "Instance", FieldKind::Reference,
-          [](GameMultiLang&) { return static_cast<Component*>(GameMultiLang::Instance.get()); })
-      .field("defaultLang", &GameMultiLang::defaultLang)
-      .operation("LoadLanguage", &GameMultiLang::LoadLanguage);
+  registerType<GameMultiLang>(types, "GameMultiLang");
   registerType<TextTranslator>(types, "TextTranslator");
   registerType<StyledTextTranslator>(types, "StyledTextTranslator");
   registerType<LangDropDown>(types, "LangDropDown");
   registerType<StyledLangDropDown>(types, "StyledLangDropDown");
-  describe<RateManager>(types, "RateManager")
-      .field<bool>("dontDestroy", &RateManager::dontDestroy)
-      .field("rateBox", &RateManager::rateBox)
-      .field("contToRate", &RateManager::contToRate)
-      .field("playCount", &RateManager::playCount)
-      .field("rateOff", &RateManager::rateOff)
-      .operation("ClickPlay", &RateManager::ClickPlay);
-  describe<RateBox>(types, "RateBox")
-      .operation("noThanks", &RateBox::noThanks)
-      .operation("rateNow", &RateBox::rateNow);
+  registerType<RateManager>(types, "RateManager");
+  registerType<RateBox>(types, "RateBox");
 }
 
 }  // namespace bd::game

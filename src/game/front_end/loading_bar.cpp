@@ -4,9 +4,17 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "game/front_end/scene_names.h"
 
 namespace bd::game {
+
+void LoadingBar::describe(TypeBuilder<LoadingBar>& type) {
+  type.field("loadingBar", &LoadingBar::loadingBar)
+      .field("LoadingSayi", &LoadingBar::LoadingSayi)
+      .field("LoadingSpeed", &LoadingBar::LoadingSpeed)
+      .field("loadingCurrent", &LoadingBar::loadingCurrent);
+}
 
 namespace {
 // The bar's art is full at this horizontal scale.

@@ -4,10 +4,6 @@
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // The bar that fills after the car is chosen and then loads the city.
@@ -17,13 +13,13 @@ class LoadingBar : public Component {
   float LoadingSpeed = 0.0f;  // percent per second
   Ref<ui::TextLabel> loadingCurrent;
 
+  static void describe(TypeBuilder<LoadingBar>& type);
   void onStart() override;
   void onFrame() override;
 
   float progress() const { return LoadingSayi; }
 
  private:
-  friend void describeFrontEndTypes(TypeRegistry& types);
   float LoadingSayi = 0.0f;  // percent, 0..100
 };
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 #include "game/front_end/scene_names.h"
 #include "game/state/money.h"
@@ -94,6 +95,25 @@ void MainMenu::openShoppanel() {
 
 void MainMenu::closeShopPanel() {
   show(shopPanel.get(), false);
+}
+
+void MainMenu::describe(TypeBuilder<MainMenu>& type) {
+  type.computed("instance", FieldKind::Reference,
+                [](MainMenu&) { return static_cast<Component*>(MainMenu::instance.get()); })
+      .field("SurePanel", &MainMenu::SurePanel)
+      .field("continueButton", &MainMenu::continueButton)
+      .field("inter", &MainMenu::inter)
+      .field("rekCont", &MainMenu::rekCont)
+      .field("shopPanel", &MainMenu::shopPanel)
+      .operation("Continue", &MainMenu::Continue)
+      .operation("OpenSure", &MainMenu::OpenSure)
+      .operation("newGame", &MainMenu::newGame)
+      .operation("CloseSure", &MainMenu::CloseSure)
+      .operation("Exit", &MainMenu::Exit)
+      .operation("backToMainMenu", &MainMenu::backToMainMenu)
+      .operation("backToSelectionMenu", &MainMenu::backToSelectionMenu)
+      .operation("openShoppanel", &MainMenu::openShoppanel)
+      .operation("closeShopPanel", &MainMenu::closeShopPanel);
 }
 
 }  // namespace bd::game

@@ -28,6 +28,7 @@ class MainMenu : public Component {
   void openShoppanel();
   void closeShopPanel();
 
+  static void describe(TypeBuilder<MainMenu>& type);
   void onStart() override;
   void onFrame() override;
 

@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void MenuCar::describe(TypeBuilder<MenuCar>& type) {
+  type.field("startPos", &MenuCar::startPos).field("finalPos", &MenuCar::finalPos);
+}
 
 namespace {
 // The car closes this share of the remaining way in every sixtieth of a second, whatever the

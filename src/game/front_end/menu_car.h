@@ -11,6 +11,7 @@ class MenuCar : public Component {
   Vec3 startPos{0.0f};  // where the scene puts it; read by nothing
   Vec3 finalPos{0.0f};
 
+  static void describe(TypeBuilder<MenuCar>& type);
   void onFrame() override;
 };
 

@@ -3,10 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/net/link_opener.h"
 #include "game/state/money.h"
 
 namespace bd::game {
+
+void RateBox::describe(TypeBuilder<RateBox>& type) {
+  type.operation("noThanks", &RateBox::noThanks).operation("rateNow", &RateBox::rateNow);
+}
 
 void RateBox::noThanks() {
   gameObject().setActive(false);

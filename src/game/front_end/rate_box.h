@@ -13,6 +13,7 @@ class RateBox : public Component {
   // Opens the game's store page (the setting rate.store_link), hides the prompt and pays the
   // thanks into the wallet, saved at once. It pays each time: nothing records a rating.
   void rateNow();
+  static void describe(TypeBuilder<RateBox>& type);
 };
 
 }  // namespace bd::game

@@ -4,7 +4,18 @@
 
 #include <limits>
 
+#include "engine/core/type_builder.h"
+
 namespace bd::game {
+
+void RateManager::describe(TypeBuilder<RateManager>& type) {
+  type.field<bool>("dontDestroy", &RateManager::dontDestroy)
+      .field("rateBox", &RateManager::rateBox)
+      .field("contToRate", &RateManager::contToRate)
+      .field("playCount", &RateManager::playCount)
+      .field("rateOff", &RateManager::rateOff)
+      .operation("ClickPlay", &RateManager::ClickPlay);
+}
 
 void RateManager::ClickPlay() {
   if (playCount < std::numeric_limits<int>::max()) {

@@ -4,10 +4,6 @@
 #include "game/front_end/rate_box.h"
 #include "game/front_end/singleton.h"
 
-namespace bd {
-class TypeRegistry;
-}
-
 namespace bd::game {
 
 // Counts the presses of the play buttons and shows the rate prompt on every contToRate-th one.
@@ -21,10 +17,9 @@ class RateManager : public Singleton<RateManager> {
   void ClickPlay();
 
   void setRateBox(RateBox* box) { rateBox = box; }
+  static void describe(TypeBuilder<RateManager>& type);
 
  private:
-  friend void describeLangAndRateTypes(TypeRegistry& types);
-
   Ref<RateBox> rateBox;
 };
 

@@ -3,9 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "game/front_end/game_multi_lang.h"
 
 namespace bd::game {
+
+void SceneUI::describe(TypeBuilder<SceneUI>& type) {
+  type.operation("SwitchScene", &SceneUI::SwitchScene);
+}
 
 void SceneUI::onStart() {
   spdlog::info("{}", GameMultiLang::GetTraduction("HELLO"));

@@ -9,6 +9,7 @@ class SceneUI : public Component {
  public:
   void SwitchScene();
 
+  static void describe(TypeBuilder<SceneUI>& type);
   // Greets in the log, in the chosen language.
   void onStart() override;
 };

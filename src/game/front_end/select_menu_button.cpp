@@ -1,9 +1,19 @@
 #include "game/front_end/select_menu_button.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "game/front_end/scene_names.h"
 
 namespace bd::game {
+
+void SelectMenuButton::describe(TypeBuilder<SelectMenuButton>& type) {
+  type.field("inter", &SelectMenuButton::inter)
+      .field("rekCont", &SelectMenuButton::rekCont)
+      .field("shopPanel", &SelectMenuButton::shopPanel)
+      .operation("goToMMM", &SelectMenuButton::goToMMM)
+      .operation("openShoppanel", &SelectMenuButton::openShoppanel)
+      .operation("closeShopPanel", &SelectMenuButton::closeShopPanel);
+}
 
 void SelectMenuButton::onLoad() {
   // The selection menu shows no advertising.

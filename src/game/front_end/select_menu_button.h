@@ -16,6 +16,7 @@ class SelectMenuButton : public Component {
   void openShoppanel();
   void closeShopPanel();
 
+  static void describe(TypeBuilder<SelectMenuButton>& type);
   void onLoad() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/front_end/selection_menu.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 #include "game/front_end/scene_names.h"
 #include "game/front_end/shown_objects.h"
@@ -8,6 +9,28 @@
 #include "game/state/pref_keys.h"
 
 namespace bd::game {
+
+void SelectionMenu::describe(TypeBuilder<SelectionMenu>& type) {
+  type.field("customColor", &SelectionMenu::customColor)
+      .field("Cars", &SelectionMenu::Cars)
+      .field("People", &SelectionMenu::People)
+      .field("CarsBuyPapka", &SelectionMenu::CarsBuyPapka)
+      .field("people", &SelectionMenu::people)
+      .field("startPos", &SelectionMenu::startPos)
+      .field("numberIndex", &SelectionMenu::numberIndex)
+      .field("carIndex", &SelectionMenu::carIndex)
+      .field("rotaYer", &SelectionMenu::rotaYer)
+      .field("LoadingPanel", &SelectionMenu::LoadingPanel)
+      .field("carsPapka", &SelectionMenu::carsPapka)
+      .field("PersonPapka", &SelectionMenu::PersonPapka)
+      .field("selectPersonButton", &SelectionMenu::selectPersonButton)
+      .field("selectCarButton", &SelectionMenu::selectCarButton)
+      .operation("previusButton", &SelectionMenu::previusButton)
+      .operation("nextButton", &SelectionMenu::nextButton)
+      .operation("peopleChoose", &SelectionMenu::peopleChoose)
+      .operation("SelectCar", &SelectionMenu::SelectCar)
+      .operation("BaslaVoid", &SelectionMenu::BaslaVoid);
+}
 
 namespace {
 

@@ -34,6 +34,7 @@ class SelectionMenu : public Component {
   void SelectCar();
   void BaslaVoid();
 
+  static void describe(TypeBuilder<SelectionMenu>& type);
   void onStart() override;
 
  private:

@@ -1,8 +1,16 @@
 #include "game/hud/can_icon.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void CanIcon::describe(TypeBuilder<CanIcon>& type) {
+  type.field("geriSayim", &CanIcon::geriSayim)
+      .field("canIconlar1", &CanIcon::canIconlar1)
+      .field("canIconlar2", &CanIcon::canIconlar2)
+      .field("canIconlar3", &CanIcon::canIconlar3);
+}
 
 namespace {
 constexpr float kRespawnSeconds = 300.0f;

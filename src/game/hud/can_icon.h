@@ -16,6 +16,7 @@ class CanIcon : public Component {
   Ref<GameObject> canIconlar2;
   Ref<GameObject> canIconlar3;
 
+  static void describe(TypeBuilder<CanIcon>& type);
   void onFrame() override;
 
  private:

@@ -8,6 +8,7 @@ namespace bd::game {
 class DisableObject : public Component {
  public:
   void butof();
+  static void describe(TypeBuilder<DisableObject>& type);
 };
 
 }  // namespace bd::game

@@ -1,8 +1,13 @@
 #include "game/hud/disabler_ui.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void DisablerUI::describe(TypeBuilder<DisablerUI>& type) {
+  type.field("timer", &DisablerUI::timer);
+}
 
 void DisablerUI::onFrame() {
   timer -= engine().clock().delta();

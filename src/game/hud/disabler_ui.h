@@ -11,6 +11,7 @@ class DisablerUI : public Component {
  public:
   float timer = 0.0f;
 
+  static void describe(TypeBuilder<DisablerUI>& type);
   void onFrame() override;
 };
 

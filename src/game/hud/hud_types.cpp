@@ -16,41 +16,19 @@
 
 namespace bd::game {
 
-namespace {
-
-void describeAnimators(TypeRegistry& types) {
+void describeHudTypes(TypeRegistry& types) {
   registerType<UIAnim>(types, "UIAnim");
   registerType<UIAnimTwo>(types, "UIAnimTwo");
-  describe<IconActiviton>(types, "IconActiviton")
-      .field("icons", &IconActiviton::icons)
-      .field("index", &IconActiviton::index)
-      .field("time", &IconActiviton::time)
-      .operation("hitButton", &IconActiviton::hitButton);
-  describe<RotateObject>(types, "RotateObject").field("hiz", &RotateObject::hiz);
-  describe<RotateObjectZ>(types, "RotateObjectZ").field("hiz", &RotateObjectZ::hiz);
-  describe<Morning>(types, "Morning");
-}
-
-void describeHidersAndRespawns(TypeRegistry& types) {
-  describe<DisablerUI>(types, "DisablerUI").field("timer", &DisablerUI::timer);
-  describe<DisableObject>(types, "DisableObject").operation("butof", &DisableObject::butof);
-  describe<SaveIcons>(types, "SaveIcons")
-      .field("saveIcons", &SaveIcons::saveIcons)
-      .field("geriSayim", &SaveIcons::geriSayim);
-  describe<CanIcon>(types, "CanIcon")
-      .field("geriSayim", &CanIcon::geriSayim)
-      .field("canIconlar1", &CanIcon::canIconlar1)
-      .field("canIconlar2", &CanIcon::canIconlar2)
-      .field("canIconlar3", &CanIcon::canIconlar3);
-  describe<MusicPlayer>(types, "MusicPlayer");
-  describe<GunFight>(types, "GunFight");
-}
-
-}  // namespace
-
-void describeHudTypes(TypeRegistry& types) {
-  describeAnimators(types);
-  describeHidersAndRespawns(types);
+  registerType<IconActiviton>(types, "IconActiviton");
+  registerType<RotateObject>(types, "RotateObject");
+  registerType<RotateObjectZ>(types, "RotateObjectZ");
+  registerType<Morning>(types, "Morning");
+  registerType<DisablerUI>(types, "DisablerUI");
+  registerType<DisableObject>(types, "DisableObject");
+  registerType<SaveIcons>(types, "SaveIcons");
+  registerType<CanIcon>(types, "CanIcon");
+  registerType<MusicPlayer>(types, "MusicPlayer");
+  registerType<GunFight>(types, "GunFight");
 }
 
 }  // namespace bd::game

@@ -3,8 +3,16 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void IconActiviton::describe(TypeBuilder<IconActiviton>& type) {
+  type.field("icons", &IconActiviton::icons)
+      .field("index", &IconActiviton::index)
+      .field("time", &IconActiviton::time)
+      .operation("hitButton", &IconActiviton::hitButton);
+}
 
 namespace {
 

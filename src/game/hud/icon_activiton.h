@@ -16,6 +16,7 @@ class IconActiviton : public Component {
   int32_t index = 0;  // the icon the last press showed; the random first pick does not move it
   float time = 0.0f;
 
+  static void describe(TypeBuilder<IconActiviton>& type);
   void onStart() override;
   void hitButton();
 };

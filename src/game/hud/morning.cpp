@@ -3,8 +3,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+// The cycle runs on game time alone: nothing to address.
+void Morning::describe(TypeBuilder<Morning>& /*type*/) {}
 
 namespace {
 constexpr Vec3 kPivot{250.0f, 0.0f, 250.0f};

@@ -8,6 +8,7 @@ namespace bd::game {
 // around the world x axis, once every 900 seconds of game time.
 class Morning : public Component {
  public:
+  static void describe(TypeBuilder<Morning>& type);
   void onFrame() override;
 };
 

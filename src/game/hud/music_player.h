@@ -6,6 +6,9 @@ namespace bd::game {
 
 // Placed by the scenes on their music object, which plays through its own audio source; the
 // component itself does no work.
-class MusicPlayer : public Component {};
+class MusicPlayer : public Component {
+ public:
+  static void describe(TypeBuilder<MusicPlayer>& type);
+};
 
 }  // namespace bd::game

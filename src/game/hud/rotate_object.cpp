@@ -1,8 +1,13 @@
 #include "game/hud/rotate_object.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void RotateObject::describe(TypeBuilder<RotateObject>& type) {
+  type.field("hiz", &RotateObject::hiz);
+}
 
 namespace {
 constexpr float kDegreesPerUnit = 5.0f;

@@ -10,6 +10,7 @@ class RotateObject : public Component {
  public:
   float hiz = 0.0f;
 
+  static void describe(TypeBuilder<RotateObject>& type);
   void onFrame() override;
 };
 

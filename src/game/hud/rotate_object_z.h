@@ -10,6 +10,7 @@ class RotateObjectZ : public Component {
  public:
   float hiz = 0.0f;
 
+  static void describe(TypeBuilder<RotateObjectZ>& type);
   void onFrame() override;
 };
 

@@ -1,8 +1,13 @@
 #include "game/hud/save_icons.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void SaveIcons::describe(TypeBuilder<SaveIcons>& type) {
+  type.field("saveIcons", &SaveIcons::saveIcons).field("geriSayim", &SaveIcons::geriSayim);
+}
 
 namespace {
 constexpr float kRespawnSeconds = 30.0f;

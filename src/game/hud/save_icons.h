@@ -13,6 +13,7 @@ class SaveIcons : public Component {
   Ref<GameObject> saveIcons;
   float geriSayim = 0.0f;
 
+  static void describe(TypeBuilder<SaveIcons>& type);
   void onFrame() override;
 };
 

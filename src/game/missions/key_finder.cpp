@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "game/on_foot/shown_parts.h"
 
 namespace bd::game {
@@ -42,6 +43,16 @@ void KeyFinder::removeKeys() {
   if (keyPapka) {
     scene().destroy(*keyPapka);
   }
+}
+
+void KeyFinder::describe(TypeBuilder<KeyFinder>& type) {
+  type.computed("instance", FieldKind::Reference,
+                [](KeyFinder&) { return static_cast<Component*>(KeyFinder::instance.get()); })
+      .field("keyFound", &KeyFinder::keyFound)
+      .field("isFinished", &KeyFinder::isFinished)
+      .field("FounderOverText", &KeyFinder::FounderOverText)
+      .field("Checker", &KeyFinder::Checker)
+      .field("keyPapka", &KeyFinder::keyPapka);
 }
 
 }  // namespace bd::game

@@ -20,6 +20,7 @@ class KeyFinder : public Component {
   Ref<ui::TextLabel> Checker;
   Ref<GameObject> keyPapka;
 
+  static void describe(TypeBuilder<KeyFinder>& type);
   void onStart() override;
   void onFrame() override;
 

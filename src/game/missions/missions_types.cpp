@@ -6,24 +6,9 @@
 
 namespace bd::game {
 
-namespace {
-
-void describeKeyHunt(TypeRegistry& types) {
-  describe<KeyFinder>(types, "KeyFinder")
-      .computed("instance", FieldKind::Reference,
-                [](KeyFinder&) { return static_cast<Component*>(KeyFinder::instance.get()); })
-      .field("keyFound", &KeyFinder::keyFound)
-      .field("isFinished", &KeyFinder::isFinished)
-      .field("FounderOverText", &KeyFinder::FounderOverText)
-      .field("Checker", &KeyFinder::Checker)
-      .field("keyPapka", &KeyFinder::keyPapka);
-  describe<Teleport>(types, "Teleport").field("teleportPlace", &Teleport::teleportPlace);
-}
-
-}  // namespace
-
 void describeMissionsTypes(TypeRegistry& types) {
-  describeKeyHunt(types);
+  registerType<KeyFinder>(types, "KeyFinder");
+  registerType<Teleport>(types, "Teleport");
 }
 
 }  // namespace bd::game

@@ -1,9 +1,14 @@
 #include "game/missions/teleport.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 
 namespace bd::game {
+
+void Teleport::describe(TypeBuilder<Teleport>& type) {
+  type.field("teleportPlace", &Teleport::teleportPlace);
+}
 
 void Teleport::onTriggerEnter(Collider& other) {
   GameObject& visitor = other.gameObject();

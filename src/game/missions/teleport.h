@@ -10,6 +10,7 @@ class Teleport : public Component {
  public:
   Ref<GameObject> teleportPlace;
 
+  static void describe(TypeBuilder<Teleport>& type);
   void onTriggerEnter(Collider& other) override;
 };
 

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void Bomb::describe(TypeBuilder<Bomb>& type) {
+  type.field("target", &Bomb::target)
+      .field("effect", &Bomb::effect)
+      .field("GeriSayim", &Bomb::GeriSayim);
+}
 
 namespace {
 

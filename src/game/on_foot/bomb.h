@@ -4,7 +4,6 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/particle_effect.h"
-#include "game/on_foot/on_foot_types.h"
 
 namespace bd::game {
 
@@ -17,11 +16,10 @@ class Bomb : public Component {
 
   void SetDestination(Vec3 destination);
 
+  static void describe(TypeBuilder<Bomb>& type);
   void onFrame() override;
 
  private:
-  friend void describeOnFootTypes(TypeRegistry& types);
-
   void glide(float dt);
   void explode();
 

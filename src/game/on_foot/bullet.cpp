@@ -3,9 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 
 namespace bd::game {
+
+void Bullet::describe(TypeBuilder<Bullet>& type) {
+  type.field("speed", &Bullet::speed).field("lifetime", &Bullet::lifetime);
+}
 
 namespace {
 constexpr const char* kPlayerTag = "Player";

@@ -11,6 +11,7 @@ class Bullet : public Component {
   float speed = 12.0f;    // units per second
   float lifetime = 3.0f;  // seconds
 
+  static void describe(TypeBuilder<Bullet>& type);
   void onStart() override;
   void onFrame() override;
   void onTriggerEnter(Collider& other) override;

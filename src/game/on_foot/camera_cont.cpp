@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
 
 namespace bd::game {
+
+void CameraCont::describe(TypeBuilder<CameraCont>& type) {
+  type.field("sens", &CameraCont::sens)
+      .field("body", &CameraCont::body)
+      .computed("pitch", FieldKind::Plain, [](CameraCont& c) { return c.pitch(); });
+}
 
 namespace {
 constexpr float kPitchLimit = 80.0f;

@@ -13,6 +13,7 @@ class CameraCont : public Component {
   float sens = 0.0f;  // degrees of turn per unit of pointer axis per second
   Ref<GameObject> body;
 
+  static void describe(TypeBuilder<CameraCont>& type);
   void onFrame() override;
 
   // Kept within -80..80 degrees from the vertical drag; nothing is tilted by it.

@@ -6,9 +6,27 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "engine/math/math.h"
 
 namespace bd::game {
+
+void CitizenAi::describe(TypeBuilder<CitizenAi>& type) {
+  type.field("wayPoints", &CitizenAi::wayPoints)
+      .field("turnSpeed", &CitizenAi::turnSpeed)
+      .field("patrolTime", &CitizenAi::patrolTime)
+      .field("walkDistance", &CitizenAi::walkDistance)
+      .field("attackDistance", &CitizenAi::attackDistance)
+      .field("attackRate", &CitizenAi::attackRate)
+      .field("playerTarget", &CitizenAi::playerTarget)
+      .field("anim", &CitizenAi::anim)
+      .field("agent", &CitizenAi::agent)
+      .field("currentAttackTime", &CitizenAi::currentAttackTime)
+      .field("nextDestination", &CitizenAi::nextDestination)
+      .field("index", &CitizenAi::index)
+      .operation("moveAndAttack", &CitizenAi::moveAndAttack)
+      .operation("partol", &CitizenAi::partol);
+}
 
 namespace {
 

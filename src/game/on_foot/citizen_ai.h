@@ -30,6 +30,7 @@ class CitizenAi : public Component {
   Vec3 nextDestination{0.0f, 0.0f, 0.0f};
   int32_t index = 0;
 
+  static void describe(TypeBuilder<CitizenAi>& type);
   void onLoad() override;
   void onStart() override;
   void onFrame() override;

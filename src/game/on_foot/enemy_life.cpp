@@ -4,8 +4,16 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_builder.h"
 
 namespace bd::game {
+
+void EnemyLife::describe(TypeBuilder<EnemyLife>& type) {
+  type.field("startingHealth", &EnemyLife::startingHealth)
+      .field("currentHealth", &EnemyLife::currentHealth)
+      .operation("TakeDamage", &EnemyLife::TakeDamage)
+      .operation("die", &EnemyLife::die);
+}
 
 void EnemyLife::onEnable() {
   currentHealth = startingHealth;

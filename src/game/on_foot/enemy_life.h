@@ -16,6 +16,7 @@ class EnemyLife : public Component {
   void TakeDamage(int damageAmount);
   void die();
 
+  static void describe(TypeBuilder<EnemyLife>& type);
   void onEnable() override;
 };
 

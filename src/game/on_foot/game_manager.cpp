@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type_builder.h"
 #include "game/on_foot/player_cont.h"
 #include "game/on_foot/shown_parts.h"
 #include "game/state/money.h"
@@ -85,6 +86,25 @@ void GameManager::BuyMeal() {
   wallet->PayMoney(kMealPrice);
   player->life += kMealLife;
   wallet->SaveMoney();
+}
+
+void GameManager::describe(TypeBuilder<GameManager>& type) {
+  type.computed("instance", FieldKind::Reference,
+                [](GameManager&) { return static_cast<Component*>(GameManager::instance.get()); })
+      .field("gunSlot", &GameManager::gunSlot)
+      .field("guns", &GameManager::guns)
+      .field("gunsIndex", &GameManager::gunsIndex)
+      .field("aim", &GameManager::aim)
+      .field("FireCamera", &GameManager::FireCamera)
+      .field("PlayerCamera", &GameManager::PlayerCamera)
+      .field("anim", &GameManager::anim)
+      .field("PlayerConts", &GameManager::PlayerConts)
+      .field("PlayerContsCamera", &GameManager::PlayerContsCamera)
+      .field("palyerContNormalCamera", &GameManager::palyerContNormalCamera)
+      .field("animler", &GameManager::animler)
+      .field("shootButton", &GameManager::shootButton)
+      .operation("changeGun", &GameManager::changeGun)
+      .operation("BuyMeal", &GameManager::BuyMeal);
 }
 
 }  // namespace bd::game

@@ -35,6 +35,7 @@ class GameManager : public Component {
   void changeGun();
   void BuyMeal();
 
+  static void describe(TypeBuilder<GameManager>& type);
   void onLoad() override;
   void onStart() override;
   void onFrame() override;

@@ -4,9 +4,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
 #include "engine/math/math.h"
 
 namespace bd::game {
+
+void Guard::describe(TypeBuilder<Guard>& type) {
+  type.field("range", &Guard::range)
+      .field("fireInterval", &Guard::fireInterval)
+      .field("bulletTemplate", &Guard::bulletTemplate)
+      .field("muzzle", &Guard::muzzle)
+      .field("chestHeight", &Guard::chestHeight);
+}
 
 namespace {
 constexpr const char* kPlayerTag = "Player";

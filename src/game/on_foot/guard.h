@@ -20,6 +20,7 @@ class Guard : public Component {
   Ref<GameObject> muzzle;      // where bullets leave; the guard's own place when unset
   float chestHeight = 1.2f;    // above the player's position, where the shots are aimed
 
+  static void describe(TypeBuilder<Guard>& type);
   void onStart() override;
   void onFrame() override;
 

@@ -1,11 +1,22 @@
 #include "game/on_foot/gun.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/bind.h"
 #include "game/on_foot/enemy_life.h"
 
 namespace bd::game {
+
+void Gun::describe(TypeBuilder<Gun>& type) {
+  type.field("fireRate", &Gun::fireRate)
+      .field("damage", &Gun::damage)
+      .field("firePoint", &Gun::firePoint)
+      .field("timer", &Gun::timer)
+      .field("gunFireSource", &Gun::gunFireSource)
+      .field("shootButton", &Gun::shootButton)
+      .operation("shoot", &Gun::shoot);
+}
 
 namespace {
 

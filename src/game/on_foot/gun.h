@@ -22,6 +22,7 @@ class Gun : public Component {
 
   void shoot();
 
+  static void describe(TypeBuilder<Gun>& type);
   void onStart() override;
   void onFrame() override;
 

@@ -1,8 +1,13 @@
 #include "game/on_foot/mini_map_camera.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/math/math.h"
 
 namespace bd::game {
+
+void MiniMapCamera::describe(TypeBuilder<MiniMapCamera>& type) {
+  type.field("player", &MiniMapCamera::player);
+}
 
 namespace {
 constexpr float kLookingDown = 90.0f;

@@ -12,6 +12,7 @@ class MiniMapCamera : public Component {
  public:
   Ref<GameObject> player;
 
+  static void describe(TypeBuilder<MiniMapCamera>& type);
   // After every frame update, so that the map shows where the player ended the frame.
   void onLateFrame() override;
 };

@@ -1,6 +1,9 @@
 #include "game/on_foot/player_cont.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
@@ -214,6 +217,51 @@ void PlayerCont::hidePrompts(GameObject& /*volume*/) {
   setObjectShown(getInJet, false);
   setObjectShown(comeWithCar, false);
   setObjectShown(buyMeal, false);
+}
+
+namespace {
+
+// The jetpack's parts, described apart to keep the player's description short.
+void describeJetpackFields(TypeBuilder<PlayerCont>& player) {
+  player.field("JetPackOzu", &PlayerCont::JetPackOzu)
+      .field("jetGas", &PlayerCont::jetGas)
+      .field("jetpackCamera", &PlayerCont::jetpackCamera)
+      .field("JetBar", &PlayerCont::JetBar)
+      .field("enmeYeriJet", &PlayerCont::enmeYeriJet)
+      .field("TestModel", &PlayerCont::TestModel)
+      .field("left", &PlayerCont::left)
+      .field("Right", &PlayerCont::Right)
+      .field("getInJet", &PlayerCont::getInJet)
+      .field("getOutJet", &PlayerCont::getOutJet);
+}
+
+}  // namespace
+
+void PlayerCont::describe(TypeBuilder<PlayerCont>& type) {
+  type.field("charCont", &PlayerCont::charCont)
+      .computed("instance", FieldKind::Reference,
+                [](PlayerCont&) { return static_cast<Component*>(PlayerCont::instance.get()); })
+      .field("velocity", &PlayerCont::velocity)
+      .field("graund", &PlayerCont::graund)
+      .field("isGraunded", &PlayerCont::isGraunded)
+      .field("distance", &PlayerCont::distance)
+      .field("speed", &PlayerCont::speed)
+      .field("gravity", &PlayerCont::gravity)
+      .field("dusmeHizi", &PlayerCont::dusmeHizi)
+      .field("mask", &PlayerCont::mask);
+  describeJetpackFields(type);
+  type.field("buyMeal", &PlayerCont::buyMeal)
+      .field("Silah", &PlayerCont::Silah)
+      .field("JoyStick", &PlayerCont::JoyStick)
+      .field("ireliJet", &PlayerCont::ireliJet)
+      .field("comeWithCar", &PlayerCont::comeWithCar)
+      .field("anim", &PlayerCont::anim)
+      .field("PersonModels", &PlayerCont::PersonModels)
+      .field("lifeBar", &PlayerCont::lifeBar)
+      .field("life", &PlayerCont::life)
+      .field("deadLifePhoto", &PlayerCont::deadLifePhoto)
+      .computed("bomb", FieldKind::Plain,
+                [](PlayerCont& p) { return p.bomb != nullptr ? p.bomb->name : std::string(); });
 }
 
 }  // namespace bd::game

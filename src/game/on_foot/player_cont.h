@@ -51,6 +51,7 @@ class PlayerCont : public Component {
   Ref<ui::Image> deadLifePhoto;
   const Template* bomb = nullptr;  // owned by the scene, which outlives its components
 
+  static void describe(TypeBuilder<PlayerCont>& type);
   void onLoad() override;
   void onStart() override;
   void onFrame() override;

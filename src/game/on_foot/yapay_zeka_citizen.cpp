@@ -3,9 +3,16 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 
 namespace bd::game {
+
+void YapayZekaCitizen::describe(TypeBuilder<YapayZekaCitizen>& type) {
+  type.field("wayPoints", &YapayZekaCitizen::wayPoints)
+      .field("index", &YapayZekaCitizen::index)
+      .field("geriSayim", &YapayZekaCitizen::geriSayim);
+}
 
 namespace {
 

@@ -20,6 +20,7 @@ class YapayZekaCitizen : public Component {
   int32_t index = 0;
   float geriSayim = 2.0f;  // seconds to the next random draw
 
+  static void describe(TypeBuilder<YapayZekaCitizen>& type);
   void onEnable() override;
   void onFrame() override;
   void onTriggerEnter(Collider& other) override;

@@ -4,7 +4,17 @@
 
 #include <algorithm>
 
+#include "engine/core/type_builder.h"
+
 namespace bd::game {
+
+void TrafficCar::describe(TypeBuilder<TrafficCar>& type) {
+  type.field("route", &TrafficCar::route)
+      .field("arriveDistance", &TrafficCar::arriveDistance)
+      .field("speed", &TrafficCar::speed)
+      .computed("heading", FieldKind::Plain,
+                [](TrafficCar& car) { return static_cast<int64_t>(car.heading()); });
+}
 
 namespace {
 // The agent stops within its stopping distance, and Detour leaves a little slack besides; a car

@@ -18,6 +18,7 @@ class TrafficCar : public Component {
   float arriveDistance = 3.0f;  // across the ground
   float speed = 8.0f;           // units per second, given to the agent
 
+  static void describe(TypeBuilder<TrafficCar>& type);
   void onStart() override;
   void onFrame() override;
 

@@ -6,12 +6,7 @@
 namespace bd::game {
 
 void describeVehiclesTypes(TypeRegistry& types) {
-  describe<TrafficCar>(types, "TrafficCar")
-      .field("route", &TrafficCar::route)
-      .field("arriveDistance", &TrafficCar::arriveDistance)
-      .field("speed", &TrafficCar::speed)
-      .computed("heading", FieldKind::Plain,
-                [](TrafficCar& car) { return static_cast<int64_t>(car.heading()); });
+  registerType<TrafficCar>(types, "TrafficCar");
 }
 
 }  // namespace bd::game

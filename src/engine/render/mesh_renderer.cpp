@@ -1,0 +1,11 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/type_builder.h"
+
+namespace bd::render {
+
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
+  type.field("size", &MeshRenderer::size);
+}
+
+}  // namespace bd::render
