@@ -9,6 +9,7 @@
 #include "game/on_foot/citizen_ai.h"
 #include "game/on_foot/enemy_life.h"
 #include "game/on_foot/game_manager.h"
+#include "game/on_foot/game_menu.h"
 #include "game/on_foot/guard.h"
 #include "game/on_foot/gun.h"
 #include "game/on_foot/mini_map_camera.h"
@@ -145,6 +146,7 @@ void describeOnFootTypes(TypeRegistry& types) {
       .field("effect", &Bomb::effect)
       .field("GeriSayim", &Bomb::GeriSayim);
   describeCrowdTypes(types);
+  registerType<GameMenu>(types, "GameMenu");
 }
 
 }  // namespace bd::game
