@@ -1,6 +1,7 @@
 #include "game/vehicles/vehicles_types.h"
 
 #include "engine/core/type_builder.h"
+#include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
 
 namespace bd::game {
@@ -12,6 +13,7 @@ void describeVehiclesTypes(TypeRegistry& types) {
       .field("speed", &TrafficCar::speed)
       .computed("heading", FieldKind::Plain,
                 [](TrafficCar& car) { return static_cast<int64_t>(car.heading()); });
+  registerType<Speedometer>(types, "Speedometer");
 }
 
 }  // namespace bd::game
