@@ -7,6 +7,7 @@
 #include "game/on_foot/citizen_ai.h"
 #include "game/on_foot/enemy_life.h"
 #include "game/on_foot/game_manager.h"
+#include "game/on_foot/game_menu.h"
 #include "game/on_foot/guard.h"
 #include "game/on_foot/gun.h"
 #include "game/on_foot/mini_map_camera.h"
@@ -27,6 +28,7 @@ void describeOnFootTypes(TypeRegistry& types) {
   registerType<MiniMapCamera>(types, "MiniMapCamera");
   registerType<Guard>(types, "Guard");
   registerType<Bullet>(types, "Bullet");
+  registerType<GameMenu>(types, "GameMenu");
 }
 
 }  // namespace bd::game

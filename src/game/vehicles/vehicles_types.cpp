@@ -1,12 +1,14 @@
 #include "game/vehicles/vehicles_types.h"
 
 #include "engine/core/type_builder.h"
+#include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
 
 namespace bd::game {
 
 void describeVehiclesTypes(TypeRegistry& types) {
   registerType<TrafficCar>(types, "TrafficCar");
+  registerType<Speedometer>(types, "Speedometer");
 }
 
 }  // namespace bd::game
