@@ -14,6 +14,7 @@
 #include "scenes/cast.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/on_foot_hud.h"
+#include "scenes/sound/game_sounds.h"
 
 namespace bd::scenes {
 
@@ -96,11 +97,11 @@ void addMiniMap(Scene& scene, GameObject& person) {
 }
 
 void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud) {
-  auto& sound = person.add<audio::AudioSource>();
-  sound.clip = "shot";
+  auto& shot = person.add<audio::AudioSource>();
+  shot.clip = sound::kShot;
   auto& gun = person.add<game::Gun>();
   gun.firePoint = &fireCamera.gameObject();
-  gun.gunFireSource = &sound;
+  gun.gunFireSource = &shot;
   gun.shootButton = hud.shootButton;
 }
 
