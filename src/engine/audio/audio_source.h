@@ -15,6 +15,8 @@ class AudioSource : public Component {
   float volume = 1.0f;
   float pitch = 1.0f;
   bool loop = false;
+  // Plays when the source starts, and again each time it is switched back on: a looping source
+  // on an object that comes and goes, such as music, is heard whenever the object is there.
   bool playOnStart = false;
 
   // From the beginning, even when already playing. A source that is off plays nothing.
@@ -22,6 +24,7 @@ class AudioSource : public Component {
   void stop();
   bool isPlaying() const;
 
+  void onEnable() override;
   void onStart() override;
   void onFrame() override;
   void onDisable() override;
@@ -31,6 +34,7 @@ class AudioSource : public Component {
   VoiceSettings settings() const { return {volume, pitch, loop}; }
 
   VoiceId voice_ = kNoVoice;
+  bool started_ = false;
 };
 
 }  // namespace bd::audio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace bd::ui {
@@ -50,6 +51,11 @@ void Button::release() {
 }
 
 void Button::click() {
+  // Before the bound operations, which may switch the button off or load another scene; the
+  // sound belongs to the audio system, so it is heard out either way.
+  if (!clickSound.empty()) {
+    engine().audio().play(clickSound, {});
+  }
   onClick.invoke();
 }
 

@@ -192,5 +192,53 @@ TEST_F(AudioSourceTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
   EXPECT_EQ(audio_test::countOf(log.text(), "humm"), 1u) << log.text();
 }
 
+struct SwitchBackCase {
+  const char* name;
+  std::function<void(AudioSource&, bool)> switchTo;
+};
+
+TEST_F(AudioSourceTest, ASourceThatPlaysOnStartPlaysAgainEachTimeItIsSwitchedBackOn) {
+  const SwitchBackCase cases[] = {
+      {"object", [](AudioSource& s, bool on) { s.gameObject().setActive(on); }},
+      {"component", [](AudioSource& s, bool on) { s.setEnabled(on); }},
+  };
+  for (const SwitchBackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scenes = SceneList();
+    AudioSource& s = startWith([](AudioSource& a) {
+      a.clip = "tune";
+      a.loop = true;
+      a.playOnStart = true;
+    });
+    frame();
+    ASSERT_TRUE(s.isPlaying());
+    c.switchTo(s, false);
+    frame();
+    EXPECT_FALSE(s.isPlaying());
+    c.switchTo(s, true);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(engine->audio().voiceCount(), 1u) << "one voice, started over";
+  }
+}
+
+TEST_F(AudioSourceTest, ASourceSwitchedOffBeforeItsStartWaitsForItAndOthersStaySilent) {
+  AudioSource* quiet = nullptr;
+  AudioSource& s = startWith([&quiet](AudioSource& a) {
+    a.clip = "tune";
+    a.playOnStart = true;
+    quiet = &a.gameObject().scene().create("Quiet").add<AudioSource>();
+    quiet->clip = "tick";
+  });
+  s.gameObject().setActive(false);
+  s.gameObject().setActive(true);
+  EXPECT_FALSE(s.isPlaying()) << "not before its first frame";
+  frame();
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(engine->audio().voiceCount(), 1u) << "started once";
+  quiet->gameObject().setActive(false);
+  quiet->gameObject().setActive(true);
+  EXPECT_FALSE(quiet->isPlaying()) << "without playOnStart a source waits to be asked";
+}
+
 }  // namespace
 }  // namespace bd::audio
