@@ -30,6 +30,7 @@ struct City {
     bd::EngineOptions options;
     options.assets = BLOCKDRIVE_ASSETS_DIR;
     engine = std::make_unique<bd::Engine>(store, types, bd::scenes::gameScenes(), options);
+    bd::scenes::addGameAssets(*engine);
     engine->start();
   }
   void load() {

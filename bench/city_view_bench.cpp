@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/prefs/memory_pref_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
@@ -18,72 +17,48 @@
 #include "engine/render/renderer.h"
 #include "engine/render/visible_set.h"
 #include "engine/render/window.h"
+#include "synthetic_city.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr float kCitySize = 500.0f;
-constexpr int kBlocksPerSide = 45;
-constexpr int kBlocks = 2000;
-constexpr float kPitch = kCitySize / kBlocksPerSide;
-constexpr float kBlockSize = 7.0f;
+constexpr bd::bench::CityFigures kCity{.size = 500.0f, .blockSize = 7.0f, .heightSteps = 9};
 // Where the eye of a third-person camera sits: on a street, a little above a walker's head.
 constexpr float kEyeHeight = 3.0f;
 constexpr float kEyeDownTilt = 8.0f;  // degrees
 constexpr float kEyeBack = 100.0f;    // metres south of the centre, looking north
 
-float streetLine(int line) {
-  return -kCitySize / 2 + kPitch * static_cast<float>(line);
-}
-
-void addShape(bd::Scene& scene, bd::Vec3 at, bd::Vec3 size, bd::Vec3 colour, const char* material) {
-  bd::GameObject& object = scene.create("shape");
-  object.setPosition(at);
+void addShape(bd::GameObject& object, bd::Vec3 size, bd::Vec3 colour, const char* material) {
   auto& mesh = object.add<bd::render::MeshRenderer>();
   mesh.size = size;
   mesh.material = {material, colour};
 }
 
 void buildCity(bd::Scene& scene) {
-  addShape(scene, {0.0f, -0.5f, 0.0f}, {kCitySize, 1.0f, kCitySize}, bd::Vec3(0.3f), "asphalt");
-  for (int i = 0; i < kBlocks; ++i) {
-    const float x = streetLine(i % kBlocksPerSide) + kPitch / 2;
-    const float z = streetLine(i / kBlocksPerSide) + kPitch / 2;
-    const float height = 6.0f + static_cast<float>(i % 9) * 3.0f;
-    addShape(scene, {x, height / 2, z}, {kBlockSize, height, kBlockSize}, bd::Vec3(0.7f),
-             i % 2 == 0 ? "windows" : "brick");
-  }
+  bd::bench::addCity(scene, kCity, [](bd::GameObject& object, const bd::bench::Box& box, int i) {
+    if (i < 0) {
+      addShape(object, box.size, bd::Vec3(0.3f), "asphalt");
+    } else {
+      addShape(object, box.size, bd::Vec3(0.7f), i % 2 == 0 ? "windows" : "brick");
+    }
+  });
   bd::GameObject& sun = scene.create("sun");
   sun.setEulerAngles({50.0f, -30.0f, 0.0f});
   sun.add<bd::render::DirectionalLight>();
   auto& air = scene.create("air").add<bd::render::Environment>();
   bd::GameObject& eye = scene.create("camera");
-  eye.setPosition({streetLine(kBlocksPerSide / 2), kEyeHeight, -kEyeBack});
+  eye.setPosition({kCity.streetLine(kCity.blocksPerSide / 2), kEyeHeight, -kEyeBack});
   eye.setEulerAngles({kEyeDownTilt, 0.0f, 0.0f});
   auto& camera = eye.add<bd::render::Camera>();
   camera.background = air.fogColour;  // the far city fades into the sky
 }
 
-// An engine playing the city above, over a store of its own.
-struct StreetCity {
-  bd::prefs::MemoryPrefStore store;
-  bd::TypeRegistry types;
-  bd::Engine engine{store, types, scenes()};
-
-  StreetCity() { engine.start(); }
-  static bd::SceneList scenes() {
-    bd::SceneList list;
-    list.add("City", buildCity);
-    return list;
-  }
-};
-
 // The renderer's own work on the processor, without GL: gathering the shapes of the scene, and
 // picking those one camera sees.
 void BM_CityGatherShapes(benchmark::State& state) {
-  StreetCity city;
-  bd::Engine& engine = city.engine;
+  bd::bench::BenchEngine city(buildCity);
+  bd::Engine& engine = *city.engine;
   bd::render::DrawList list;
   for (auto _ : state) {
     list.collect(engine.scene());
@@ -93,8 +68,8 @@ void BM_CityGatherShapes(benchmark::State& state) {
 BENCHMARK(BM_CityGatherShapes)->Unit(benchmark::kMicrosecond);
 
 void BM_CityCullShapes(benchmark::State& state) {
-  StreetCity city;
-  bd::Engine& engine = city.engine;
+  bd::bench::BenchEngine city(buildCity);
+  bd::Engine& engine = *city.engine;
   bd::render::DrawList list;
   list.collect(engine.scene());
   const bd::render::Camera& camera = *engine.scene().findAll<bd::render::Camera>().front();
@@ -126,8 +101,8 @@ void runCityFrames(benchmark::State& state, Cut cut) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
-  StreetCity city;
-  bd::Engine& engine = city.engine;
+  bd::bench::BenchEngine city(buildCity);
+  bd::Engine& engine = *city.engine;
   renderer->setCullsShapes(cut != Cut::None);
   if (cut == Cut::FogEnd) {
     bd::Scene& scene = engine.scene();

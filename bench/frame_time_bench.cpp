@@ -37,14 +37,18 @@ struct Stage {
     window = bd::render::Window::open(options, error);
     if (window) {
       renderer = bd::render::Renderer::create(error);
-      interface = bd::render::UiRenderer::create(bd::render::findFont(""), error);
     }
+  }
+  // The interface draws the sprites the engine was given, so it comes after the engine.
+  bool showInterfaceOf(const bd::Engine& engine) {
+    interface = bd::render::UiRenderer::create(bd::render::findFont(""), engine.sprites(), error);
+    return interface != nullptr;
   }
 };
 
 void runMenuFrames(benchmark::State& state, const char* sceneName) {
   Stage stage;
-  if (!stage.renderer || !stage.interface) {
+  if (!stage.renderer) {
     state.SkipWithError(("no window: " + stage.error).c_str());
     return;
   }
@@ -56,6 +60,11 @@ void runMenuFrames(benchmark::State& state, const char* sceneName) {
   options.screenHeight = stage.window->height();
   options.assets = BLOCKDRIVE_ASSETS_DIR;
   bd::Engine engine(store, types, bd::scenes::gameScenes(), options);
+  bd::scenes::addGameAssets(engine);
+  if (!stage.showInterfaceOf(engine)) {
+    state.SkipWithError(("no interface: " + stage.error).c_str());
+    return;
+  }
   engine.start();
   engine.requestLoad(sceneName);
   engine.loadRequestedNow();

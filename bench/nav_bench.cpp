@@ -13,52 +13,23 @@
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/nav/nav_types.h"
 #include "engine/nav/nav_world.h"
-#include "engine/prefs/memory_pref_store.h"
+#include "synthetic_city.h"
 
 namespace {
 
-constexpr float kCitySize = 400.0f;
-constexpr int kBlocksPerSide = 45;  // 2,025 places, 2,000 of them built on
-constexpr int kBlocks = 2000;
-constexpr float kPitch = kCitySize / kBlocksPerSide;
-constexpr float kBlockSize = 5.0f;
+using bd::bench::kCity;
+
 constexpr float kFrame = 1.0f / 60.0f;
 
 void buildCity(bd::Scene& scene) {
-  bd::GameObject& ground = scene.create("ground");
-  ground.setPosition({0.0f, -0.5f, 0.0f});
-  ground.add<bd::nav::NavMeshSource>().size = {kCitySize, 1.0f, kCitySize};
-  for (int i = 0; i < kBlocks; ++i) {
-    const float x = -kCitySize / 2 + kPitch * (static_cast<float>(i % kBlocksPerSide) + 0.5f);
-    const float z = -kCitySize / 2 + kPitch * (static_cast<float>(i / kBlocksPerSide) + 0.5f);
-    const float height = 6.0f + static_cast<float>(i % 7) * 3.0f;
-    bd::GameObject& block = scene.create("block" + std::to_string(i));
-    block.setPosition({x, height / 2, z});
-    block.add<bd::nav::NavMeshSource>().size = {kBlockSize, height, kBlockSize};
-  }
+  bd::bench::addCity(scene, kCity, [](bd::GameObject& object, const bd::bench::Box& box, int) {
+    object.add<bd::nav::NavMeshSource>().size = box.size;
+  });
 }
 
-// A point on a street: on a line between two rows of blocks.
-bd::Vec3 streetPoint(std::mt19937& random) {
-  std::uniform_int_distribution<int> line(1, kBlocksPerSide - 1);
-  std::uniform_real_distribution<float> along(-kCitySize / 2 + 5.0f, kCitySize / 2 - 5.0f);
-  const float across = -kCitySize / 2 + kPitch * static_cast<float>(line(random));
-  return (random() % 2 == 0) ? bd::Vec3(across, 0.0f, along(random))
-                             : bd::Vec3(along(random), 0.0f, across);
-}
-
-struct City {
-  bd::prefs::MemoryPrefStore store;
-  bd::TypeRegistry types;
-  std::unique_ptr<bd::Engine> engine;
-
-  City() {
-    bd::nav::describeNavTypes(types);
-    bd::SceneList scenes;
-    scenes.add("City", buildCity);
-    engine = std::make_unique<bd::Engine>(store, types, std::move(scenes));
-    engine->start();
-  }
+// The city with nothing but walkable geometry.
+struct City : bd::bench::BenchEngine {
+  City() : BenchEngine(buildCity, bd::nav::describeNavTypes) {}
   bd::nav::NavWorld& world() { return engine->system<bd::nav::NavWorld>(); }
 };
 
@@ -99,8 +70,8 @@ void BM_CrowdFrame(benchmark::State& state) {
   std::mt19937 random(7);
   for (int64_t i = 0; i < state.range(0); ++i) {
     bd::GameObject& walker = city.engine->scene().create("walker" + std::to_string(i));
-    walker.setPosition(*city.world().nearestPoint(streetPoint(random)));
-    walker.add<bd::nav::NavAgent>().SetDestination(streetPoint(random));
+    walker.setPosition(*city.world().nearestPoint(bd::bench::streetPoint(kCity, random)));
+    walker.add<bd::nav::NavAgent>().SetDestination(bd::bench::streetPoint(kCity, random));
   }
   city.engine->runFrame(kFrame);  // paths planned before the clock starts
   for (auto _ : state) {

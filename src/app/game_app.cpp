@@ -79,6 +79,7 @@ int runGame(const AppOptions& options) {
   TypeRegistry types;
   game::describeAllTypes(types);
   Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings), settings);
+  scenes::addGameAssets(engine);
   // The navigation mesh is kept next to the saved game and rebuilt when the geometry changes.
   engine.system<nav::NavWorld>().setCachePath(prefsFile.parent_path() / "navmesh.cache");
   return options.headless ? playHeadless(options, engine) : runInWindow(options, settings, engine);

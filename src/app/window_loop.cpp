@@ -77,7 +77,7 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
     return std::nullopt;
   }
   const std::filesystem::path font = render::findFont(settings.getString("ui.font", ""));
-  display.interface = render::UiRenderer::create(font, error);
+  display.interface = render::UiRenderer::create(font, engine.sprites(), error);
   if (!display.interface) {
     spdlog::error("the interface cannot be drawn: {}", error);
   } else if (!error.empty()) {

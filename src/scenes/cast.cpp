@@ -2,8 +2,8 @@
 
 namespace bd::scenes {
 
-const std::array<Character, 8>& characters() {
-  static const std::array<Character, 8> kCharacters{{
+const std::array<Character, game::kCharacterCount>& characters() {
+  static const std::array<Character, game::kCharacterCount> kCharacters{{
       {"Person0_Default", {{0.2f, 0.4f, 0.8f}, {0.15f, 0.15f, 0.3f}, {0.9f, 0.75f, 0.6f}}},
       {"Person1_Jacket", {{0.35f, 0.2f, 0.1f}, {0.1f, 0.1f, 0.1f}, {0.85f, 0.7f, 0.55f}}},
       {"Person2_Hoodie", {{0.5f, 0.5f, 0.5f}, {0.2f, 0.2f, 0.5f}, {0.6f, 0.45f, 0.3f}}},
@@ -16,8 +16,8 @@ const std::array<Character, 8>& characters() {
   return kCharacters;
 }
 
-const std::array<CarModel, 8>& carModels() {
-  static const std::array<CarModel, 8> kCars{{
+const std::array<CarModel, game::kCarCount>& carModels() {
+  static const std::array<CarModel, game::kCarCount> kCars{{
       {"Car0_Default", {0.85f, 0.15f, 0.1f}, {2.0f, 0.9f, 4.2f}},
       {"Car1_America", {0.9f, 0.9f, 0.95f}, {2.1f, 1.0f, 4.8f}},
       {"Car2_Van", {0.95f, 0.8f, 0.2f}, {2.2f, 1.8f, 5.0f}},

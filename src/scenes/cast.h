@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "game/state/roster.h"
 #include "scenes/models.h"
 
-// The game's eight characters and eight cars, in the index order used everywhere: the selection
-// menu shows them, the city builds its player objects and cars from them.
+// The game's characters and cars, in the index order used everywhere: the selection menu shows
+// them, the city builds its player objects and cars from them.
 namespace bd::scenes {
 
 struct Character {
@@ -19,7 +20,7 @@ struct CarModel {
   Vec3 body;  // width, height, length
 };
 
-const std::array<Character, 8>& characters();
-const std::array<CarModel, 8>& carModels();
+const std::array<Character, game::kCharacterCount>& characters();
+const std::array<CarModel, game::kCarCount>& carModels();
 
 }  // namespace bd::scenes

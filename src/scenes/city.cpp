@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "scenes/ads.h"
@@ -8,6 +9,7 @@
 #include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
 #include "scenes/scene_list.h"
+#include "scenes/sound/game_sounds.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
@@ -19,7 +21,17 @@ namespace {
 void addSky(Scene& scene) {
   GameObject& sun = makeSun(scene, {50.0f, -30.0f, 0.0f}, 0.45f);
   sun.add<game::Morning>();
-  scene.create("Music").add<game::MusicPlayer>();
+}
+
+// The object is active only while the player walks: switched off it falls silent, and the music
+// starts over when it is switched back on.
+void addMusic(Scene& scene) {
+  GameObject& music = scene.create("Music");
+  music.add<game::MusicPlayer>();
+  auto& source = music.add<audio::AudioSource>();
+  source.clip = sound::kMusic;
+  source.loop = true;
+  source.playOnStart = true;
 }
 
 }  // namespace
@@ -28,6 +40,7 @@ void buildCity(Scene& scene) {
   addGameMultiLang(scene);
   const CityPlaces places = buildCityLayout(scene);
   addSky(scene);
+  addMusic(scene);
 
   GameObject& canvas = makeCanvas(scene, "Canvas");
   const OnFootHud hud = makeOnFootHud(scene, canvas);
@@ -40,6 +53,7 @@ void buildCity(Scene& scene) {
   addKeyHunt(scene, places, hud);
   addTeleports(places);
   addPickupRespawns(scene, places);
+  addPickupSounds(places);
   addParkedCars(scene, places);
   addTownsfolk(scene, places);
 }

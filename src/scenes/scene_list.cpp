@@ -1,5 +1,9 @@
 #include "scenes/scene_list.h"
 
+#include "engine/core/engine.h"
+#include "scenes/art/game_sprites.h"
+#include "scenes/sound/game_sounds.h"
+
 namespace bd::scenes {
 
 SceneList gameScenes() {
@@ -8,6 +12,11 @@ SceneList gameScenes() {
   list.add("SelectionMenu", buildSelectionMenu);
   list.add("SampleScene", buildCity);
   return list;
+}
+
+void addGameAssets(Engine& engine) {
+  art::addGameSprites(engine.sprites());
+  sound::addGameSounds(engine.audio());
 }
 
 }  // namespace bd::scenes

@@ -1,5 +1,6 @@
 #include "scenes/shop.h"
 
+#include <span>
 #include <string>
 
 #include "scenes/localisation.h"
@@ -26,7 +27,7 @@ struct ListParts {
 
 // Entry 0 is free and has no buy operation, so its button is bound to nothing.
 void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const char* prefix,
-                  const std::array<game::ShopEntry, 8>& entries, ListParts parts) {
+                  std::span<const game::ShopEntry> entries, ListParts parts) {
   const std::string name(prefix);
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string number = std::to_string(i);

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include "scenes/sound/game_sounds.h"
+
 namespace bd::scenes {
 
 namespace {
@@ -47,6 +49,7 @@ ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::
   auto& button = object.add<ui::Button>();
   button.layout = layoutOf(place);
   button.image = &image;
+  button.clickSound = sound::kClick;
   makeLabel(scene, object, "Caption", std::move(caption), place, 26.0f);
   return button;
 }

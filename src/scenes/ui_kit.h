@@ -23,7 +23,7 @@ ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string nam
                                std::string sprite);
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize = 28.0f);
-// A button with its picture and its caption as a child label.
+// A button with its picture and its caption as a child label; a click plays the click sound.
 ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
                        Place place);
 // A button whose click runs `operation` of `target`.

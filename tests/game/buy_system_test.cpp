@@ -18,7 +18,7 @@ const char* listName(List list) {
   return list == List::Characters ? "character" : "car";
 }
 
-// A shop over eight characters and eight cars, with its buy buttons, lock icons, confirm
+// A shop over the game's characters and cars, with its buy buttons, lock icons, confirm
 // buttons, message and a wallet, as the selection scene gives it.
 class ShopTest : public GameFixture {
  protected:
@@ -27,16 +27,17 @@ class ShopTest : public GameFixture {
     play([this](Scene& s) {
       s.create("Wallet").add<game::Money>();
       shop = &s.create("Shop").add<BuySystem>();
-      fill(s, "Char", shop->chars, shop->charsBuyButtons, shop->charsLock);
-      fill(s, "Car", shop->cars, shop->carsBuyButtons, shop->carsLock);
+      fill(s, "Char", game::kCharacterCount, shop->chars, shop->charsBuyButtons, shop->charsLock);
+      fill(s, "Car", game::kCarCount, shop->cars, shop->carsBuyButtons, shop->carsLock);
       shop->selectChar = &s.create("SelectChar").add<ui::Button>();
       shop->selectCar = &s.create("SelectCar").add<ui::Button>();
       shop->noMoneyText = &s.create("NoMoney").add<ui::TextLabel>();
     });
   }
-  static void fill(Scene& s, const std::string& prefix, std::vector<Ref<GameObject>>& models,
-                   std::vector<Ref<GameObject>>& buttons, std::vector<Ref<GameObject>>& locks) {
-    for (int i = 0; i < 8; ++i) {
+  static void fill(Scene& s, const std::string& prefix, size_t count,
+                   std::vector<Ref<GameObject>>& models, std::vector<Ref<GameObject>>& buttons,
+                   std::vector<Ref<GameObject>>& locks) {
+    for (size_t i = 0; i < count; ++i) {
       const std::string n = std::to_string(i);
       models.push_back(&s.create(prefix + n));
       buttons.push_back(&s.create(prefix + "Buy" + n));
@@ -73,7 +74,7 @@ class ShopTest : public GameFixture {
   // Which of the list's buy buttons and lock icons are shown, as "b3 l3".
   std::string shownParts(List list) {
     std::string shown;
-    for (size_t i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < buttons(list).size(); ++i) {
       shown += buttons(list)[i]->activeSelf() ? " b" + std::to_string(i) : "";
       shown += locks(list)[i]->activeSelf() ? " l" + std::to_string(i) : "";
     }
@@ -182,7 +183,7 @@ TEST_F(ShopTest, FreshStoreLocksExactlyTheEntriesForSale) {
   const std::vector<int> forSale[2] = {{1, 2, 3, 4, 6, 7}, {1, 2, 3, 4, 6}};
   for (List list : {List::Characters, List::Cars}) {
     const std::vector<int>& locked = forSale[list == List::Characters ? 0 : 1];
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < static_cast<int>(models(list).size()); ++k) {
       display(list, k);
       frames(1);
       const bool isLocked = std::find(locked.begin(), locked.end(), k) != locked.end();

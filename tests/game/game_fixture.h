@@ -8,11 +8,13 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/game_types.h"
+#include "scenes/scene_list.h"
 
 namespace bd::testing {
 
-// An engine over a memory store with every game type described, playing scenes built by the
-// test. The scene at index 0 is "Test"; the game's own scene names follow, empty.
+// An engine over a memory store with every game type described and the game's pictures and
+// sounds, playing scenes built by the test. The scene at index 0 is "Test"; the game's own scene
+// names follow, empty.
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture() { game::describeAllTypes(types); }
@@ -27,6 +29,7 @@ class GameFixture : public ::testing::Test {
       }
     }
     engine = std::make_unique<Engine>(store, types, std::move(list));
+    scenes::addGameAssets(*engine);
     engine->start();
   }
   void frames(int count, float dt = 1.0f / 60.0f) {

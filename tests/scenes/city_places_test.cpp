@@ -6,6 +6,7 @@
 
 #include "city_fixture.h"
 #include "engine/physics/collider.h"
+#include "game/state/roster.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/city_plan.h"
 
@@ -110,7 +111,7 @@ TEST_F(CityPlacesTest, PlacesHandedToTheGameAreTheTaggedOnes) {
       EXPECT_TRUE(isTriggerVolume(*point)) << point->name();
     }
   }
-  EXPECT_EQ(p.carSpots.size(), 8u);
+  EXPECT_EQ(p.carSpots.size(), game::kCarCount) << "a spot for each of the player's cars";
   EXPECT_EQ(p.carHeadings.size(), p.carSpots.size());
 }
 

@@ -38,7 +38,15 @@ bool AudioSource::isPlaying() const {
   return voice_ != kNoVoice && engine().audio().isPlaying(voice_);
 }
 
+// The first time the source comes up it waits for its start, as every component does.
+void AudioSource::onEnable() {
+  if (started_ && playOnStart) {
+    play();
+  }
+}
+
 void AudioSource::onStart() {
+  started_ = true;
   if (playOnStart) {
     play();
   }

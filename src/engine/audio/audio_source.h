@@ -15,6 +15,8 @@ class AudioSource : public Component {
   float volume = 1.0f;
   float pitch = 1.0f;
   bool loop = false;
+  // Plays when the source starts, and again each time it is switched back on: a looping source
+  // on an object that comes and goes, such as music, is heard whenever the object is there.
   bool playOnStart = false;
 
   // From the beginning, even when already playing. A source that is off plays nothing.
@@ -23,6 +25,7 @@ class AudioSource : public Component {
   bool isPlaying() const;
 
   static void describe(TypeBuilder<AudioSource>& type);
+  void onEnable() override;
   void onStart() override;
   void onFrame() override;
   void onDisable() override;
@@ -32,6 +35,7 @@ class AudioSource : public Component {
   VoiceSettings settings() const { return {volume, pitch, loop}; }
 
   VoiceId voice_ = kNoVoice;
+  bool started_ = false;
 };
 
 }  // namespace bd::audio

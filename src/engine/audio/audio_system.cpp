@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/clip_library.h"
 #include "engine/audio/openal_backend.h"
 
 namespace bd::audio {
@@ -54,11 +53,13 @@ std::string_view AudioSystem::backendName() const {
   return backend_->name();
 }
 
+bool AudioSystem::addClip(std::string name, ClipDesign design) {
+  return clips_.add(std::move(name), std::move(design));
+}
+
 const ClipLibrary& AudioSystem::clips() {
-  if (!clips_) {
-    clips_ = std::make_unique<ClipLibrary>(ClipLibrary::generate());
-  }
-  return *clips_;
+  clips_.make();
+  return clips_;
 }
 
 VoiceId AudioSystem::play(std::string_view clipName, const VoiceSettings& settings) {
@@ -101,6 +102,12 @@ void AudioSystem::stop(VoiceId voice) {
 bool AudioSystem::isPlaying(VoiceId voice) const {
   auto found = voices_.find(voice);
   return found != voices_.end() && found->second.playhead.playing(now());
+}
+
+size_t AudioSystem::playingCount(std::string_view clip) const {
+  return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), [&](const auto& v) {
+    return v.second.clip->name == clip && v.second.playhead.playing(now());
+  }));
 }
 
 void AudioSystem::setMasterVolume(float volume) {

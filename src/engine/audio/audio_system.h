@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/playhead.h"
 #include "engine/core/clock.h"
 
 namespace bd::audio {
-
-class ClipLibrary;
 
 enum class AudioMode {
   Silent,  // never opens a device, as in a headless run
@@ -41,7 +40,10 @@ class AudioSystem {
   bool deviceOpen() const { return deviceOpen_; }
   std::string_view backendName() const;
 
-  // Generated on first use, so engines that never play a sound do not pay for it.
+  // A sound the game can play by name, made with the others on first use: added at start-up,
+  // before anything plays or the device opens. False, with a message, when it is refused.
+  bool addClip(std::string name, ClipDesign design);
+  // Makes the clips on first use, so engines that never play a sound do not pay for them.
   const ClipLibrary& clips();
 
   // kNoVoice for a clip that does not exist; that is logged once per name.
@@ -49,6 +51,8 @@ class AudioSystem {
   void adjust(VoiceId voice, const VoiceSettings& settings);
   void stop(VoiceId voice);
   bool isPlaying(VoiceId voice) const;
+  // How many voices of a clip are playing now, on any backend.
+  size_t playingCount(std::string_view clip) const;
   // Voices not yet released, finished ones included until the next `play`.
   size_t voiceCount() const { return voices_.size(); }
 
@@ -68,7 +72,7 @@ class AudioSystem {
   void reportUnknownClip(std::string_view clip);
 
   const Clock& clock_;
-  std::unique_ptr<ClipLibrary> clips_;
+  ClipLibrary clips_;
   std::unique_ptr<AudioBackend> backend_;
   bool started_ = false;
   bool deviceOpen_ = false;

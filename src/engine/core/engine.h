@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_list.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_recipes.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/ui_system.h"
 
@@ -79,6 +80,9 @@ class Engine {
   input::Input& input() { return input_; }
   ui::UiSystem& ui() { return ui_; }
   audio::AudioSystem& audio() { return audio_; }
+  // The pictures the interface can show by name; a game adds its own before the window opens.
+  render::SpriteRecipes& sprites() { return sprites_; }
+  const render::SpriteRecipes& sprites() const { return sprites_; }
   const EngineOptions& options() const { return options_; }
   const Settings& settings() const { return settings_; }
   void setScreenSize(int width, int height) {
@@ -121,6 +125,7 @@ class Engine {
   input::Input input_;
   ui::UiSystem ui_;
   audio::AudioSystem audio_{clock_};  // silent until the app starts it
+  render::SpriteRecipes sprites_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;

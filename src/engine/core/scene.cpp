@@ -467,6 +467,7 @@ void Scene::endFrame() {
 }
 
 void Scene::unload() {
+  unloading_ = true;
   for (GameObject* root : std::vector<GameObject*>(roots_)) {
     if (root->alive() && !root->survivesLoads_) {
       destroyNow(*root);

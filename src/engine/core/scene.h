@@ -29,6 +29,9 @@ class Scene {
   const std::string& name() const { return name_; }
   int index() const { return index_; }
   bool loaded() const { return loaded_; }
+  // True from the moment the scene starts to go, so that a hook can tell its object being put
+  // away with the scene from its object being switched off while the scene runs.
+  bool unloading() const { return unloading_; }
 
   // Objects. An object made while the scene runs loads at once when it is active.
   GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -125,6 +128,7 @@ class Scene {
   std::string name_;
   int index_;
   bool loaded_ = false;
+  bool unloading_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;

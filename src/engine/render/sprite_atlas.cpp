@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render/sprite_maker.h"
+#include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
 
@@ -16,32 +16,34 @@ constexpr int kAtlasWidth = 1040;
 constexpr int kPadding = 2;
 
 struct Slot {
-  const SpriteSpec* spec;
+  const SpriteRecipe* recipe;
   int x;
   int y;
 };
 
-// Shelves: the tallest sprites first, left to right, a new shelf when a row is full.
-std::vector<Slot> packShelves(int& heightUsed) {
-  std::vector<const SpriteSpec*> order;
-  for (const SpriteSpec& spec : spriteSpecs()) {
-    order.push_back(&spec);
+// Shelves: the tallest sprites first, left to right, a new shelf when a row is full. The atlas is
+// at least as wide as the widest sprite.
+std::vector<Slot> packShelves(const SpriteRecipes& recipes, int atlasWidth, int& heightUsed) {
+  std::vector<const SpriteRecipe*> order;
+  for (const SpriteRecipe& recipe : recipes.all()) {
+    order.push_back(&recipe);
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const SpriteSpec* a, const SpriteSpec* b) { return a->height > b->height; });
+  std::stable_sort(order.begin(), order.end(), [](const SpriteRecipe* a, const SpriteRecipe* b) {
+    return a->height > b->height;
+  });
   std::vector<Slot> slots;
   int x = 0;
   int y = 0;
   int shelf = 0;
-  for (const SpriteSpec* spec : order) {
-    const int w = spec->width + 2 * kPadding;
-    const int h = spec->height + 2 * kPadding;
-    if (x + w > kAtlasWidth) {
+  for (const SpriteRecipe* recipe : order) {
+    const int w = recipe->width + 2 * kPadding;
+    const int h = recipe->height + 2 * kPadding;
+    if (x > 0 && x + w > atlasWidth) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    slots.push_back({spec, x + kPadding, y + kPadding});
+    slots.push_back({recipe, x + kPadding, y + kPadding});
     x += w;
     shelf = std::max(shelf, h);
   }
@@ -51,18 +53,22 @@ std::vector<Slot> packShelves(int& heightUsed) {
 
 }  // namespace
 
-SpriteAtlas SpriteAtlas::build() {
+SpriteAtlas SpriteAtlas::build(const SpriteRecipes& recipes) {
+  int widest = 0;
+  for (const SpriteRecipe& recipe : recipes.all()) {
+    widest = std::max(widest, recipe.width + 2 * kPadding);
+  }
   SpriteAtlas atlas;
   int heightUsed = 0;
-  const std::vector<Slot> slots = packShelves(heightUsed);
-  atlas.width_ = kAtlasWidth;
+  atlas.width_ = std::max(kAtlasWidth, widest);
+  const std::vector<Slot> slots = packShelves(recipes, atlas.width_, heightUsed);
   atlas.height_ = heightUsed;
   atlas.pixels_.assign(static_cast<size_t>(atlas.width_) * static_cast<size_t>(atlas.height_) * 4,
                        0);
   for (const Slot& slot : slots) {
-    const SpriteSpec& spec = *slot.spec;
-    atlas.place(spec.name, slot.x, slot.y, spec.width, spec.height, spec.border,
-                makeSprite(spec.name, spec.width, spec.height));
+    const SpriteRecipe& recipe = *slot.recipe;
+    atlas.place(recipe.name, slot.x, slot.y, recipe.width, recipe.height, recipe.border,
+                recipes.paint(recipe.name, recipe.width, recipe.height));
   }
   return atlas;
 }

@@ -19,10 +19,13 @@ struct AtlasSprite {
   float border = 0.0f;  // nine-slice margin in pixels; 0 stretches the whole sprite
 };
 
-// Every generated sprite packed into one RGBA picture, top row first, ready to become a texture.
+class SpriteRecipes;
+
+// Every sprite of a set of recipes made and packed into one RGBA picture, top row first, ready to
+// become a texture.
 class SpriteAtlas {
  public:
-  static SpriteAtlas build();
+  static SpriteAtlas build(const SpriteRecipes& recipes);
 
   int width() const { return width_; }
   int height() const { return height_; }

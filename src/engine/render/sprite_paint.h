@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,19 @@ void fillShape(PixelCanvas& canvas, Rgba colour, Distance distance) {
     coverage = coverageOf(distance(p));
     return colour;
   });
+}
+
+// A shape whose colour varies across it, such as a gradient: colourAt(point) -> Rgba.
+template <class Distance, class ColourAt>
+void fillShaded(PixelCanvas& canvas, Distance distance, ColourAt colourAt) {
+  canvas.paint([&](Vec2 p, float& coverage) {
+    coverage = coverageOf(distance(p));
+    return colourAt(p);
+  });
+}
+
+inline float shorterSide(const PixelCanvas& canvas) {
+  return std::min(canvas.size().x, canvas.size().y);
 }
 
 }  // namespace bd::render

@@ -61,10 +61,10 @@ class SavedState {
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
-                                               std::string& error) {
+                                               const SpriteRecipes& sprites, std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
   renderer->program_ = buildUiProgram(error);
-  if (!renderer->program_ || !renderer->makeBuffers()) {
+  if (!renderer->program_ || !renderer->makeBuffers(sprites)) {
     if (error.empty()) {
       error = "the interface's vertex buffers could not be made";
     }
@@ -81,8 +81,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& font
   return renderer;
 }
 
-bool UiRenderer::makeBuffers() {
-  sprites_ = SpriteAtlas::build();
+bool UiRenderer::makeBuffers(const SpriteRecipes& sprites) {
+  sprites_ = SpriteAtlas::build(sprites);
   spriteTexture_ = uploadTexture(sprites_.width(), sprites_.height(), 4, sprites_.pixels().data());
   const unsigned char nothing = 0;
   noGlyphs_ = uploadTexture(1, 1, 1, &nothing);

@@ -28,9 +28,10 @@ class UiRenderer {
  public:
   // Null and a message when the interface shader does not build. A font that is missing or
   // unusable does not stop it: the renderer is made and draws everything but text, and `error`
-  // says why and which package to install.
+  // says why and which package to install. The sprites are made from `sprites` now; recipes
+  // added later are not seen.
   static std::unique_ptr<UiRenderer> create(const std::filesystem::path& fontFile,
-                                            std::string& error);
+                                            const SpriteRecipes& sprites, std::string& error);
 
   class Key {
     Key() = default;
@@ -56,7 +57,7 @@ class UiRenderer {
   const FrameStats& lastFrame() const { return stats_; }
 
  private:
-  bool makeBuffers();
+  bool makeBuffers(const SpriteRecipes& sprites);
   void drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
                     int height);
   void submit(int width, int height);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/sprite_maker.h"
+#include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 
@@ -30,7 +31,8 @@ void RichTextLabel::describe(TypeBuilder<RichTextLabel>& /*type*/) {}
 void Button::describe(TypeBuilder<Button>& type) {
   type.field("interactable", &Button::interactable)
       .field("image", &Button::image)
-      .field("held", &Button::held);
+      .field("held", &Button::held)
+      .field("clickSound", &Button::clickSound);
 }
 
 void Slider::describe(TypeBuilder<Slider>& type) {
@@ -91,6 +93,11 @@ void Button::release() {
 }
 
 void Button::click() {
+  // Before the bound operations, which may switch the button off or load another scene; the
+  // sound belongs to the audio system, so it is heard out either way.
+  if (!clickSound.empty()) {
+    engine().audio().play(clickSound, {});
+  }
   onClick.invoke();
 }
 

@@ -66,6 +66,7 @@ class Button : public Widget {
   UiEvent onRelease;
   Ref<Image> image;  // the picture of the button, if any
   bool held = false;
+  std::string clickSound;  // the clip a click plays, if any
 
   // Usable right now: pressable, enabled and on an object active in the hierarchy.
   bool usable() const;

@@ -1,5 +1,7 @@
 #include "game/front_end/buy_system.h"
 
+#include <span>
+
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
@@ -12,25 +14,24 @@ namespace bd::game {
 namespace {
 
 constexpr float kMessageSeconds = 2.0f;
-constexpr int kLastEntry = 7;
 
-const std::array<ShopEntry, 8> kCharacters = {{{keys::kDefaultChar, 0},
-                                               {keys::kJacket, 300},
-                                               {keys::kHoodie, 750},
-                                               {keys::kFeJacket, 900},
-                                               {keys::kBusinessWoman, 1100},
-                                               {{}, 0},
-                                               {keys::kFePolice, 1500},
-                                               {keys::kFeCo, 1800}}};
+const std::array<ShopEntry, kCharacterCount> kCharacters = {{{keys::kDefaultChar, 0},
+                                                             {keys::kJacket, 300},
+                                                             {keys::kHoodie, 750},
+                                                             {keys::kFeJacket, 900},
+                                                             {keys::kBusinessWoman, 1100},
+                                                             {{}, 0},
+                                                             {keys::kFePolice, 1500},
+                                                             {keys::kFeCo, 1800}}};
 
-const std::array<ShopEntry, 8> kCars = {{{keys::kDefaultCar, 0},
-                                         {keys::kAmerica, 900},
-                                         {keys::kVan, 950},
-                                         {keys::kFe, 2250},
-                                         {keys::kMustang, 3600},
-                                         {{}, 0},
-                                         {keys::kAmbulance, 4500},
-                                         {{}, 0}}};
+const std::array<ShopEntry, kCarCount> kCars = {{{keys::kDefaultCar, 0},
+                                                 {keys::kAmerica, 900},
+                                                 {keys::kVan, 950},
+                                                 {keys::kFe, 2250},
+                                                 {keys::kMustang, 3600},
+                                                 {{}, 0},
+                                                 {keys::kAmbulance, 4500},
+                                                 {{}, 0}}};
 
 bool onDisplay(const std::vector<Ref<GameObject>>& models, int index) {
   const GameObject* model = entryAt(models, index);
@@ -60,7 +61,9 @@ struct ShopList {
   const std::vector<Ref<GameObject>>& locks;
   const Ref<ui::Button>& confirm;
   int& lockNumber;
-  const std::array<ShopEntry, 8>& entries;
+  std::span<const ShopEntry> entries;
+
+  int count() const { return static_cast<int>(entries.size()); }
 };
 
 // The car list also tracks the entry on display here and hides its locks for the free car.
@@ -72,7 +75,7 @@ void updateBuyButtons(const ShopList& list, bool tracksDisplay) {
       hideAll(list.locks);
     }
   }
-  for (int i = 1; i <= kLastEntry; ++i) {
+  for (int i = 1; i < list.count(); ++i) {
     if (onDisplay(list.models, i)) {
       showOnly(list.buyButtons, i);
       if (tracksDisplay) {
@@ -90,7 +93,7 @@ void updateLocks(const ShopList& list) {
   } else {
     setUsable(list.confirm, false);
   }
-  for (int i = 1; i <= kLastEntry; ++i) {
+  for (int i = 1; i < list.count(); ++i) {
     if (onDisplay(list.models, i)) {
       showOnly(list.locks, i);
       list.lockNumber = i;
@@ -102,7 +105,7 @@ void applyOwnership(const ShopList& list, const prefs::PrefStore& store) {
   if (keys::isSet(store.getInt(list.entries[0].key)) && list.lockNumber == 0) {
     setUsable(list.confirm, true);
   }
-  for (int i = 1; i <= kLastEntry; ++i) {
+  for (int i = 1; i < list.count(); ++i) {
     if (list.lockNumber == i && owned(list.entries[static_cast<size_t>(i)], store)) {
       setShown(entryAt(list.buyButtons, i), false);
       setShown(entryAt(list.locks, i), false);
@@ -113,11 +116,11 @@ void applyOwnership(const ShopList& list, const prefs::PrefStore& store) {
 
 }  // namespace
 
-const std::array<ShopEntry, 8>& characterEntries() {
+const std::array<ShopEntry, kCharacterCount>& characterEntries() {
   return kCharacters;
 }
 
-const std::array<ShopEntry, 8>& carEntries() {
+const std::array<ShopEntry, kCarCount>& carEntries() {
   return kCars;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
+#include "game/state/roster.h"
 
 namespace bd::game {
 
@@ -18,8 +19,8 @@ struct ShopEntry {
 };
 
 // Index = character index or car index. Entry 0's key says whether the free entry may be chosen.
-const std::array<ShopEntry, 8>& characterEntries();
-const std::array<ShopEntry, 8>& carEntries();
+const std::array<ShopEntry, kCharacterCount>& characterEntries();
+const std::array<ShopEntry, kCarCount>& carEntries();
 
 // The selection scene's shop: lock icons and buy buttons for the characters and cars not yet
 // owned, purchases paid from the wallet, and the confirm buttons usable only for what is owned.

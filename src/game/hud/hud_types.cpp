@@ -8,6 +8,7 @@
 #include "game/hud/icon_activiton.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
+#include "game/hud/pickup_sound.h"
 #include "game/hud/rotate_object.h"
 #include "game/hud/rotate_object_z.h"
 #include "game/hud/save_icons.h"
@@ -29,6 +30,7 @@ void describeHudTypes(TypeRegistry& types) {
   registerType<CanIcon>(types, "CanIcon");
   registerType<MusicPlayer>(types, "MusicPlayer");
   registerType<GunFight>(types, "GunFight");
+  registerType<PickupSound>(types, "PickupSound");
 }
 
 }  // namespace bd::game

@@ -6,6 +6,7 @@
 #include "game/on_foot/player_cont.h"
 #include "game/on_foot/shown_parts.h"
 #include "game/state/money.h"
+#include "game/state/roster.h"
 
 namespace bd::game {
 
@@ -13,7 +14,6 @@ Ref<GameManager> GameManager::instance;
 
 namespace {
 
-constexpr int kCharacters = 8;
 constexpr int kBombMode = 0;
 constexpr int kUnarmed = 1;
 constexpr int kMealPrice = 50;
@@ -41,7 +41,7 @@ void GameManager::onStart() {
 // By now the player controllers have loaded and left only the chosen character active; with
 // several active the last one wins, with none the scene's own references stay.
 void GameManager::takeTheCharacterInPlay() {
-  const size_t count = std::min<size_t>(kCharacters, PlayerConts.size());
+  const size_t count = std::min(kCharacterCount, PlayerConts.size());
   for (size_t i = 0; i < count; ++i) {
     if (PlayerConts[i] && PlayerConts[i]->activeSelf()) {
       FireCamera = entryOr(PlayerContsCamera, i, FireCamera);

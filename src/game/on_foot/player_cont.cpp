@@ -14,6 +14,7 @@
 #include "game/on_foot/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
+#include "game/state/roster.h"
 
 namespace bd::game {
 
@@ -21,7 +22,7 @@ Ref<PlayerCont> PlayerCont::instance;
 
 namespace {
 
-constexpr int kCharacters = 8;
+constexpr int kCharacters = static_cast<int>(kCharacterCount);
 constexpr float kWalkingSpeed = 15.0f;
 constexpr float kFullLife = 100.0f;
 constexpr float kBombReach = 1000.0f;

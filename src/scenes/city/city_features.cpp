@@ -7,6 +7,7 @@
 #include "engine/ui/bind.h"
 #include "game/hud/can_icon.h"
 #include "game/hud/gun_fight.h"
+#include "game/hud/pickup_sound.h"
 #include "game/hud/rotate_object.h"
 #include "game/hud/rotate_object_z.h"
 #include "game/hud/save_icons.h"
@@ -19,6 +20,7 @@
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/models.h"
+#include "scenes/sound/game_sounds.h"
 
 namespace bd::scenes {
 
@@ -106,6 +108,17 @@ void addPickupRespawns(Scene& scene, const CityPlaces& places) {
   }
   for (GameObject* pickup : places.lifePickups) {
     pickup->add<game::RotateObject>().hiz = 0.4f;
+  }
+}
+
+void addPickupSounds(const CityPlaces& places) {
+  std::vector<GameObject*> pickups = places.keys;
+  pickups.insert(pickups.end(), places.lifePickups.begin(), places.lifePickups.end());
+  pickups.push_back(places.saveIcon);
+  for (GameObject* pickup : pickups) {
+    if (pickup != nullptr) {
+      pickup->add<game::PickupSound>().clip = sound::kPickup;
+    }
   }
 }
 

@@ -14,7 +14,9 @@ void addWeapons(Scene& scene, const PlayerCast& cast, const OnFootHud& hud);
 void addKeyHunt(Scene& scene, const CityPlaces& places, const OnFootHud& hud);
 void addTeleports(const CityPlaces& places);
 void addPickupRespawns(Scene& scene, const CityPlaces& places);
-// The player's eight cars, one per car index, parked by the start; driving them comes later.
+// The keys, the life pickups and the save icon chime when taken.
+void addPickupSounds(const CityPlaces& places);
+// The player's cars, one per car index, parked by the start; driving them comes later.
 void addParkedCars(Scene& scene, const CityPlaces& places);
 
 }  // namespace bd::scenes

@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 
+#include "scenes/city/city_air.h"
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_parts.h"
 
@@ -10,12 +11,10 @@ namespace bd::scenes {
 CityPlaces buildCityLayout(Scene& scene) {
   CityPlaces places;
   GameObject& root = city::group(scene, "City");
-  // Whole by 240 m, short of where the cameras stop drawing, and the colour of their sky, so the
-  // far streets fade out instead of ending at an edge.
   auto& air = city::group(scene, "Air", &root).add<render::Environment>();
-  air.fogColour = {0.6f, 0.74f, 0.88f};
-  air.fogStart = 90.0f;
-  air.fogEnd = 240.0f;
+  air.fogColour = kFogColour;
+  air.fogStart = kFogStart;
+  air.fogEnd = kFogEnd;
   city::buildGround(root);
   city::buildStreets(root);
   city::buildRingRoad(root, places);

@@ -7,6 +7,7 @@
 #include "game/hud/icon_activiton.h"
 #include "game/hud/ui_anim.h"
 #include "game/hud/ui_anim_two.h"
+#include "scenes/art/game_sprites.h"
 #include "scenes/localisation.h"
 #include "scenes/ui_kit.h"
 
@@ -96,22 +97,14 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   hud.tipsPanel = &panel;
 }
 
-std::vector<std::string> frameNames(const std::string& prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) {
-    names.push_back(prefix + std::to_string(i));
-  }
-  return names;
-}
-
 // A coin that spins beside the wallet and a pulse over the weapon button.
 void addAnimations(Scene& scene, GameObject& canvas) {
-  ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", "coin_spin_0",
+  ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", art::frameName(art::kCoinSpin, 0),
                               {{1.0f, 1.0f}, {-245.0f, -40.0f}, {40.0f, 40.0f}});
-  coin.gameObject().add<game::UIAnim>().sprites = frameNames("coin_spin_", 18);
-  ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", "tap_hint_0",
+  coin.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
+  ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", art::frameName(art::kTapHint, 0),
                                {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
-  pulse.gameObject().add<game::UIAnimTwo>().sprites = frameNames("tap_hint_", 11);
+  pulse.gameObject().add<game::UIAnimTwo>().sprites = art::frameNames(art::kTapHint);
   pulse.gameObject().add<game::DisablerUI>().timer = 10.0f;
 }
 

@@ -12,8 +12,10 @@
 #include "game/on_foot/gun.h"
 #include "game/on_foot/mini_map_camera.h"
 #include "scenes/cast.h"
+#include "scenes/city/city_air.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/on_foot_hud.h"
+#include "scenes/sound/game_sounds.h"
 
 namespace bd::scenes {
 
@@ -23,11 +25,6 @@ constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
 constexpr float kGravity = -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
 constexpr float kLookSensitivity = 15.0f;
-// The city's fog is whole at 240 m and the sky is the fog's colour, so nothing beyond is drawn
-// and no edge shows where the drawing stops.
-constexpr float kViewDistance = 250.0f;
-constexpr float kFogEnd = 240.0f;
-constexpr Vec3 kFogColour{0.6f, 0.74f, 0.88f};
 
 void addBody(GameObject& person) {
   auto& mover = person.add<physics::CharacterMover>();
@@ -52,6 +49,7 @@ render::Camera& addCamera(Scene& scene, GameObject& person, std::string name, Ve
   object.setLocalRotation(math::fromEuler(angles));
   auto& camera = object.add<render::Camera>();
   camera.fieldOfView = fieldOfView;
+  // Nothing past the fog's end shows, so it is not drawn; the sky is the fog.
   camera.farClip = kViewDistance;
   camera.cullDistance = kFogEnd;
   camera.background = kFogColour;
@@ -96,11 +94,11 @@ void addMiniMap(Scene& scene, GameObject& person) {
 }
 
 void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud) {
-  auto& sound = person.add<audio::AudioSource>();
-  sound.clip = "shot";
+  auto& shot = person.add<audio::AudioSource>();
+  shot.clip = sound::kShot;
   auto& gun = person.add<game::Gun>();
   gun.firePoint = &fireCamera.gameObject();
-  gun.gunFireSource = &sound;
+  gun.gunFireSource = &shot;
   gun.shootButton = hud.shootButton;
 }
 

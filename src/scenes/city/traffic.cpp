@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/state/roster.h"
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_plan.h"
 
@@ -56,14 +57,13 @@ void buildTraffic(CityPlaces& places) {
   }
 
   // The street west of the start runs north to the square and no traffic loop uses this
-  // stretch of it, so its northbound lane is a car park.
+  // stretch of it, so its northbound lane is a car park with a spot for each of the player's cars.
   const float street = kLines[2];
   const Area startBlock = cellArea(2, 1);
-  constexpr int kSpots = 8;
   constexpr float kSpotLength = 8.5f;
-  for (int spot = 0; spot < kSpots; ++spot) {
-    places.carSpots.push_back(
-        {street + kLaneOffset + 0.5f, 0.0f, startBlock.z0 + 10.0f + kSpotLength * spot});
+  for (size_t spot = 0; spot < game::kCarCount; ++spot) {
+    places.carSpots.push_back({street + kLaneOffset + 0.5f, 0.0f,
+                               startBlock.z0 + 10.0f + kSpotLength * static_cast<float>(spot)});
     places.carHeadings.push_back(0.0f);
   }
   places.playerStart = {startBlock.x0 + kPavementWidth * 0.5f, kKerbHeight, startBlock.z1 - 8.0f};

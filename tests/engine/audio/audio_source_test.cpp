@@ -30,6 +30,7 @@ class AudioSourceTest : public ::testing::Test {
       shape(*source);
     });
     engine = std::make_unique<Engine>(store, types, scenes);
+    audio_test::addTestClips(engine->audio());
     engine->start();
     return *source;
   }
@@ -52,12 +53,12 @@ class AudioSourceTest : public ::testing::Test {
 
 TEST_F(AudioSourceTest, PlayOnStartPlaysFromTheFirstFrameForTheClipsLength) {
   AudioSource& s = startWith([](AudioSource& a) {
-    a.clip = "pickup";
+    a.clip = "chime";
     a.playOnStart = true;
   });
   EXPECT_FALSE(s.isPlaying()) << "before its first frame the source has not started";
   frame();
-  const double end = now() + lengthOf("pickup");
+  const double end = now() + lengthOf("chime");
   EXPECT_TRUE(s.isPlaying());
   framesUntil(end - 0.05);
   EXPECT_TRUE(s.isPlaying());
@@ -67,7 +68,7 @@ TEST_F(AudioSourceTest, PlayOnStartPlaysFromTheFirstFrameForTheClipsLength) {
 }
 
 TEST_F(AudioSourceTest, WithoutPlayOnStartNothingPlaysUntilAsked) {
-  AudioSource& s = startWith([](AudioSource& a) { a.clip = "pickup"; });
+  AudioSource& s = startWith([](AudioSource& a) { a.clip = "chime"; });
   frame();
   EXPECT_FALSE(s.isPlaying());
   s.play();
@@ -78,9 +79,9 @@ TEST_F(AudioSourceTest, WithoutPlayOnStartNothingPlaysUntilAsked) {
 }
 
 TEST_F(AudioSourceTest, PlayAgainStartsOverFromTheBeginning) {
-  AudioSource& s = startWith([](AudioSource& a) { a.clip = "crash"; });
+  AudioSource& s = startWith([](AudioSource& a) { a.clip = "thud"; });
   frame();
-  const double length = lengthOf("crash");
+  const double length = lengthOf("thud");
   s.play();
   const double first = now();
   framesUntil(first + 0.75 * length);
@@ -95,25 +96,25 @@ TEST_F(AudioSourceTest, PlayAgainStartsOverFromTheBeginning) {
 
 TEST_F(AudioSourceTest, ZeroTimeScaleDoesNotHoldASoundForever) {
   AudioSource& s = startWith([](AudioSource& a) {
-    a.clip = "shot";
+    a.clip = "blip";
     a.playOnStart = true;
   });
   engine->clock().timeScale = 0.0f;
   frame();
   EXPECT_TRUE(s.isPlaying());
-  framesUntil(now() + lengthOf("shot") + 0.01);
+  framesUntil(now() + lengthOf("blip") + 0.01);
   EXPECT_FALSE(s.isPlaying());
   EXPECT_EQ(engine->clock().time, 0.0) << "game time stood still throughout";
 }
 
 TEST_F(AudioSourceTest, APitchWrittenByAScriptSpeedsUpWhatIsLeft) {
   AudioSource& s = startWith([](AudioSource& a) {
-    a.clip = "crash";
+    a.clip = "thud";
     a.playOnStart = true;
   });
   frame();
   const double start = now();
-  const double length = lengthOf("crash");
+  const double length = lengthOf("thud");
   framesUntil(start + length / 2);
   const FieldInfo* pitch = types.find("AudioSource")->field("pitch");
   ASSERT_EQ(pitch->set(s, "2"), WriteResult::Ok);
@@ -128,7 +129,7 @@ TEST_F(AudioSourceTest, APitchWrittenByAScriptSpeedsUpWhatIsLeft) {
 }
 
 TEST_F(AudioSourceTest, IsPlayingIsReadOnlyForScripts) {
-  startWith([](AudioSource& a) { a.clip = "click"; });
+  startWith([](AudioSource& a) { a.clip = "tick"; });
   const TypeInfo* type = types.find("AudioSource");
   for (const char* name : {"clip", "volume", "pitch", "loop", "playOnStart"}) {
     ASSERT_NE(type->field(name), nullptr) << name;
@@ -155,7 +156,7 @@ TEST_F(AudioSourceTest, ASourceSwitchedOffFallsSilent) {
     SCOPED_TRACE(c.name);
     scenes = SceneList();
     AudioSource& s = startWith([](AudioSource& a) {
-      a.clip = "music";
+      a.clip = "tune";
       a.loop = true;
       a.playOnStart = true;
     });
@@ -168,7 +169,7 @@ TEST_F(AudioSourceTest, ASourceSwitchedOffFallsSilent) {
 }
 
 TEST_F(AudioSourceTest, ADisabledSourceDoesNotPlayWhenAsked) {
-  AudioSource& s = startWith([](AudioSource& a) { a.clip = "pickup"; });
+  AudioSource& s = startWith([](AudioSource& a) { a.clip = "chime"; });
   frame();
   s.setEnabled(false);
   s.play();
@@ -179,7 +180,7 @@ TEST_F(AudioSourceTest, ADisabledSourceDoesNotPlayWhenAsked) {
 TEST_F(AudioSourceTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
   audio_test::LogLines log;
   AudioSource& s = startWith([](AudioSource& a) {
-    a.clip = "engine_humm";
+    a.clip = "humm";
     a.playOnStart = true;
   });
   frame();
@@ -188,7 +189,55 @@ TEST_F(AudioSourceTest, AnUnknownClipPlaysNothingAndIsReportedOnce) {
   s.play();
   EXPECT_FALSE(s.isPlaying());
   EXPECT_EQ(engine->audio().voiceCount(), 0u);
-  EXPECT_EQ(audio_test::countOf(log.text(), "engine_humm"), 1u) << log.text();
+  EXPECT_EQ(audio_test::countOf(log.text(), "humm"), 1u) << log.text();
+}
+
+struct SwitchBackCase {
+  const char* name;
+  std::function<void(AudioSource&, bool)> switchTo;
+};
+
+TEST_F(AudioSourceTest, ASourceThatPlaysOnStartPlaysAgainEachTimeItIsSwitchedBackOn) {
+  const SwitchBackCase cases[] = {
+      {"object", [](AudioSource& s, bool on) { s.gameObject().setActive(on); }},
+      {"component", [](AudioSource& s, bool on) { s.setEnabled(on); }},
+  };
+  for (const SwitchBackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scenes = SceneList();
+    AudioSource& s = startWith([](AudioSource& a) {
+      a.clip = "tune";
+      a.loop = true;
+      a.playOnStart = true;
+    });
+    frame();
+    ASSERT_TRUE(s.isPlaying());
+    c.switchTo(s, false);
+    frame();
+    EXPECT_FALSE(s.isPlaying());
+    c.switchTo(s, true);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(engine->audio().voiceCount(), 1u) << "one voice, started over";
+  }
+}
+
+TEST_F(AudioSourceTest, ASourceSwitchedOffBeforeItsStartWaitsForItAndOthersStaySilent) {
+  AudioSource* quiet = nullptr;
+  AudioSource& s = startWith([&quiet](AudioSource& a) {
+    a.clip = "tune";
+    a.playOnStart = true;
+    quiet = &a.gameObject().scene().create("Quiet").add<AudioSource>();
+    quiet->clip = "tick";
+  });
+  s.gameObject().setActive(false);
+  s.gameObject().setActive(true);
+  EXPECT_FALSE(s.isPlaying()) << "not before its first frame";
+  frame();
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(engine->audio().voiceCount(), 1u) << "started once";
+  quiet->gameObject().setActive(false);
+  quiet->gameObject().setActive(true);
+  EXPECT_FALSE(quiet->isPlaying()) << "without playOnStart a source waits to be asked";
 }
 
 }  // namespace

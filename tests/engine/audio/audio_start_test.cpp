@@ -63,6 +63,7 @@ TEST(AudioStart, WithoutADeviceTheWindowFallsBackToSilentOnOneLine) {
   unsetenv(kLogLevel);
   Clock clock;
   AudioSystem audio(clock);
+  audio_test::addTestClips(audio);
   const std::string said = standardErrorOf([&] { audio.start(AudioMode::Device); });
   if (audio.deviceOpen()) {
     GTEST_SKIP() << "this machine has an audio device: " << said;
@@ -73,7 +74,7 @@ TEST(AudioStart, WithoutADeviceTheWindowFallsBackToSilentOnOneLine) {
   EXPECT_EQ(audio.backendName(), "silent");
   EXPECT_STREQ(std::getenv(kLogLevel), "0");
 
-  const VoiceId voice = audio.play("click", {});
+  const VoiceId voice = audio.play("tick", {});
   EXPECT_TRUE(audio.isPlaying(voice)) << "sounds keep their timing without a device";
 }
 

@@ -10,7 +10,41 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_synth.h"
+
 namespace bd::audio_test {
+
+// The tests' own sounds, of lengths that tell them apart: a steady tone each, loud enough for a
+// device test to hear. The loops hold whole cycles, so they run on without a seam.
+struct TestClip {
+  const char* name;
+  double seconds;
+  bool loopable;
+};
+
+inline constexpr TestClip kTestClips[] = {
+    {"tick", 0.04, false}, {"blip", 0.35, false}, {"chime", 0.45, false},
+    {"thud", 0.9, false},  {"hum", 1.0, true},    {"tune", 4.0, true},
+};
+
+inline audio::Clip toneOf(const TestClip& c) {
+  audio::synth::Signal tone = audio::synth::silence(c.seconds);
+  audio::synth::addDrone(tone, 440.0, 1.0);
+  if (!c.loopable) {
+    audio::synth::fadeOut(tone, 0.005);
+  }
+  audio::Clip clip;
+  clip.samples = audio::synth::toPcm(tone, 0.5f);
+  clip.loopable = c.loopable;
+  return clip;
+}
+
+inline void addTestClips(audio::AudioSystem& audio) {
+  for (const TestClip& c : kTestClips) {
+    audio.addClip(c.name, [c] { return toneOf(c); });
+  }
+}
 
 // Sends the default log to `sink` for the life of the object, as the game's log does to
 // standard error, and puts the previous logger back afterwards.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio_test_support.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
 
@@ -13,7 +14,10 @@ constexpr double kJustOver = 1e-4;
 // a system that read it instead of unscaled time would never finish a sound.
 class AudioTiming : public ::testing::Test {
  protected:
-  AudioTiming() { clock.unscaledTime = 3.0; }
+  AudioTiming() {
+    clock.unscaledTime = 3.0;
+    audio_test::addTestClips(audio);
+  }
 
   double lengthOf(const char* clip) { return audio.clips().find(clip)->seconds(); }
   void at(double time) { clock.unscaledTime = time; }
@@ -38,8 +42,8 @@ struct LengthCase {
 
 TEST_F(AudioTiming, ASoundPlaysForItsLengthOverItsPitch) {
   const LengthCase cases[] = {
-      {"click", 1.0f, 1.0f},       {"crash", 2.0f, 2.0f},        {"shot", 0.5f, 0.5f},
-      {"pickup", 0.0f, kMinPitch}, {"pickup", -3.0f, kMinPitch}, {"music", 100.0f, kMaxPitch},
+      {"tick", 1.0f, 1.0f},       {"thud", 2.0f, 2.0f},        {"blip", 0.5f, 0.5f},
+      {"chime", 0.0f, kMinPitch}, {"chime", -3.0f, kMinPitch}, {"tune", 100.0f, kMaxPitch},
   };
   for (const LengthCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.clip << " at pitch " << c.pitch);
@@ -55,8 +59,8 @@ TEST_F(AudioTiming, ASoundPlaysForItsLengthOverItsPitch) {
 }
 
 TEST_F(AudioTiming, ALoopPlaysUntilStopped) {
-  const VoiceId voice = audio.play("engine_hum", {.loop = true});
-  at(clock.unscaledTime + 1000 * lengthOf("engine_hum"));
+  const VoiceId voice = audio.play("hum", {.loop = true});
+  at(clock.unscaledTime + 1000 * lengthOf("hum"));
   EXPECT_TRUE(audio.isPlaying(voice));
   audio.stop(voice);
   EXPECT_FALSE(audio.isPlaying(voice));
@@ -66,9 +70,9 @@ TEST_F(AudioTiming, ALoopPlaysUntilStopped) {
 }
 
 TEST_F(AudioTiming, APitchChangeSpeedsUpOnlyWhatIsLeft) {
-  const double length = lengthOf("crash");
+  const double length = lengthOf("thud");
   const double start = clock.unscaledTime;
-  const VoiceId voice = audio.play("crash", {});
+  const VoiceId voice = audio.play("thud", {});
   at(start + length / 2);
   audio.adjust(voice, {.pitch = 2.0f});
   // Half the clip at pitch 1, the other half at pitch 2.
@@ -78,9 +82,9 @@ TEST_F(AudioTiming, APitchChangeSpeedsUpOnlyWhatIsLeft) {
 }
 
 TEST_F(AudioTiming, ALoopTurnedOffFinishesThePassItIsIn) {
-  const double length = lengthOf("music");
+  const double length = lengthOf("tune");
   const double start = clock.unscaledTime;
-  const VoiceId voice = audio.play("music", {.loop = true});
+  const VoiceId voice = audio.play("tune", {.loop = true});
   at(start + 2.25 * length);
   audio.adjust(voice, {.loop = false});
   EXPECT_TRUE(playingJustBefore(voice, start + 3 * length));
@@ -88,17 +92,17 @@ TEST_F(AudioTiming, ALoopTurnedOffFinishesThePassItIsIn) {
 }
 
 TEST_F(AudioTiming, AFinishedSoundCannotBeRevivedByAdjusting) {
-  const VoiceId voice = audio.play("click", {});
+  const VoiceId voice = audio.play("tick", {});
   at(clock.unscaledTime + 1.0);
   audio.adjust(voice, {.loop = true});
   EXPECT_FALSE(audio.isPlaying(voice));
 }
 
 TEST_F(AudioTiming, FinishedSoundsAreReleasedWhenTheNextOneStarts) {
-  audio.play("click", {});
-  audio.play("shot", {});
+  audio.play("tick", {});
+  audio.play("blip", {});
   at(clock.unscaledTime + 1.0);
-  const VoiceId later = audio.play("pickup", {});
+  const VoiceId later = audio.play("chime", {});
   EXPECT_EQ(audio.voiceCount(), 1u);
   EXPECT_TRUE(audio.isPlaying(later));
 }

@@ -2,113 +2,93 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <string>
+
+#include "audio_test_support.h"
+#include "engine/audio/audio_system.h"
 
 namespace bd::audio {
 namespace {
 
-constexpr double kFullScale = 32767.0;
-
-struct ClipCase {
-  const char* name;
-  double minSeconds;
-  double maxSeconds;
-  bool loopable;
-};
-
-constexpr ClipCase kClips[] = {
-    {"engine_hum", 0.5, 4.0, true}, {"crash", 0.3, 2.0, false}, {"shot", 0.1, 1.0, false},
-    {"pickup", 0.1, 1.0, false},    {"music", 4.0, 30.0, true}, {"click", 0.005, 0.2, false},
-};
-
-int peakOf(const Clip& clip) {
-  int peak = 0;
-  for (int16_t s : clip.samples) {
-    peak = std::max(peak, std::abs(static_cast<int>(s)));
-  }
-  return peak;
+// A design that counts how often it is made, so a test sees when the library makes it.
+ClipDesign counted(int& made, double seconds) {
+  return [&made, seconds] {
+    ++made;
+    return audio_test::toneOf({"", seconds, false});
+  };
 }
 
-double rmsOf(const Clip& clip) {
-  double sum = 0.0;
-  for (int16_t s : clip.samples) {
-    sum += static_cast<double>(s) * s;
-  }
-  return std::sqrt(sum / static_cast<double>(clip.samples.size()));
+TEST(ClipLibrary, DesignsAreMadeOnceOnFirstUseUnderTheNameTheyWereAddedWith) {
+  ClipLibrary library;
+  int made = 0;
+  ASSERT_TRUE(library.add("beep", counted(made, 0.1)));
+  EXPECT_EQ(made, 0) << "nothing is synthesised until the sounds are needed";
+  EXPECT_EQ(library.find("beep"), nullptr);
+  library.make();
+  library.make();
+  EXPECT_EQ(made, 1);
+  const Clip* beep = library.find("beep");
+  ASSERT_NE(beep, nullptr);
+  EXPECT_EQ(beep->name, "beep");
+  EXPECT_NEAR(beep->seconds(), 0.1, 1e-3);
 }
 
-int largestStepIn(const Clip& clip) {
-  int largest = 0;
-  for (size_t i = 1; i < clip.samples.size(); ++i) {
-    largest = std::max(largest, std::abs(clip.samples[i] - clip.samples[i - 1]));
-  }
-  return largest;
+TEST(ClipLibrary, ASecondDesignOfANameReplacesTheFirst) {
+  ClipLibrary library;
+  int first = 0;
+  int second = 0;
+  library.add("beep", counted(first, 0.1));
+  library.add("beep", counted(second, 0.3));
+  library.make();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  ASSERT_EQ(library.all().size(), 1u);
+  EXPECT_NEAR(library.find("beep")->seconds(), 0.3, 1e-3);
 }
 
-class AudioClips : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { library_ = ClipLibrary::generate(); }
-  static const ClipLibrary& library() { return library_; }
-
- private:
-  static inline ClipLibrary library_;
-};
-
-TEST_F(AudioClips, EachClipIsAudibleUnclippedAndOfASensibleLength) {
-  for (const ClipCase& c : kClips) {
-    SCOPED_TRACE(c.name);
-    const Clip* clip = library().find(c.name);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->sampleRate, kClipSampleRate);
-    EXPECT_GE(clip->seconds(), c.minSeconds);
-    EXPECT_LE(clip->seconds(), c.maxSeconds);
-    EXPECT_EQ(clip->loopable, c.loopable);
-    EXPECT_GE(peakOf(*clip), 0.25 * kFullScale) << "too quiet to hear";
-    EXPECT_LE(peakOf(*clip), 0.95 * kFullScale) << "at or near clipping";
-    EXPECT_GE(rmsOf(*clip), 0.02 * kFullScale) << "mostly silence";
-  }
+TEST(ClipLibrary, DesignsWithoutANameOrASoundAndLateOnesAreRefused) {
+  audio_test::LogLines log;
+  ClipLibrary library;
+  int made = 0;
+  EXPECT_FALSE(library.add("", counted(made, 0.1)));
+  EXPECT_FALSE(library.add("silence", ClipDesign{}));
+  library.make();
+  EXPECT_FALSE(library.add("late", counted(made, 0.1))) << "a playing sound keeps its clip";
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(library.all().empty());
+  EXPECT_EQ(library.find("late"), nullptr);
+  EXPECT_EQ(audio_test::countOf(log.text(), "[warning]"), 3u) << log.text();
 }
 
-TEST_F(AudioClips, LoopsRunOnWithoutAClickAndOneShotsEndAtRest) {
-  for (const ClipCase& c : kClips) {
-    SCOPED_TRACE(c.name);
-    const Clip& clip = *library().find(c.name);
-    const int first = clip.samples.front();
-    const int last = clip.samples.back();
-    if (c.loopable) {
-      EXPECT_LE(std::abs(first - last), largestStepIn(clip)) << "the loop point jumps";
-    } else {
-      EXPECT_LE(std::abs(first), 0.05 * kFullScale) << "starts with a click";
-      EXPECT_LE(std::abs(last), 0.01 * kFullScale) << "ends with a click";
-    }
+TEST(ClipLibrary, OnlyExactNamesAreFound) {
+  ClipLibrary library;
+  audio_test::TestClip hum{"hum", 0.2, true};
+  library.add("hum", [hum] { return audio_test::toneOf(hum); });
+  library.make();
+  EXPECT_NE(library.find("hum"), nullptr);
+  for (const char* name : {"", "Hum", "hu", "hum "}) {
+    EXPECT_EQ(library.find(name), nullptr) << "'" << name << "'";
   }
 }
 
-TEST_F(AudioClips, EngineHumIsALowSound) {
-  const Clip& hum = *library().find("engine_hum");
-  int crossings = 0;
-  for (size_t i = 1; i < hum.samples.size(); ++i) {
-    crossings += (hum.samples[i - 1] < 0) != (hum.samples[i] < 0) ? 1 : 0;
-  }
-  const double hertz = crossings / 2.0 / hum.seconds();
-  EXPECT_GT(hertz, 20.0);
-  EXPECT_LT(hertz, 200.0);
-}
-
-TEST_F(AudioClips, OnlyExactNamesAreFound) {
-  for (const char* name : {"", "Engine_Hum", "engine_hu", "music "}) {
-    EXPECT_EQ(library().find(name), nullptr) << "'" << name << "'";
-  }
-}
-
-TEST_F(AudioClips, EveryRunMakesTheSameSounds) {
-  const ClipLibrary again = ClipLibrary::generate();
-  ASSERT_EQ(again.all().size(), library().all().size());
-  for (size_t i = 0; i < again.all().size(); ++i) {
-    EXPECT_EQ(again.all()[i].samples, library().all()[i].samples) << again.all()[i].name;
-  }
+TEST(ClipLibrary, TheAudioSystemMakesItsClipsWhenFirstAskedAndCountsWhatPlays) {
+  Clock clock;
+  AudioSystem audio(clock);
+  int made = 0;
+  audio.addClip("beep", counted(made, 0.5));
+  audio_test::addTestClips(audio);
+  EXPECT_EQ(made, 0);
+  const VoiceId first = audio.play("beep", {});
+  audio.play("beep", {});
+  audio.play("tick", {});
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(audio.playingCount("beep"), 2u);
+  EXPECT_EQ(audio.playingCount("tick"), 1u);
+  EXPECT_EQ(audio.playingCount("hum"), 0u);
+  audio.stop(first);
+  EXPECT_EQ(audio.playingCount("beep"), 1u);
+  clock.unscaledTime += 0.6;
+  EXPECT_EQ(audio.playingCount("beep"), 0u) << "a finished sound is not counted";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio_test_support.h"
 #include "engine/audio/audio_system.h"
 
 // This machine has no sound card, but OpenAL Soft can write what it would play to a WAV file.
@@ -62,11 +63,12 @@ TEST(AudioOnADevice, ChildRun) {
   }
   Clock clock;
   AudioSystem audio(clock);
+  audio_test::addTestClips(audio);
   audio.start(AudioMode::Device);
   ASSERT_TRUE(audio.deviceOpen());
-  const VoiceId music = audio.play("music", {.loop = true});
+  const VoiceId tune = audio.play("tune", {.loop = true});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  audio.stop(music);
+  audio.stop(tune);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
 }
 
@@ -89,9 +91,9 @@ TEST(AudioOnADevice, TheWaveWriterHearsPlayAndStop) {
 
   ASSERT_EQ(status, 0) << said;
   ASSERT_GE(samples.size(), static_cast<size_t>(0.6 * kRate)) << said;
-  EXPECT_GT(peakBetween(samples, 0.0, 0.25), 3000) << "the music was not heard";
+  EXPECT_GT(peakBetween(samples, 0.0, 0.25), 3000) << "the tune was not heard";
   // OpenAL Soft dithers its 16-bit output, so silence reads as the odd sample of 1 or 2.
-  EXPECT_LT(peakBetween(samples, 0.5, 0.65), 100) << "the music went on after it was stopped";
+  EXPECT_LT(peakBetween(samples, 0.5, 0.65), 100) << "the tune went on after it was stopped";
 }
 
 }  // namespace

@@ -175,5 +175,21 @@ TEST_F(SceneLoad, TimersOfASurvivorGoOnAfterTheLoad) {
   }
 }
 
+TEST_F(SceneLoad, AHookTellsItsSceneGoingFromItsObjectBeingSwitchedOff) {
+  Probe* plain = scene().findByName("plain")->get<Probe>();
+  std::vector<bool> unloadingSeen;
+  plain->actions["disable"] = [&](Probe& self) {
+    unloadingSeen.push_back(self.scene().unloading());
+  };
+  frames(1);
+  plain->gameObject().setActive(false);
+  plain->gameObject().setActive(true);
+  EXPECT_FALSE(scene().unloading());
+  engine->requestLoad("Second");
+  frames(1);
+  EXPECT_EQ(unloadingSeen, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(scene().unloading()) << "the new scene runs";
+}
+
 }  // namespace
 }  // namespace bd::core_test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../audio/audio_test_support.h"
 #include "../core/engine_fixture.h"
 #include "engine/ui/bind.h"
 #include "engine/ui/ui_system.h"
@@ -170,6 +171,38 @@ TEST_F(Clicks, ButtonThatBecomesUnusableWhileHeldIsReleasedWithoutAClick) {
   ok.interactable = false;
   frames(1);
   EXPECT_EQ(log, (Strings{"ok.press", "ok.release"}));
+}
+
+TEST_F(Clicks, AClickPlaysTheButtonsClickSoundAndNothingElseDoes) {
+  audio_test::addTestClips(engine->audio());
+  Button& loud = pingButton("loud");
+  loud.clickSound = "tick";
+  Button& quiet = pingButton("quiet");
+  quiet.layout.anchor = {1.0f, 1.0f};  // out of the way of the tap below
+  engine->ui().click(quiet);
+  EXPECT_EQ(engine->audio().voiceCount(), 0u) << "a button without a sound is silent";
+  loud.press();
+  loud.release();
+  EXPECT_EQ(engine->audio().playingCount("tick"), 0u) << "a press and a release alone";
+  engine->input().queueTap(kCentre);
+  frames(1);
+  loud.interactable = false;
+  frames(1);
+  EXPECT_EQ(engine->audio().playingCount("tick"), 0u) << "released without a click";
+  loud.interactable = true;
+  engine->ui().click(loud);
+  EXPECT_EQ(engine->audio().playingCount("tick"), 1u);
+  EXPECT_EQ(handler->pings, 2) << "the quiet click and the loud one";
+}
+
+TEST_F(Clicks, TheClickSoundIsHeardOutAfterTheClickRemovesTheButton) {
+  audio_test::addTestClips(engine->audio());
+  Button& once = button("once");
+  once.clickSound = "blip";
+  once.onClick.bind("vanish", nullptr, [&] { scene().destroyNow(once.gameObject()); });
+  engine->ui().click(once);
+  frames(1);
+  EXPECT_EQ(engine->audio().playingCount("blip"), 1u);
 }
 
 class Binding : public UiTest {};

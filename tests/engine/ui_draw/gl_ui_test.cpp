@@ -37,7 +37,7 @@ class GlUiTest : public core_test::EngineTest {
     }
     fontFile_ = findFont("");
     std::string uiError;
-    ui_ = UiRenderer::create(fontFile_, uiError);
+    ui_ = UiRenderer::create(fontFile_, sprites_, uiError);
     ASSERT_NE(ui_, nullptr) << uiError;
     startWith([](Scene&) {});
   }
@@ -96,6 +96,7 @@ class GlUiTest : public core_test::EngineTest {
   }
 
   std::unique_ptr<Window> window_;
+  SpriteRecipes sprites_;
   std::unique_ptr<UiRenderer> ui_;
   std::filesystem::path fontFile_;
   std::vector<unsigned char> pixels_;
@@ -135,14 +136,14 @@ TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
   GameObject& shown = scene().create("Shown");
   shown.add<ui::Canvas>();
   auto& bar = scene().create("Bar", &shown).add<ui::Image>();
-  bar.sprite = "coin";
+  bar.sprite = "disc";
   bar.colour = {1, 1, 1, 1};
   bar.layout = {{0, 0}, {240, 120}, {100, 100}, false};
   bar.fillMethod = ui::FillMethod::Horizontal;
   bar.fill = 0.5f;
   drawFrame();
   expectColour(at(100, 120), kBackground, "the hidden button");
-  EXPECT_NE(at(225, 120).r, kBackground.r) << "the kept left half of the coin";
+  EXPECT_NE(at(225, 120).r, kBackground.r) << "the kept left half of the disc";
   expectColour(at(255, 120), kBackground, "the cut right half");
   bar.fillMethod = ui::FillMethod::Radial;
   bar.fill = 0.25f;  // the quarter clockwise from the top: the top right
@@ -154,13 +155,13 @@ TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
 
 TEST_F(GlUiTest, WithoutAFontTheInterfaceStillDrawsAndSaysWhatToInstall) {
   std::string error;
-  ui_ = UiRenderer::create("/nonexistent/Font.ttf", error);
+  ui_ = UiRenderer::create("/nonexistent/Font.ttf", sprites_, error);
   ASSERT_NE(ui_, nullptr);
   EXPECT_FALSE(ui_->hasFont());
   EXPECT_NE(error.find("/nonexistent/Font.ttf"), std::string::npos) << error;
   EXPECT_NE(error.find(kFontPackage), std::string::npos) << error;
   error.clear();
-  EXPECT_NE(UiRenderer::create("", error), nullptr);
+  EXPECT_NE(UiRenderer::create("", sprites_, error), nullptr);
   EXPECT_NE(error.find(kFontPackage), std::string::npos) << error;
 
   GameObject& canvas = scene().create("Canvas");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../core/engine_fixture.h"
-#include "engine/render/sprite_maker.h"
+#include "engine/render/sprite_recipes.h"
 #include "engine/render/ui_draw_order.h"
 #include "engine/render/ui_widget_painter.h"
 
@@ -44,7 +44,19 @@ class UiPainting : public core_test::EngineTest {
     return out;
   }
 
-  SpriteAtlas atlas = SpriteAtlas::build();
+  // A nine-sliced frame and a picture stretched whole, besides the engine's own sprites.
+  static SpriteRecipes testSprites() {
+    SpriteRecipes recipes;
+    const SpritePainter white = [](PixelCanvas& canvas) {
+      fillShape(canvas, {}, [](Vec2) { return -1.0f; });
+    };
+    recipes.add({"frame", 128, 64, 22.0f, white});
+    recipes.add({"picture", 128, 128, 0.0f, white});
+    return recipes;
+  }
+
+  SpriteRecipes recipes = testSprites();
+  SpriteAtlas atlas = SpriteAtlas::build(recipes);
 };
 
 using Names = std::vector<std::string>;
@@ -119,7 +131,7 @@ TEST_F(UiPainting, ButtonDrawsItsImageOnceInItsOwnStateAndTintedByIt) {
   GameObject& root = canvas("root", 0);
   GameObject& object = scene().create("play", &root);
   auto& picture = object.add<ui::Image>();
-  picture.sprite = "button";
+  picture.sprite = "frame";
   picture.colour = {0.5f, 1.0f, 1.0f, 1.0f};
   auto& b = object.add<ui::Button>();
   b.image = &picture;
@@ -144,7 +156,7 @@ struct FillCase {
 TEST_F(UiPainting, ImageFillReachesTheShader) {
   GameObject& root = canvas("root", 0);
   auto& bar = widget<ui::Image>("bar", root);
-  bar.sprite = "coin";  // stretched whole: one quad
+  bar.sprite = "picture";  // stretched whole: one quad
   const FillCase cases[] = {
       {ui::FillMethod::None, 0.3f, {0, 1}},        {ui::FillMethod::Horizontal, 0.25f, {1, 0.25f}},
       {ui::FillMethod::Radial, 0.75f, {2, 0.75f}}, {ui::FillMethod::Horizontal, 7.0f, {1, 1}},
@@ -165,11 +177,11 @@ TEST_F(UiPainting, ImageFillReachesTheShader) {
 TEST_F(UiPainting, NineSliceKeepsCornersAtTheirPixelSize) {
   GameObject& root = canvas("root", 0);
   auto& panel = widget<ui::Image>("panel", root);
-  panel.sprite = "panel";
+  panel.sprite = "frame";
   panel.layout.size = {600, 400};
   const UiQuads quads = paint({&panel});
   ASSERT_EQ(quads.vertices().size(), 54u);
-  const float border = specOf("panel").border;
+  const float border = recipes.recipeOf("frame").border;
   // The first quad is the bottom left corner.
   EXPECT_FLOAT_EQ(quads.vertices()[2].position.x - quads.vertices()[0].position.x, border);
   EXPECT_FLOAT_EQ(quads.vertices()[2].position.y - quads.vertices()[0].position.y, border);

@@ -5,13 +5,14 @@
 #include "../game_fixture.h"
 #include "game/on_foot/player_cont.h"
 #include "game/state/money.h"
+#include "game/state/roster.h"
 
 namespace bd::testing {
 namespace {
 
 using game::GameManager;
 
-// Eight characters with a fire camera, a normal camera and an animation controller each, of
+// The game's characters, with a fire camera, a normal camera and an animation controller each, of
 // which `inPlay` is active; the weapon controls; a wallet and a player to feed.
 class GameManagerTest : public GameFixture {
  protected:
@@ -19,10 +20,10 @@ class GameManagerTest : public GameFixture {
   void build(int inPlay) {
     play([this, inPlay](Scene& s) {
       manager = &s.create("GameManager").add<GameManager>();
-      for (int i = 0; i < 8; ++i) {
+      for (size_t i = 0; i < game::kCharacterCount; ++i) {
         const std::string n = std::to_string(i);
         GameObject& person = s.create("Person" + n);
-        person.setActive(i == inPlay);
+        person.setActive(static_cast<int>(i) == inPlay);
         manager->PlayerConts.push_back(&person);
         manager->PlayerContsCamera.push_back(&s.create("Fire" + n).add<render::Camera>());
         manager->palyerContNormalCamera.push_back(&s.create("Normal" + n).add<render::Camera>());

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/sprite_painters.h"
+#include "scenes/art/painters.h"
 
-namespace bd::render::painters {
+namespace bd::scenes::art {
+
+using namespace render;
 
 namespace {
 
@@ -144,4 +146,4 @@ void loadingBackground(PixelCanvas& canvas) {
   });
 }
 
-}  // namespace bd::render::painters
+}  // namespace bd::scenes::art

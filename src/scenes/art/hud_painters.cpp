@@ -1,20 +1,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/sprite_painters.h"
+#include "scenes/art/painters.h"
 
 // The pictures of the city's on-screen controls and pickups.
-namespace bd::render::painters {
+namespace bd::scenes::art {
+
+using namespace render;
 
 namespace {
 
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kShadow{0.05f, 0.07f, 0.12f, 0.55f};
 constexpr float kPi = 3.14159265f;
-
-float shorterSide(const PixelCanvas& canvas) {
-  return std::min(canvas.size().x, canvas.size().y);
-}
 
 // The dark round plate that every weapon picture sits on, so it reads over any scenery.
 void roundPlate(PixelCanvas& canvas) {
@@ -222,4 +220,4 @@ void tapHint(PixelCanvas& canvas, int frame, int frames) {
   fillShape(canvas, {1, 1, 1, 0.9f}, [&](Vec2 p) { return circleDistance(p, c, m * 0.08f); });
 }
 
-}  // namespace bd::render::painters
+}  // namespace bd::scenes::art

@@ -2,21 +2,17 @@
 
 #include "engine/render/sprite_paint.h"
 
-// The painters behind the sprite names; each fills the whole canvas it is given.
-namespace bd::render::painters {
+// The painters of the game's own pictures; each fills the whole canvas it is given.
+namespace bd::scenes::art {
 
-void roundedFrame(PixelCanvas& canvas);  // the default: a plain white rounded rectangle
+using render::PixelCanvas;
+
+// The menus' frames and icons.
 void button(PixelCanvas& canvas);
 void panel(PixelCanvas& canvas);
 void coin(PixelCanvas& canvas);
 void lock(PixelCanvas& canvas);
-void joystickBase(PixelCanvas& canvas);
-void joystickKnob(PixelCanvas& canvas);
-void wheel(PixelCanvas& canvas);
-void arrow(PixelCanvas& canvas, bool pointsLeft);
 void loadingBar(PixelCanvas& canvas);
-void caret(PixelCanvas& canvas);
-void disc(PixelCanvas& canvas);
 
 // The city's on-screen controls and pickups.
 void weaponBomb(PixelCanvas& canvas);
@@ -34,8 +30,9 @@ void mapFrame(PixelCanvas& canvas);
 void coinSpin(PixelCanvas& canvas, int frame, int frames);
 void tapHint(PixelCanvas& canvas, int frame, int frames);
 
+// The menus' backdrops.
 enum class TimeOfDay { Day, Dusk, Night };
 void cityMenu(PixelCanvas& canvas, TimeOfDay time);
 void loadingBackground(PixelCanvas& canvas);
 
-}  // namespace bd::render::painters
+}  // namespace bd::scenes::art

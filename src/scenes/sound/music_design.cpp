@@ -1,10 +1,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/audio/clip_designs.h"
 #include "engine/audio/clip_synth.h"
+#include "scenes/sound/clip_designs.h"
 
-namespace bd::audio::designs {
+namespace bd::scenes::sound {
+
+namespace synth = audio::synth;
 
 namespace {
 
@@ -62,16 +64,15 @@ void addBar(synth::Signal& into, const Chord& chord, double barStart) {
 
 }  // namespace
 
-Clip music() {
+audio::Clip music() {
   synth::Signal loop = synth::silence(kBar * kProgression.size());
   for (size_t bar = 0; bar < kProgression.size(); ++bar) {
     addBar(loop, kProgression[bar], static_cast<double>(bar) * kBar);
   }
-  Clip clip;
-  clip.name = "music";
+  audio::Clip clip;
   clip.samples = synth::toPcm(loop, 0.5f);
   clip.loopable = true;
   return clip;
 }
 
-}  // namespace bd::audio::designs
+}  // namespace bd::scenes::sound

@@ -1,12 +1,14 @@
-#include "engine/audio/clip_designs.h"
+#include "scenes/sound/clip_designs.h"
 
 #include <random>
 #include <utility>
 
 #include "engine/audio/clip_synth.h"
 
-namespace bd::audio::designs {
+namespace bd::scenes::sound {
 
+using audio::Clip;
+namespace synth = audio::synth;
 using synth::Signal;
 using synth::strike;
 using synth::Tone;
@@ -15,17 +17,16 @@ using synth::Tone;
 
 namespace {
 
-Clip finish(std::string name, const Signal& signal, float peak, bool loopable) {
+Clip finish(const Signal& signal, float peak, bool loopable) {
   Clip clip;
-  clip.name = std::move(name);
   clip.samples = synth::toPcm(signal, peak);
   clip.loopable = loopable;
   return clip;
 }
 
-Clip oneShot(std::string name, Signal signal, float peak) {
+Clip oneShot(Signal signal, float peak) {
   synth::fadeOut(signal, 0.005);
-  return finish(std::move(name), signal, peak, false);
+  return finish(signal, peak, false);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ Clip engineHum() {
   for (const Partial& p : kPartials) {
     synth::addDrone(hum, p.hertz, p.amplitude, p.phase);
   }
-  return finish("engine_hum", hum, 0.5f, true);
+  return finish(hum, 0.5f, true);
 }
 
 Clip crash() {
@@ -73,7 +74,7 @@ Clip crash() {
   for (const Tone& tone : debris) {
     synth::addTone(sound, tone);
   }
-  return oneShot("crash", std::move(sound), 0.85f);
+  return oneShot(std::move(sound), 0.85f);
 }
 
 Clip shot() {
@@ -82,7 +83,7 @@ Clip shot() {
   synth::addNoise(sound, random, 1.0, 0.6, strike(0.0005, 0.035));
   synth::addNoise(sound, random, 0.5, 0.08, strike(0.01, 0.12));
   synth::addGlide(sound, 160, 55, 0.25, 0.7, strike(0.001, 0.05));
-  return oneShot("shot", std::move(sound), 0.85f);
+  return oneShot(std::move(sound), 0.85f);
 }
 
 Clip pickup() {
@@ -105,7 +106,7 @@ Clip pickup() {
   for (const Tone& note : notes) {
     synth::addTone(sound, note);
   }
-  return oneShot("pickup", std::move(sound), 0.8f);
+  return oneShot(std::move(sound), 0.8f);
 }
 
 Clip click() {
@@ -115,7 +116,7 @@ Clip click() {
       sound,
       {.frequency = 1800, .amplitude = 0.6, .length = 0.04, .envelope = strike(0.0005, 0.006)});
   synth::addNoise(sound, random, 0.4, 0.7, strike(0.0002, 0.003));
-  return oneShot("click", std::move(sound), 0.6f);
+  return oneShot(std::move(sound), 0.6f);
 }
 
-}  // namespace bd::audio::designs
+}  // namespace bd::scenes::sound

@@ -1,0 +1,204 @@
+#include "engine/render/sprite_recipes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../audio/audio_test_support.h"
+#include "engine/render/sprite_atlas.h"
+#include "sprite_digest.h"
+
+namespace bd::render {
+namespace {
+
+// The pictures the engine's own widgets are drawn with.
+const char* const kWidgetSprites[] = {
+    "joystick_base", "joystick_knob",  "wheel", "arrow_left",
+    "arrow_right",   "dropdown_caret", "disc",
+};
+
+struct Coverage {
+  size_t opaque = 0;  // pixels with any alpha
+  bool varied = false;
+};
+
+Coverage coverageOf(const std::vector<uint8_t>& rgba) {
+  Coverage c;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    c.opaque += rgba[i + 3] > 0 ? 1 : 0;
+    for (size_t k = 0; k < 4; ++k) {
+      c.varied = c.varied || rgba[i + k] != rgba[k];
+    }
+  }
+  return c;
+}
+
+// A test's own picture: one solid colour over the whole canvas.
+SpritePainter solid(Rgba colour) {
+  return [colour](PixelCanvas& canvas) {
+    canvas.paint([colour](Vec2, float& coverage) {
+      coverage = 1.0f;
+      return colour;
+    });
+  };
+}
+
+std::vector<uint8_t> pixelOf(Rgba colour) {
+  PixelCanvas one(1, 1);
+  solid(colour)(one);
+  return one.bytes();
+}
+
+TEST(SpriteRecipes, TheEngineKnowsItsWidgetsPicturesAndNothingOfAGame) {
+  const SpriteRecipes recipes;
+  const std::vector<uint8_t> fallback = recipes.paint("no such sprite", 96, 48);
+  for (const char* name : kWidgetSprites) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(recipes.knows(name));
+    const std::vector<uint8_t> pixels = recipes.paint(name, 96, 48);
+    ASSERT_EQ(pixels.size(), 96u * 48u * 4u);
+    const Coverage c = coverageOf(pixels);
+    EXPECT_GT(c.opaque, 96u * 48u / 20) << "some of it at least is painted";
+    EXPECT_TRUE(c.varied);
+    EXPECT_NE(pixels, fallback) << "it has a painter of its own";
+  }
+  EXPECT_EQ(recipes.all().size(), std::size(kWidgetSprites) + 1) << "the default besides";
+  EXPECT_FALSE(recipes.knows("button"));
+}
+
+TEST(SpriteRecipes, UnknownNamesGetTheWhiteRoundedRectangle) {
+  const SpriteRecipes recipes;
+  const std::vector<uint8_t> unknown = recipes.paint("not_a_sprite", 64, 40);
+  EXPECT_EQ(unknown, recipes.paint(kDefaultSprite, 64, 40));
+  EXPECT_EQ(unknown, recipes.paint("", 64, 40));
+  EXPECT_FALSE(recipes.knows("not_a_sprite"));
+  ASSERT_EQ(unknown.size(), 64u * 40u * 4u);
+  // White and solid in the middle, so an image's colour tints it; clear in the corner.
+  const size_t middle = (20u * 64u + 32u) * 4u;
+  EXPECT_EQ(unknown[middle], 255);
+  EXPECT_EQ(unknown[middle + 1], 255);
+  EXPECT_EQ(unknown[middle + 2], 255);
+  EXPECT_EQ(unknown[middle + 3], 255);
+  EXPECT_EQ(unknown[3], 0);
+  EXPECT_EQ(&recipes.recipeOf("not_a_sprite"), &recipes.recipeOf(kDefaultSprite));
+}
+
+TEST(SpriteRecipes, AddedRecipesArePaintedByTheirPainterAndReplaceInPlace) {
+  SpriteRecipes recipes;
+  const size_t builtIn = recipes.all().size();
+  ASSERT_TRUE(recipes.add({"red", 16, 8, 2.0f, solid({1, 0, 0, 1})}));
+  EXPECT_TRUE(recipes.knows("red"));
+  EXPECT_EQ(recipes.recipeOf("red").border, 2.0f);
+  EXPECT_EQ(recipes.paint("red", 3, 1),
+            (std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}));
+  ASSERT_TRUE(recipes.add({"red", 32, 32, 0.0f, solid({0, 0, 1, 1})}));
+  EXPECT_EQ(recipes.all().size(), builtIn + 1);
+  EXPECT_EQ(recipes.all().back().width, 32);
+  EXPECT_EQ(recipes.paint("red", 1, 1), pixelOf({0, 0, 1, 1}));
+  // A game may give the default a look of its own; it still stands in for unknown names.
+  ASSERT_TRUE(recipes.add({std::string(kDefaultSprite), 64, 64, 10.0f, solid({0, 1, 0, 1})}));
+  EXPECT_EQ(recipes.all().front().name, kDefaultSprite);
+  EXPECT_EQ(recipes.paint("mystery", 1, 1), pixelOf({0, 1, 0, 1}));
+}
+
+struct RefusedCase {
+  const char* why;
+  SpriteRecipe recipe;
+};
+
+TEST(SpriteRecipes, RecipesThatCannotBeMadeAreRefusedAndSaySo) {
+  const RefusedCase cases[] = {
+      {"no name", {"", 8, 8, 0.0f, solid({1, 1, 1, 1})}},
+      {"no painter", {"blank", 8, 8, 0.0f, {}}},
+      {"no width", {"thin", 0, 8, 0.0f, solid({1, 1, 1, 1})}},
+      {"negative height", {"flat", 8, -1, 0.0f, solid({1, 1, 1, 1})}},
+      {"too wide", {"huge", kMaxSpriteSide + 1, 8, 0.0f, solid({1, 1, 1, 1})}},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    audio_test::LogLines log;
+    SpriteRecipes recipes;
+    const size_t before = recipes.all().size();
+    EXPECT_FALSE(recipes.add(c.recipe));
+    EXPECT_EQ(recipes.all().size(), before);
+    if (!c.recipe.name.empty()) {
+      EXPECT_FALSE(recipes.knows(c.recipe.name));
+    }
+    EXPECT_EQ(audio_test::countOf(log.text(), "[warning]"), 1u) << log.text();
+  }
+}
+
+TEST(SpriteRecipes, SizesThatCannotBeMadeGiveNothing) {
+  const SpriteRecipes recipes;
+  EXPECT_TRUE(recipes.paint("disc", 0, 10).empty());
+  EXPECT_TRUE(recipes.paint("disc", 10, -1).empty());
+  EXPECT_TRUE(recipes.paint("disc", 100000, 10).empty());
+  EXPECT_EQ(recipes.paint("disc", 1, 1).size(), 4u);
+}
+
+// The engine's own pictures as its painters make them today.
+constexpr testing::StoredDigest kWidgetDigests[] = {
+    {"default", 0x6c2b66048b289755ull},        {"joystick_base", 0x55aaadf9b2f7f155ull},
+    {"joystick_knob", 0xc4c6ca2bac3837a4ull},  {"wheel", 0x81f6b673792fd77dull},
+    {"arrow_left", 0xc93edebf8a5966c1ull},     {"arrow_right", 0xba38aa0fa8ad3e51ull},
+    {"dropdown_caret", 0x6b256a1a7d53f08dull}, {"disc", 0x047605cadc145de5ull},
+};
+
+TEST(SpriteRecipes, EveryRunPaintsTheStoredPixels) {
+  testing::expectStoredPixels(SpriteRecipes(), kWidgetDigests);
+}
+
+// Every sprite at its recipe's size, in a place of its own, with the made sprite's pixels.
+void expectEverySpriteInPlace(const SpriteRecipes& recipes, const SpriteAtlas& atlas) {
+  ASSERT_EQ(atlas.pixels().size(),
+            static_cast<size_t>(atlas.width()) * static_cast<size_t>(atlas.height()) * 4u);
+  std::vector<std::pair<Vec2, Vec2>> placed;
+  for (const SpriteRecipe& recipe : recipes.all()) {
+    SCOPED_TRACE(recipe.name);
+    const AtlasSprite& sprite = atlas.find(recipe.name);
+    EXPECT_EQ(sprite.size, Vec2(recipe.width, recipe.height));
+    EXPECT_EQ(sprite.border, recipe.border);
+    EXPECT_GE(sprite.uvTopLeft.x, 0.0f);
+    EXPECT_GE(sprite.uvTopLeft.y, 0.0f);
+    EXPECT_LE(sprite.uvBottomRight.x, 1.0f);
+    EXPECT_LE(sprite.uvBottomRight.y, 1.0f);
+    for (const auto& [otherMin, otherMax] : placed) {
+      const bool apart = sprite.uvBottomRight.x <= otherMin.x || otherMax.x <= sprite.uvTopLeft.x ||
+                         sprite.uvBottomRight.y <= otherMin.y || otherMax.y <= sprite.uvTopLeft.y;
+      EXPECT_TRUE(apart);
+    }
+    placed.emplace_back(sprite.uvTopLeft, sprite.uvBottomRight);
+    // The pixel at the sprite's centre is the made sprite's centre pixel.
+    const std::vector<uint8_t> made = recipes.paint(recipe.name, recipe.width, recipe.height);
+    const int sx = recipe.width / 2;
+    const int sy = recipe.height / 2;
+    const int ax = static_cast<int>(sprite.uvTopLeft.x * static_cast<float>(atlas.width())) + sx;
+    const int ay = static_cast<int>(sprite.uvTopLeft.y * static_cast<float>(atlas.height())) + sy;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(atlas.pixels()[(static_cast<size_t>(ay) * atlas.width() + ax) * 4 + k],
+                made[(static_cast<size_t>(sy) * recipe.width + sx) * 4 + k]);
+    }
+  }
+}
+
+TEST(SpriteAtlas, HoldsEverySpriteAsMadeInItsOwnPlace) {
+  SpriteRecipes recipes;
+  recipes.add({"red", 40, 20, 6.0f, solid({1, 0, 0, 1})});
+  recipes.add({"blue", 300, 90, 0.0f, solid({0, 0, 1, 1})});
+  const SpriteAtlas atlas = SpriteAtlas::build(recipes);
+  expectEverySpriteInPlace(recipes, atlas);
+  EXPECT_EQ(&atlas.find("mystery"), &atlas.find(kDefaultSprite));
+}
+
+TEST(SpriteAtlas, ASpriteWiderThanTheUsualAtlasStillFits) {
+  SpriteRecipes recipes;
+  recipes.add({"banner", 2000, 64, 0.0f, solid({0, 1, 0, 1})});
+  recipes.add({"strip", 1500, 16, 0.0f, solid({1, 0, 1, 1})});
+  const SpriteAtlas atlas = SpriteAtlas::build(recipes);
+  EXPECT_GE(atlas.width(), 2000);
+  expectEverySpriteInPlace(recipes, atlas);
+}
+
+}  // namespace
+}  // namespace bd::render
