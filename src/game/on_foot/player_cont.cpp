@@ -102,8 +102,11 @@ void PlayerCont::testGround() {
 }
 
 void PlayerCont::fall(float dt) {
+  // On the ground the fall factor is the speed that holds the player down; adding it instead
+  // would let the downward speed grow while standing, and the first step off a kerb would drop
+  // the player as if from a great height.
   if (isGraunded && velocity.y < 0.0f) {
-    velocity.y += -0.5f * dusmeHizi;
+    velocity.y = -0.5f * dusmeHizi;
   }
   velocity.y += gravity * dt;
   if (charCont) {

@@ -95,22 +95,42 @@ TEST_F(PlayerContTest, WalksAlongItsOwnAxesWithTheStick) {
   }
 }
 
-TEST_F(PlayerContTest, GravityBuildsUpWhileTheStickIsCentred) {
-  player->dusmeHizi = 0.0f;
-  frames(60);
-  EXPECT_NEAR(player->velocity.y, -9.81f * 61.0f / 60.0f, 0.01f);
-  EXPECT_EQ(player->velocity.x, 0.0f);
-  EXPECT_EQ(player->velocity.z, 0.0f);
+TEST_F(PlayerContTest, StandingHoldsTheDownwardSpeedAtTheFallFactor) {
+  // On the ground each frame starts again from the fall factor; only this frame's gravity adds.
+  struct Case {
+    float dusmeHizi;
+    float heldSpeed;
+  };
+  for (const Case c : {Case{0.0f, 0.0f}, Case{4.0f, -2.0f}}) {
+    SCOPED_TRACE(c.dusmeHizi);
+    build(Vec3(0.0f));
+    player->dusmeHizi = c.dusmeHizi;
+    frames(30 * 60);  // half a minute standing
+    EXPECT_NEAR(player->velocity.y, c.heldSpeed - 9.81f / 60.0f, 1e-4f);
+    EXPECT_NEAR(at().y, kStanding, 0.05f);
+    EXPECT_EQ(player->velocity.x, 0.0f);
+    EXPECT_EQ(player->velocity.z, 0.0f);
+  }
 }
 
-TEST_F(PlayerContTest, TheFallFactorAddsOnTheGroundOnlyWhileFalling) {
+TEST_F(PlayerContTest, TheFallFactorIsSetOnTheGroundOnlyWhileFalling) {
   player->gravity = -1.0f;
   player->dusmeHizi = 4.0f;
   player->velocity = Vec3(0.0f);
   frames(1, 0.5f);  // grounded but not yet falling: gravity alone
   EXPECT_FLOAT_EQ(player->velocity.y, -0.5f);
   frames(1, 0.5f);
-  EXPECT_FLOAT_EQ(player->velocity.y, -0.5f - 2.0f - 0.5f);
+  EXPECT_FLOAT_EQ(player->velocity.y, -2.0f - 0.5f);
+}
+
+TEST_F(PlayerContTest, AfterStandingLongTheGroundGivingWayFallsAsABodyFalls) {
+  frames(30 * 60);
+  const float before = at().y;
+  scene().findByName("Ground")->setActive(false);
+  frames(30);  // half a second of free fall: about 1.2 m, not hundreds
+  const float dropped = before - at().y;
+  EXPECT_GT(dropped, 0.9f);
+  EXPECT_LT(dropped, 1.6f);
 }
 
 TEST_F(PlayerContTest, HitsAndPickUpsMoveLifeAndTheDeathImage) {
