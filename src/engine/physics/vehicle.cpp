@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/exact_ray.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -14,14 +15,17 @@ namespace bd::physics {
 
 namespace {
 
-// Wheels look for the road, not for their own car body or for trigger volumes.
+// Wheels look for the road, not for their own car body or for trigger volumes, and find it
+// where it is: a wheel resting on a wide slab sits at the height its suspension says.
 struct RoadRaycaster : btVehicleRaycaster {
   RoadRaycaster(btDiscreteDynamicsWorld& inWorld, const btCollisionObject& ownBody)
       : world(inWorld), chassis(ownBody) {}
 
   struct RoadOnly : btCollisionWorld::ClosestRayResultCallback {
     RoadOnly(const btVector3& from, const btVector3& to, const btCollisionObject& ownBody)
-        : ClosestRayResultCallback(from, to), chassis(ownBody) {}
+        : ClosestRayResultCallback(from, to), chassis(ownBody) {
+      useExactConvexTest(*this);
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       return object != &chassis && object->hasContactResponse();

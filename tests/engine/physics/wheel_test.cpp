@@ -74,5 +74,58 @@ TEST_F(PhysicsWheels, AWheelWithoutABodyDoesNothing) {
   EXPECT_TRUE(wheels[1]->isGrounded());
 }
 
+struct SlabCase {
+  const char* what;
+  Vec3 slabSize;
+  Vec3 carAt;  // over the slab, whose top is at y 0
+};
+
+// A wheel's ray lands on a wide slab where the slab is, so the car rests at the height its
+// springs say: anchor = top + radius + rest length - the weight each spring carries / its rate.
+class WheelsOnASlab : public PhysicsTest, public ::testing::WithParamInterface<SlabCase> {};
+
+TEST_P(WheelsOnASlab, RestAtTheHeightTheirSuspensionSays) {
+  const SlabCase& c = GetParam();
+  constexpr float kMass = 1200.0f;
+  std::vector<WheelCollider*> wheels;
+  physics::RigidBody* car = nullptr;
+  startWith([&](Scene& s) {
+    staticBox(s, "slab", Vec3(0.0f, -c.slabSize.y * 0.5f, 0.0f), c.slabSize);
+    car = &dynamicBox(s, "car", c.carAt + Vec3(0.0f, 0.8f, 0.0f), Vec3(1.8f, 0.4f, 4.0f));
+    car->setMass(kMass);
+    for (Vec3 corner : {Vec3(-0.9f, 0.0f, 1.3f), Vec3(0.9f, 0.0f, 1.3f), Vec3(-0.9f, 0.0f, -1.3f),
+                        Vec3(0.9f, 0.0f, -1.3f)}) {
+      GameObject& hub = s.create("wheel", &car->gameObject());
+      hub.setLocalPosition(corner);
+      auto& wheel = hub.add<WheelCollider>();
+      wheel.radius = 0.34f;
+      wheel.suspensionDistance = 0.25f;
+      wheel.spring = 40000.0f;
+      wheel.damper = 5000.0f;
+      wheels.push_back(&wheel);
+    }
+  });
+  steps(250);
+  const WheelCollider& any = *wheels.front();
+  const float compression = kMass * 9.81f / 4.0f / any.spring;
+  const float expected = any.radius + any.suspensionDistance - compression;
+  EXPECT_NEAR(car->gameObject().position().y, expected, 0.01f) << c.what;
+  for (const WheelCollider* wheel : wheels) {
+    EXPECT_TRUE(wheel->isGrounded()) << c.what;
+    EXPECT_NEAR(wheel->worldPose().position.y, wheel->radius, 0.01f) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WideGround, WheelsOnASlab,
+    ::testing::Values(
+        SlabCase{"the middle of a 200 m slab", {200.0f, 1.0f, 200.0f}, Vec3(0.0f)},
+        SlabCase{"off the middle of a 500 m slab", {500.0f, 1.0f, 500.0f}, {30.0f, 0.0f, 20.0f}},
+        SlabCase{"a 6 m deep slab", {300.0f, 6.0f, 200.0f}, {60.0f, 0.0f, -40.0f}},
+        SlabCase{"a kilometre-wide slab", {1000.0f, 1.0f, 1000.0f}, Vec3(10.0f, 0.0f, 10.0f)}),
+    [](const ::testing::TestParamInfo<SlabCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
+
 }  // namespace
 }  // namespace bd::physics_test
