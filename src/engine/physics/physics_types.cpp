@@ -64,6 +64,7 @@ void describePhysicsTypes(TypeRegistry& types) {
       .field("spring", &WheelCollider::spring)
       .field("damper", &WheelCollider::damper)
       .field("friction", &WheelCollider::friction)
+      .field("rollInfluence", &WheelCollider::rollInfluence)
       .field("motorTorque", &WheelCollider::motorTorque)
       .field("brakeTorque", &WheelCollider::brakeTorque)
       .field("steerAngle", &WheelCollider::steerAngle)

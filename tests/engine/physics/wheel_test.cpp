@@ -60,6 +60,23 @@ TEST_F(PhysicsWheels, MotorTorqueDrivesForwardAndBrakesStopIt) {
   EXPECT_LT(car->speed(), 0.1f);
 }
 
+TEST_F(PhysicsWheels, AHeldBrakeStopsADrivenWheelToo) {
+  drive(400.0f, 0.0f, 0.0f);
+  steps(100);
+  ASSERT_GT(car->velocity().z, 1.0f);
+  drive(400.0f, 4000.0f, 0.0f);
+  steps(150);
+  EXPECT_LT(car->speed(), 0.1f);
+  // A motor stronger than the brake pulls through it, more slowly than without the brake.
+  drive(4000.0f, 3000.0f, 0.0f);
+  steps(50);
+  const float through = car->velocity().z;
+  drive(4000.0f, 0.0f, 0.0f);
+  steps(50);
+  EXPECT_GT(through, 0.2f);
+  EXPECT_GT(car->velocity().z - through, through * 2.0f);
+}
+
 TEST_F(PhysicsWheels, APositiveSteerAngleTurnsRight) {
   drive(400.0f, 0.0f, 20.0f);
   steps(150);
@@ -72,6 +89,41 @@ TEST_F(PhysicsWheels, AWheelWithoutABodyDoesNothing) {
   steps(5);
   EXPECT_EQ(wheels[0]->body(), nullptr);
   EXPECT_TRUE(wheels[1]->isGrounded());
+}
+
+// The same car held on the brake on a slope of one in five that climbs towards +z.
+TEST_F(PhysicsTest, ABrakedCarHoldsOnASlope) {
+  physics::RigidBody* car = nullptr;
+  std::vector<WheelCollider*> wheels;
+  constexpr float kRise = 0.2f;
+  startWith([&](Scene& s) {
+    auto& slope = s.create("slope").add<physics::MeshCollider>();
+    slope.vertices = {{-20.0f, -20.0f * kRise, -20.0f},
+                      {20.0f, -20.0f * kRise, -20.0f},
+                      {-20.0f, 20.0f * kRise, 20.0f},
+                      {20.0f, 20.0f * kRise, 20.0f}};
+    slope.indices = {0, 2, 1, 1, 2, 3};
+    car = &dynamicBox(s, "car", Vec3(0.0f, 1.0f, 0.0f), Vec3(1.8f, 0.5f, 4.0f));
+    car->setMass(1000.0f);
+    car->gameObject().setRotation(math::angleAxis(-glm::degrees(std::atan(kRise)), math::kRight));
+    for (Vec3 corner : {Vec3(-0.9f, 0.0f, 1.4f), Vec3(0.9f, 0.0f, 1.4f), Vec3(-0.9f, 0.0f, -1.4f),
+                        Vec3(0.9f, 0.0f, -1.4f)}) {
+      GameObject& hub = s.create("wheel", &car->gameObject());
+      hub.setLocalPosition(corner);
+      auto& wheel = hub.add<WheelCollider>();
+      wheel.brakeTorque = 4000.0f;
+      wheels.push_back(&wheel);
+    }
+  });
+  steps(100);
+  const Vec3 held = car->gameObject().position();
+  steps(100);
+  // Bullet's brake leaves a slow creep; without gripping against the step's fall it is four
+  // times this.
+  EXPECT_LT(glm::distance(car->gameObject().position(), held), 0.04f) << "metres in two seconds";
+  for (WheelCollider* wheel : wheels) {
+    EXPECT_TRUE(wheel->isGrounded());
+  }
 }
 
 struct SlabCase {
