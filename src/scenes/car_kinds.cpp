@@ -18,30 +18,136 @@ constexpr float kAxleAlongLength = 0.34f;  // each axle's distance from the midd
 constexpr float kTyreInset = 0.12f;        // how far the wheels sit inside the body's sides
 constexpr Vec3 kTyreColour{0.08f};
 
-// mass, centre of mass height, wheel radius, suspension, spring, damper, friction, roll
-// influence, drag, angular drag, motor, brake, steering lock.
-constexpr std::array<CarTuning, 8> kTunings{{
-    {1150.0f, 0.50f, 0.31f, 0.25f, 29000.0f, 2300.0f, 1.3f, 0.3f, 0.104f, 0.5f, 846.0f, 160.0f,
-     34.0f},
-    {1700.0f, 0.55f, 0.34f, 0.28f, 28400.0f, 2800.0f, 1.3f, 0.25f, 0.107f, 0.5f, 1628.0f, 260.0f,
-     32.0f},
-    {2400.0f, 0.80f, 0.38f, 0.28f, 46400.0f, 4200.0f, 1.2f, 0.1f, 0.145f, 0.5f, 2483.0f, 410.0f,
-     30.0f},
-    {1300.0f, 0.45f, 0.33f, 0.2f, 51300.0f, 3300.0f, 1.5f, 0.3f, 0.136f, 0.5f, 1743.0f, 193.0f,
-     32.0f},
-    {1600.0f, 0.48f, 0.35f, 0.22f, 51200.0f, 3600.0f, 1.45f, 0.3f, 0.126f, 0.5f, 2013.0f, 252.0f,
-     32.0f},
-    {1450.0f, 0.55f, 0.33f, 0.25f, 32200.0f, 2700.0f, 1.3f, 0.25f, 0.106f, 0.5f, 1232.0f, 215.0f,
-     33.0f},
-    {2800.0f, 0.90f, 0.40f, 0.28f, 54200.0f, 4900.0f, 1.2f, 0.08f, 0.153f, 0.5f, 3089.0f, 504.0f,
-     30.0f},
-    {1650.0f, 0.52f, 0.34f, 0.23f, 47100.0f, 3500.0f, 1.4f, 0.3f, 0.112f, 0.5f, 1742.0f, 252.0f,
-     32.0f},
-}};
+struct KindRow {
+  const char* kind;
+  CarTuning tuning;
+};
 
-constexpr std::array<const char*, 8> kKinds{"small hatch", "big saloon",        "heavy van",
-                                            "sports car",  "muscle car",        "taxi saloon",
-                                            "ambulance",   "police interceptor"};
+// In the car index order. Top speed is where the motor's push meets the drag, and the drag sets
+// how soon it is reached: 0-100 km/h takes from 4.6 s (the sports car) to 9.6 s (the
+// ambulance). The brakes stop each from 100 km/h in about 35 m.
+constexpr std::array<KindRow, 8> kKindRows{{
+    // The small hatch: light and modest.
+    {"small hatch",
+     {.mass = 1150.0f,
+      .centreOfMassHeight = 0.5f,
+      .wheelRadius = 0.31f,
+      .suspensionDistance = 0.25f,
+      .spring = 29000.0f,
+      .damper = 2300.0f,
+      .friction = 1.3f,
+      .rollInfluence = 0.3f,
+      .drag = 0.104f,
+      .angularDrag = 0.5f,
+      .motorForce = 850.0f,
+      .breakForce = 160.0f,
+      .maxSteeringAngle = 34.0f}},
+    // The big saloon: heavy, soft and strong.
+    {"big saloon",
+     {.mass = 1700.0f,
+      .centreOfMassHeight = 0.55f,
+      .wheelRadius = 0.34f,
+      .suspensionDistance = 0.28f,
+      .spring = 28400.0f,
+      .damper = 2800.0f,
+      .friction = 1.3f,
+      .rollInfluence = 0.25f,
+      .drag = 0.107f,
+      .angularDrag = 0.5f,
+      .motorForce = 1630.0f,
+      .breakForce = 260.0f,
+      .maxSteeringAngle = 32.0f}},
+    // The heavy van: slow to start and to top out; tall, so its grip may lean it only a little.
+    {"heavy van",
+     {.mass = 2400.0f,
+      .centreOfMassHeight = 0.8f,
+      .wheelRadius = 0.38f,
+      .suspensionDistance = 0.28f,
+      .spring = 46400.0f,
+      .damper = 4200.0f,
+      .friction = 1.2f,
+      .rollInfluence = 0.1f,
+      .drag = 0.145f,
+      .angularDrag = 0.5f,
+      .motorForce = 2480.0f,
+      .breakForce = 410.0f,
+      .maxSteeringAngle = 30.0f}},
+    // The sports car: light, low and stiff.
+    {"sports car",
+     {.mass = 1300.0f,
+      .centreOfMassHeight = 0.45f,
+      .wheelRadius = 0.33f,
+      .suspensionDistance = 0.2f,
+      .spring = 51300.0f,
+      .damper = 3300.0f,
+      .friction = 1.5f,
+      .rollInfluence = 0.3f,
+      .drag = 0.136f,
+      .angularDrag = 0.5f,
+      .motorForce = 1740.0f,
+      .breakForce = 193.0f,
+      .maxSteeringAngle = 32.0f}},
+    // The muscle car: heavier, nearly as quick.
+    {"muscle car",
+     {.mass = 1600.0f,
+      .centreOfMassHeight = 0.48f,
+      .wheelRadius = 0.35f,
+      .suspensionDistance = 0.22f,
+      .spring = 51200.0f,
+      .damper = 3600.0f,
+      .friction = 1.45f,
+      .rollInfluence = 0.3f,
+      .drag = 0.126f,
+      .angularDrag = 0.5f,
+      .motorForce = 2010.0f,
+      .breakForce = 252.0f,
+      .maxSteeringAngle = 32.0f}},
+    // The taxi: an ordinary saloon.
+    {"taxi",
+     {.mass = 1450.0f,
+      .centreOfMassHeight = 0.55f,
+      .wheelRadius = 0.33f,
+      .suspensionDistance = 0.25f,
+      .spring = 32200.0f,
+      .damper = 2700.0f,
+      .friction = 1.3f,
+      .rollInfluence = 0.25f,
+      .drag = 0.106f,
+      .angularDrag = 0.5f,
+      .motorForce = 1230.0f,
+      .breakForce = 215.0f,
+      .maxSteeringAngle = 33.0f}},
+    // The ambulance: the heaviest and tallest, leaned the least by its grip.
+    {"ambulance",
+     {.mass = 2800.0f,
+      .centreOfMassHeight = 0.9f,
+      .wheelRadius = 0.4f,
+      .suspensionDistance = 0.28f,
+      .spring = 54200.0f,
+      .damper = 4900.0f,
+      .friction = 1.2f,
+      .rollInfluence = 0.08f,
+      .drag = 0.153f,
+      .angularDrag = 0.5f,
+      .motorForce = 3090.0f,
+      .breakForce = 504.0f,
+      .maxSteeringAngle = 30.0f}},
+    // The police interceptor: a saloon with a sports car's engine.
+    {"police interceptor",
+     {.mass = 1650.0f,
+      .centreOfMassHeight = 0.52f,
+      .wheelRadius = 0.34f,
+      .suspensionDistance = 0.23f,
+      .spring = 47100.0f,
+      .damper = 3500.0f,
+      .friction = 1.4f,
+      .rollInfluence = 0.3f,
+      .drag = 0.112f,
+      .angularDrag = 0.5f,
+      .motorForce = 1740.0f,
+      .breakForce = 252.0f,
+      .maxSteeringAngle = 32.0f}},
+}};
 
 // Where a wheel of the car is, in the car's frame: left or right, front or rear.
 struct WheelPlace {
@@ -58,7 +164,8 @@ constexpr std::array<WheelPlace, 4> kWheelPlaces{{
     {"WheelRearRight", "HubRearRight", 1.0f, -1.0f},
 }};
 
-// The car's origin is its centre of mass; the ground under it at rest is this far below.
+// The car's origin is its centre of mass, centreOfMassHeight above the ground at rest; the
+// wheels' centres are this high in the car's frame.
 float wheelCentreHeight(const CarTuning& t) {
   return t.wheelRadius - t.centreOfMassHeight;
 }
@@ -158,7 +265,7 @@ const std::array<CarKind, 8>& carKinds() {
   static const std::array<CarKind, 8> kCarKinds = [] {
     std::array<CarKind, 8> kinds{};
     for (size_t i = 0; i < kinds.size(); ++i) {
-      kinds[i] = {kKinds[i], carModels()[i], kTunings[i]};
+      kinds[i] = {kKindRows[i].kind, carModels()[i], kKindRows[i].tuning};
     }
     return kinds;
   }();

@@ -8,6 +8,9 @@
 namespace bd::physics {
 
 void WheelCollider::onEnable() {
+  // Until the world has placed the wheel, it is where it hangs from.
+  pose_.position = gameObject().position();
+  pose_.rotation = gameObject().rotation();
   world_ = &engine().system<PhysicsWorld>();
   world_->addWheel(*this);
 }

@@ -32,7 +32,8 @@ class WheelCollider : public Component {
   // The body the wheel pushes, or null while there is none.
   RigidBody* body() const;
   bool isGrounded() const { return grounded_; }
-  // Where the wheel is and how it is turned, rolling and steering included.
+  // Where the wheel is and how it is turned, rolling and steering included; before the first
+  // step that places it, where its object is.
   math::Pose worldPose() const { return pose_; }
 
   // Set by the world each step.
