@@ -1,6 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <spdlog/spdlog.h>
 
@@ -9,6 +8,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/exact_ray.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/vehicle.h"
 #include "engine/physics/wheel_collider.h"
@@ -45,11 +45,9 @@ struct LayerFilter : btOverlapFilterCallback {
 };
 
 struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
-  // Bullet's default ray against a convex shape is approximate, and its error grows with the
-  // shape: on a city's wide floor boxes it lands tenths of a metre off. The GJK cast is exact.
   MaskedRay(const btVector3& from, const btVector3& to, uint32_t layers)
       : ClosestRayResultCallback(from, to), mask(layers) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    useExactConvexTest(*this);
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return layerInMask(objectOf(*proxy), mask);

@@ -4,9 +4,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/exact_ray.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -14,14 +16,17 @@ namespace bd::physics {
 
 namespace {
 
-// Wheels look for the road, not for their own car body or for trigger volumes.
+// Wheels look for the road, not for their own car body or for trigger volumes, and find it
+// where it is: a wheel resting on a wide slab sits at the height its suspension says.
 struct RoadRaycaster : btVehicleRaycaster {
   RoadRaycaster(btDiscreteDynamicsWorld& inWorld, const btCollisionObject& ownBody)
       : world(inWorld), chassis(ownBody) {}
 
   struct RoadOnly : btCollisionWorld::ClosestRayResultCallback {
     RoadOnly(const btVector3& from, const btVector3& to, const btCollisionObject& ownBody)
-        : ClosestRayResultCallback(from, to), chassis(ownBody) {}
+        : ClosestRayResultCallback(from, to), chassis(ownBody) {
+      useExactConvexTest(*this);
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       return object != &chassis && object->hasContactResponse();
@@ -47,6 +52,25 @@ struct RoadRaycaster : btVehicleRaycaster {
   const btCollisionObject& chassis;
 };
 
+// The tyres grip against the speed the body is about to have. Bullet works the wheels out
+// before the world adds the step's fall to the body's speed; gripping only against the speed
+// before it, a braked car creeps down a slope by what each step's fall adds. The springs still
+// see the speed as it is, so the car rests at the same height.
+struct GrippingVehicle : btRaycastVehicle {
+  GrippingVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, btVehicleRaycaster* ray)
+      : btRaycastVehicle(tuning, chassis, ray) {}
+
+  void updateFriction(btScalar timeStep) override {
+    btRigidBody& chassis = *getRigidBody();
+    const btVector3 fall = chassis.isStaticOrKinematicObject()
+                               ? btVector3(0, 0, 0)
+                               : chassis.getGravity() * timeStep * chassis.getLinearFactor();
+    chassis.setLinearVelocity(chassis.getLinearVelocity() + fall);
+    btRaycastVehicle::updateFriction(timeStep);
+    chassis.setLinearVelocity(chassis.getLinearVelocity() - fall);
+  }
+};
+
 constexpr float kMaxSuspensionForce = 1e7f;
 
 }  // namespace
@@ -57,7 +81,7 @@ Vehicle::Vehicle(btDiscreteDynamicsWorld& world, RigidBody& body,
       wheels_(std::move(wheels)),
       raycaster_(std::make_unique<RoadRaycaster>(world, body.bullet())) {
   btRaycastVehicle::btVehicleTuning tuning;
-  vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &body.bullet(), raycaster_.get());
+  vehicle_ = std::make_unique<GrippingVehicle>(tuning, &body.bullet(), raycaster_.get());
   vehicle_->setCoordinateSystem(0, 1, 2);
   const btTransform toBody = body.bullet().getWorldTransform().inverse();
   // Bullet's suspension is per unit of the body's mass.
@@ -72,20 +96,33 @@ Vehicle::Vehicle(btDiscreteDynamicsWorld& world, RigidBody& body,
     info.m_maxSuspensionTravelCm = wheel->suspensionDistance * 100.0f;
     info.m_maxSuspensionForce = kMaxSuspensionForce;
     info.m_frictionSlip = wheel->friction;
-    info.m_rollInfluence = 1.0f;
+    info.m_rollInfluence = wheel->rollInfluence;
   }
 }
 
 Vehicle::~Vehicle() = default;
 
+// Bullet's wheel has one rolling channel: a wheel with an engine force ignores its brake. Both
+// torques act on the wheel here, so the brake holds back a driven wheel by as much as it is
+// stronger, and a stronger motor pulls through it with what is left over.
+Vehicle::Rolling Vehicle::rolling(const WheelCollider& wheel, float seconds) {
+  const float radius = std::max(wheel.radius, 1e-3f);
+  const float motor = wheel.motorTorque;
+  const float brake = std::max(0.0f, wheel.brakeTorque);
+  if (brake >= std::abs(motor)) {
+    // Bullet's brake is the most rolling-resistance impulse it may apply in the step.
+    return {0.0f, brake > 0.0f ? (brake - std::abs(motor)) / radius * seconds : 0.0f};
+  }
+  return {std::copysign(std::abs(motor) - brake, motor) / radius, 0.0f};
+}
+
 void Vehicle::step(float seconds) {
   for (size_t i = 0; i < wheels_.size(); ++i) {
     const WheelCollider& wheel = *wheels_[i];
     const int index = static_cast<int>(i);
-    const float radius = std::max(wheel.radius, 1e-3f);
-    vehicle_->applyEngineForce(wheel.motorTorque / radius, index);
-    // Bullet's brake is the most rolling-resistance impulse it may apply in the step.
-    vehicle_->setBrake(std::max(0.0f, wheel.brakeTorque) / radius * seconds, index);
+    const Rolling roll = rolling(wheel, seconds);
+    vehicle_->applyEngineForce(roll.engineForce, index);
+    vehicle_->setBrake(roll.brakeImpulse, index);
     vehicle_->setSteeringValue(glm::radians(wheel.steerAngle), index);
   }
   vehicle_->updateVehicle(seconds);

@@ -28,6 +28,12 @@ class Vehicle {
   void reportPoses();
 
  private:
+  struct Rolling {
+    float engineForce = 0.0f;
+    float brakeImpulse = 0.0f;
+  };
+  static Rolling rolling(const WheelCollider& wheel, float seconds);
+
   RigidBody* body_;
   std::vector<WheelCollider*> wheels_;
   std::unique_ptr<btVehicleRaycaster> raycaster_;

@@ -14,6 +14,7 @@ void WheelCollider::describe(TypeBuilder<WheelCollider>& type) {
       .field("spring", &WheelCollider::spring)
       .field("damper", &WheelCollider::damper)
       .field("friction", &WheelCollider::friction)
+      .field("rollInfluence", &WheelCollider::rollInfluence)
       .field("motorTorque", &WheelCollider::motorTorque)
       .field("brakeTorque", &WheelCollider::brakeTorque)
       .field("steerAngle", &WheelCollider::steerAngle)
@@ -21,6 +22,9 @@ void WheelCollider::describe(TypeBuilder<WheelCollider>& type) {
 }
 
 void WheelCollider::onEnable() {
+  // Until the world has placed the wheel, it is where it hangs from.
+  pose_.position = gameObject().position();
+  pose_.rotation = gameObject().rotation();
   world_ = &engine().system<PhysicsWorld>();
   world_->addWheel(*this);
 }

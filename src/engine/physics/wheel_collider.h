@@ -18,6 +18,9 @@ class WheelCollider : public Component {
   float spring = 35000.0f;          // newtons per metre of compression
   float damper = 4500.0f;           // newtons per metre per second
   float friction = 1.5f;            // how hard the tyre grips before it slides
+  // How much the sideways grip leans the body: 1 as the tyre's contact would, less as though
+  // the grip acted nearer the centre of mass, which keeps a tall body from rolling over.
+  float rollInfluence = 1.0f;
 
   float motorTorque = 0.0f;  // newton metres; positive drives forward
   float brakeTorque = 0.0f;  // newton metres
@@ -30,7 +33,8 @@ class WheelCollider : public Component {
   // The body the wheel pushes, or null while there is none.
   RigidBody* body() const;
   bool isGrounded() const { return grounded_; }
-  // Where the wheel is and how it is turned, rolling and steering included.
+  // Where the wheel is and how it is turned, rolling and steering included; before the first
+  // step that places it, where its object is.
   math::Pose worldPose() const { return pose_; }
 
   // Set by the world each step.
