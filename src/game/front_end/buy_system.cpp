@@ -6,6 +6,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 #include "game/front_end/shown_objects.h"
+#include "game/state/car_ownership.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 
@@ -24,14 +25,14 @@ const std::array<ShopEntry, kCharacterCount> kCharacters = {{{keys::kDefaultChar
                                                              {keys::kFePolice, 1500},
                                                              {keys::kFeCo, 1800}}};
 
-const std::array<ShopEntry, kCarCount> kCars = {{{keys::kDefaultCar, 0},
-                                                 {keys::kAmerica, 900},
-                                                 {keys::kVan, 950},
-                                                 {keys::kFe, 2250},
-                                                 {keys::kMustang, 3600},
-                                                 {{}, 0},
-                                                 {keys::kAmbulance, 4500},
-                                                 {{}, 0}}};
+const std::array<ShopEntry, kCarCount> kCars = {{{kCarOwnershipKeys[0], 0},
+                                                 {kCarOwnershipKeys[1], 900},
+                                                 {kCarOwnershipKeys[2], 950},
+                                                 {kCarOwnershipKeys[3], 2250},
+                                                 {kCarOwnershipKeys[4], 3600},
+                                                 {kCarOwnershipKeys[5], 0},
+                                                 {kCarOwnershipKeys[6], 4500},
+                                                 {kCarOwnershipKeys[7], 0}}};
 
 bool onDisplay(const std::vector<Ref<GameObject>>& models, int index) {
   const GameObject* model = entryAt(models, index);
