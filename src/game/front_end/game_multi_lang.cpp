@@ -14,7 +14,7 @@
 
 namespace bd::game {
 
-Ref<GameMultiLang> GameMultiLang::Instance;
+Published<GameMultiLang> GameMultiLang::Instance;
 std::optional<LanguageTable> GameMultiLang::Fields;
 
 namespace {
@@ -183,12 +183,13 @@ std::string GameMultiLang::GetTraduction(std::string_view key) {
 }
 
 void GameMultiLang::onLoad() {
-  if (!Instance) {
+  GameMultiLang* registered = Instance.in(engine());
+  if (registered == nullptr) {
     Instance = this;
     // Only this object stays, not whatever it was put under.
     gameObject().setParent(nullptr);
     scene().keepAcrossLoads(gameObject());
-  } else if (Instance.get() != this) {
+  } else if (registered != this) {
     scene().destroy(gameObject());
   }
   LoadLanguage();

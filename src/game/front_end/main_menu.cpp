@@ -10,7 +10,7 @@
 
 namespace bd::game {
 
-Ref<MainMenu> MainMenu::instance;
+Published<MainMenu> MainMenu::instance;
 
 namespace {
 constexpr int kStartBonus = 350;
@@ -59,7 +59,7 @@ void MainMenu::OpenSure() {
   engine().requestLoad(scenes::kSelectionMenu);
   spdlog::info("First Game");
   // The bonus goes on top of what the menu's wallet holds in memory, which the erase left alone.
-  if (Money* wallet = Money::instance.get()) {
+  if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kStartBonus);
     engine().prefs().setInt(keys::kPrefMoney, wallet->currentMoney);
   } else {

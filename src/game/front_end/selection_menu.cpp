@@ -11,8 +11,8 @@ namespace bd::game {
 
 namespace {
 
-void saveWallet() {
-  if (Money* wallet = Money::instance.get()) {
+void saveWallet(const Engine& engine) {
+  if (Money* wallet = Money::instance.in(engine)) {
     wallet->SaveMoney();
   }
 }
@@ -58,7 +58,7 @@ void SelectionMenu::step(int by) {
   GameObject* arriving = entryAt(list, index);
   setShown(arriving, true);
   putOnTurntable(arriving);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::previusButton() {
@@ -78,14 +78,14 @@ void SelectionMenu::peopleChoose() {
   setShown(selectPersonButton ? &selectPersonButton->gameObject() : nullptr, false);
   setShown(CarsBuyPapka.get(), true);
   setShown(selectCarButton ? &selectCarButton->gameObject() : nullptr, true);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::SelectCar() {
   people = false;
   engine().prefs().setInt(keys::kCarSelect, carIndex);
   setShown(LoadingPanel.get(), true);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::BaslaVoid() {

@@ -7,7 +7,7 @@
 
 namespace bd::game {
 
-Ref<KeyFinder> KeyFinder::instance;
+Published<KeyFinder> KeyFinder::instance;
 
 namespace {
 

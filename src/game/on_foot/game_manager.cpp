@@ -8,7 +8,7 @@
 
 namespace bd::game {
 
-Ref<GameManager> GameManager::instance;
+Published<GameManager> GameManager::instance;
 
 namespace {
 
@@ -76,8 +76,8 @@ void GameManager::changeGun() {
 }
 
 void GameManager::BuyMeal() {
-  Money* wallet = Money::instance.get();
-  PlayerCont* player = PlayerCont::instance.get();
+  Money* wallet = Money::instance.in(engine());
+  PlayerCont* player = PlayerCont::instance.in(engine());
   // Without a player to eat it, the meal would be money lost.
   if (wallet == nullptr || player == nullptr || wallet->currentMoney <= kMealPrice) {
     return;

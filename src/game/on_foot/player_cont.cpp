@@ -14,7 +14,7 @@
 
 namespace bd::game {
 
-Ref<PlayerCont> PlayerCont::instance;
+Published<PlayerCont> PlayerCont::instance;
 
 namespace {
 
@@ -120,7 +120,7 @@ void PlayerCont::showLife() {
 }
 
 void PlayerCont::throwBomb() {
-  const GameManager* weapons = GameManager::instance.get();
+  const GameManager* weapons = GameManager::instance.in(engine());
   const input::Input& input = engine().input();
   if (weapons == nullptr || weapons->gunsIndex != 0 || !input.buttonDown(input::kFire1)) {
     return;
@@ -159,7 +159,7 @@ void PlayerCont::onTriggerEnter(Collider& other) {
     setObjectShown(buyMeal, true);
   }
   if (tag == "SaveIcon") {
-    if (Money* wallet = Money::instance.get()) {
+    if (Money* wallet = Money::instance.in(engine())) {
       wallet->SaveMoney();
     }
     volume.setActive(false);
@@ -173,7 +173,7 @@ void PlayerCont::onTriggerEnter(Collider& other) {
 }
 
 void PlayerCont::pickUpKey(GameObject& key) {
-  KeyFinder* hunt = KeyFinder::instance.get();
+  KeyFinder* hunt = KeyFinder::instance.in(engine());
   // With no hunt to count it, the key stays where it is rather than vanish uncounted.
   if (hunt == nullptr) {
     return;

@@ -8,7 +8,7 @@
 
 namespace bd::game {
 
-Ref<Money> Money::instance;
+Published<Money> Money::instance;
 
 void Money::describe(TypeBuilder<Money>& type) {
   type.computed("instance", FieldKind::Reference,
