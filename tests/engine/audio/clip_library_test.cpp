@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "../../support/fresh_run.h"
 
 namespace bd::audio {
 namespace {
@@ -104,11 +108,16 @@ TEST_F(AudioClips, OnlyExactNamesAreFound) {
 }
 
 TEST_F(AudioClips, EveryRunMakesTheSameSounds) {
-  const ClipLibrary again = ClipLibrary::generate();
-  ASSERT_EQ(again.all().size(), library().all().size());
-  for (size_t i = 0; i < again.all().size(); ++i) {
-    EXPECT_EQ(again.all()[i].samples, library().all()[i].samples) << again.all()[i].name;
-  }
+  bd::testing::expectTheSameInAFreshRun([this] {
+    std::string clips;
+    for (const Clip& clip : library().all()) {
+      const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
+                                   clip.samples.size() * sizeof(clip.samples[0]));
+      clips += clip.name + " " + std::to_string(clip.samples.size()) + " " +
+               std::to_string(bd::testing::fingerprint(bytes)) + "\n";
+    }
+    return clips;
+  });
 }
 
 }  // namespace
