@@ -33,22 +33,24 @@ std::string currentTestFilter() {
   return std::string(test->test_suite_name()) + "." + test->name();
 }
 
+char** endOfEnvironment() {
+  char** end = environ;
+  while (*end != nullptr) {
+    ++end;
+  }
+  return end;
+}
+
 // Runs this binary on `filter` with the marker set; its exit status, its output in `log`.
 int runFresh(const std::string& filter, const fs::path& into, const fs::path& log) {
   const std::string binary = fs::read_symlink("/proc/self/exe").string();
   const std::string filterArgument = "--gtest_filter=" + filter;
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    environment.emplace_back(*entry);
-  }
-  environment.push_back(std::string(kFreshRunMarker) + "=" + into.string());
+  std::string marker = std::string(kFreshRunMarker) + "=" + into.string();
+  std::vector<char*> envp(environ, endOfEnvironment());
+  envp.push_back(marker.data());
+  envp.push_back(nullptr);
   std::vector<char*> argv = {const_cast<char*>(binary.c_str()),
                              const_cast<char*>(filterArgument.c_str()), nullptr};
-  std::vector<char*> envp;
-  for (std::string& entry : environment) {
-    envp.push_back(entry.data());
-  }
-  envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
