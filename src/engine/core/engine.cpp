@@ -34,7 +34,8 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
 
 Engine::~Engine() {
   if (scene_) {
-    // Survivors end here too, through their hooks, while the systems they joined are still here.
+    // The scene's objects end through their hooks, and then so do its survivors, while the
+    // systems they joined are still there to let go of them.
     scene_->unload();
     scene_->end();
     scene_.reset();

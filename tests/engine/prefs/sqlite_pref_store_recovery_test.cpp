@@ -247,7 +247,7 @@ TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderIsNotSetAside) {
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   PermissionsBind asForAPlayer;
-  ASSERT_TRUE(asForAPlayer.holds());
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_FALSE(store->savesToDisk());
@@ -264,7 +264,7 @@ TEST_F(StoreLeftAlone, AReadOnlyStoreStillShowsItsProgress) {
   std::filesystem::permissions(storePath(), std::filesystem::perms::owner_read);
   std::string before = readBytes(storePath());
   PermissionsBind asForAPlayer;
-  ASSERT_TRUE(asForAPlayer.holds());
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_FALSE(store->savesToDisk());
