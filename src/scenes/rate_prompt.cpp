@@ -39,7 +39,7 @@ game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
 }  // namespace
 
 game::RateManager& addRatePrompt(Scene& scene) {
-  if (game::RateManager* kept = game::RateManager::registeredInstance()) {
+  if (game::RateManager* kept = game::RateManager::registeredInstance(scene.engine())) {
     return *kept;
   }
   GameObject& object = scene.create("RateManager");

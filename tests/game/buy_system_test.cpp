@@ -239,7 +239,6 @@ TEST_F(ShopTest, ListOfTheOtherPhaseStaysHidden) {
 }
 
 TEST_F(ShopTest, ShortListsNullEntriesAndNoWalletDoNotCrash) {
-  game::Money::instance = nullptr;
   play([this](Scene& s) {
     shop = &s.create("Shop").add<BuySystem>();
     shop->chars = {&s.create("Char0"), nullptr, &s.create("Char2")};

@@ -119,6 +119,29 @@ TEST_F(LangComponentTest, FirstInstanceStaysAndEachReloadReadsTheStoreAgain) {
   EXPECT_EQ(label->text, "Başlık");
 }
 
+// Each engine keeps its own localisation: one in another engine beside it does not count.
+TEST_F(LangComponentTest, AnotherEnginesLocalisationLeavesThisOneInPlace) {
+  const auto withLocalisation = [](Scene& s) { s.create("GameMultiLang").add<GameMultiLang>(); };
+  play(withLocalisation);
+  GameMultiLang* mine = GameMultiLang::Instance.in(*engine);
+  ASSERT_NE(mine, nullptr);
+  prefs::MemoryPrefStore otherStore;
+  SceneList list;
+  list.add("Other", withLocalisation);
+  EngineOptions options;
+  options.assets = assets.path();
+  Engine other(otherStore, types, std::move(list), options);
+  other.start();
+  other.runFrame(1.0f / 60.0f);
+  ASSERT_EQ(other.scene().findAll<GameMultiLang>().size(), 1u) << "it removed itself";
+  EXPECT_EQ(GameMultiLang::Instance.in(other), other.scene().findAll<GameMultiLang>()[0]);
+  EXPECT_EQ(GameMultiLang::Instance.in(*engine), mine);
+  reloadFirstScene();
+  frames(1);
+  EXPECT_EQ(scene().findAll<GameMultiLang>().size(), 1u) << "the reloaded copy goes";
+  EXPECT_EQ(GameMultiLang::Instance.in(*engine), mine);
+}
+
 TEST_F(LangComponentTest, LocalisationPutUnderAnotherObjectLeavesItBehind) {
   play([](Scene& s) {
     GameObject& canvas = s.create("Canvas");

@@ -96,7 +96,7 @@ TEST_F(LangRateWiringTest, PromptShownByAPlayButtonStaysThroughTheSceneChange) {
     s.create("Wallet").add<game::Money>();
     scenes::addRatePrompt(s);
   });
-  game::RateManager& manager = *game::RateManager::registeredInstance();
+  game::RateManager& manager = *game::RateManager::registeredInstance(*engine);
   GameObject& panel = *scene().findByName("RatePanel");
   EXPECT_FALSE(panel.activeSelf());
   EXPECT_EQ(manager.contToRate, 3);
@@ -116,13 +116,13 @@ TEST_F(LangRateWiringTest, ReturningToTheSceneKeepsTheFirstPromptAndItsCount) {
     scenes::addGameMultiLang(s);
     scenes::addRatePrompt(s);
   });
-  game::RateManager* first = game::RateManager::registeredInstance();
+  game::RateManager* first = game::RateManager::registeredInstance(*engine);
   first->ClickPlay();
   reloadFirstScene();
   frames(1);
   EXPECT_EQ(scene().findAll<game::RateManager>().size(), 1u);
   EXPECT_EQ(scene().findAll<game::RateBox>().size(), 1u);
-  EXPECT_EQ(game::RateManager::registeredInstance(), first);
+  EXPECT_EQ(game::RateManager::registeredInstance(*engine), first);
   EXPECT_EQ(first->playCount, 1);
 }
 

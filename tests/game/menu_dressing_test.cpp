@@ -1,5 +1,6 @@
 #include <set>
 
+#include "../support/fresh_run.h"
 #include "game/front_end/back_graund_sc.h"
 #include "game/front_end/menu_car.h"
 #include "game/front_end/scene_ui.h"
@@ -49,7 +50,7 @@ TEST_F(BackgroundTest, AnEmptyListLeavesThePictureAlone) {
 }
 
 TEST_F(BackgroundTest, SameSeedSamePictures) {
-  auto run = [this] {
+  bd::testing::expectTheSameInAFreshRun([this] {
     build({"a", "b", "c", "d", "e"});
     std::string order;
     for (int i = 0; i < 10; ++i) {
@@ -57,9 +58,7 @@ TEST_F(BackgroundTest, SameSeedSamePictures) {
       order += picture->sprite;
     }
     return order;
-  };
-  const std::string first = run();
-  EXPECT_EQ(run(), first);
+  });
 }
 
 class MenuCarTest : public GameFixture {

@@ -76,7 +76,6 @@ TEST_F(SelectionMenuTest, EmptyListsAndMissingReferencesDoNotCrash) {
 TEST_F(GameFixture, FirstNewGameWithoutAWalletStillStoresTheBonus) {
   game::MainMenu* menu = nullptr;
   play([&menu](Scene& s) { menu = &s.create("Menu").add<game::MainMenu>(); });
-  game::Money::instance = nullptr;
   frames(1);
   menu->OpenSure();
   EXPECT_EQ(store.getInt("prefMoney"), 350);

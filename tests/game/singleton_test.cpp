@@ -45,7 +45,7 @@ TEST_F(SingletonTest, WithoutDontDestroyEachSceneCountsAfresh) {
 
 TEST_F(SingletonTest, InstanceMakesOneWhenTheSceneHasNone) {
   play([](Scene&) {});
-  EXPECT_EQ(RateManager::registeredInstance(), nullptr);
+  EXPECT_EQ(RateManager::registeredInstance(*engine), nullptr);
   RateManager& made = RateManager::Instance(scene());
   EXPECT_EQ(made.gameObject().name(), "RateManager");
   EXPECT_EQ(&RateManager::Instance(scene()), &made);
@@ -65,7 +65,7 @@ TEST_F(SingletonTest, InstanceAskedForWhileTheSceneIsBuiltTakesTheActiveOne) {
   EXPECT_EQ(answered, placed);
   frames(1);
   EXPECT_EQ(scene().findAll<RateManager>().size(), 2u);  // the hidden one never loaded
-  EXPECT_EQ(RateManager::registeredInstance(), placed);
+  EXPECT_EQ(RateManager::registeredInstance(*engine), placed);
 }
 
 TEST_F(SingletonTest, SecondOneInTheSameSceneRemovesItsObject) {
@@ -75,7 +75,7 @@ TEST_F(SingletonTest, SecondOneInTheSameSceneRemovesItsObject) {
   });
   frames(1);
   ASSERT_EQ(scene().findAll<RateManager>().size(), 1u);
-  EXPECT_EQ(RateManager::registeredInstance()->gameObject().name(), "First");
+  EXPECT_EQ(RateManager::registeredInstance(*engine)->gameObject().name(), "First");
   EXPECT_EQ(scene().findByName("Second"), nullptr);
 }
 

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../support/fresh_run.h"
 #include "city_fixture.h"
 #include "engine/physics/collider.h"
 #include "game/state/roster.h"
@@ -199,20 +201,19 @@ TEST_F(CityPlacesTest, NoPlaceIsInsideAnythingSolid) {
   }
 }
 
-// Two builds lay out the same city, so runs repeat.
+// Every run lays out the same city, so runs repeat.
 TEST(CityLayoutBuild, IsTheSameEveryTime) {
-  const auto describe = [](CityRun& run) {
-    std::vector<std::string> lines;
+  bd::testing::expectTheSameInAFreshRun([] {
+    CityRun run;
+    std::string lines;
     for (const GameObject* object : run.scene().inSceneOrder()) {
       const Vec3 p = object->position();
-      lines.push_back(object->name() + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
-                      std::to_string(p.z));
+      const Vec3 r = object->eulerAngles();
+      lines += fmt::format("{} {} {} {} {} {} {} {}\n", object->name(), object->tag(), p.x, p.y,
+                           p.z, r.x, r.y, r.z);
     }
     return lines;
-  };
-  CityRun first;
-  CityRun second;
-  EXPECT_EQ(describe(first), describe(second));
+  });
 }
 
 }  // namespace

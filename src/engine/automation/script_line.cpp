@@ -104,14 +104,14 @@ Problem parseScreenshot(WordCursor& in, Command& c) {
   return readName(in, c.subject, "file name");
 }
 
-struct CommandSpec {
+struct CommandShape {
   std::string_view name;
   CommandKind kind;
   std::string_view usage;
   Problem (*parse)(WordCursor&, Command&);
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandShape kCommands[] = {
     {"frames", CommandKind::Frames, "frames N", parseFrames},
     {"wait", CommandKind::Wait, "wait S", parseWait},
     {"scene", CommandKind::Scene, "scene NAME", parseScene},
@@ -133,17 +133,17 @@ constexpr CommandSpec kCommands[] = {
     {"screenshot", CommandKind::Screenshot, "screenshot FILE", parseScreenshot},
 };
 
-const CommandSpec* findCommand(std::string_view name) {
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.name == name) {
-      return &spec;
+const CommandShape* findCommand(std::string_view name) {
+  for (const CommandShape& shape : kCommands) {
+    if (shape.name == name) {
+      return &shape;
     }
   }
   return nullptr;
 }
 
-std::string wrongCount(const CommandSpec& spec, const Word* extra) {
-  std::string message = "wrong number of words: expected '" + std::string(spec.usage) + "'";
+std::string wrongCount(const CommandShape& shape, const Word* extra) {
+  std::string message = "wrong number of words: expected '" + std::string(shape.usage) + "'";
   if (extra != nullptr) {
     message += " (extra " + quote(extra->text) + ")";
   }
@@ -157,22 +157,22 @@ std::variant<Command, ParseError> parseCommandWords(const std::vector<Word>& wor
     return ParseError{0, "no command"};
   }
   const std::string& name = words.front().text;
-  const CommandSpec* spec = findCommand(name);
-  if (spec == nullptr) {
+  const CommandShape* shape = findCommand(name);
+  if (shape == nullptr) {
     return ParseError{0, "unknown command " + quote(name)};
   }
   Command command;
-  command.kind = spec->kind;
+  command.kind = shape->kind;
   WordCursor in(words);
-  const Problem problem = spec->parse(in, command);
+  const Problem problem = shape->parse(in, command);
   if (in.ranShort()) {
-    return ParseError{0, wrongCount(*spec, nullptr)};
+    return ParseError{0, wrongCount(*shape, nullptr)};
   }
   if (problem.has_value()) {
     return ParseError{0, *problem};
   }
   if (const Word* extra = in.peek()) {
-    return ParseError{0, wrongCount(*spec, extra)};
+    return ParseError{0, wrongCount(*shape, extra)};
   }
   return command;
 }

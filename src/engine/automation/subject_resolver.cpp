@@ -1,6 +1,8 @@
 #include "engine/automation/subject_resolver.h"
 
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "engine/automation/value_compare.h"
 #include "engine/core/engine.h"
@@ -18,6 +20,22 @@ ResolveError fatal(std::string message) {
 }
 ResolveError absent(std::string message) {
   return {false, std::move(message)};
+}
+
+// A write that reads the text as an M and hands the value on; text that does not read as an M
+// is malformed and changes nothing. `use` may answer for itself, or return nothing for Ok.
+template <class M, class Use>
+WriteResult parseThen(std::string_view text, Use use) {
+  M value{};
+  if (!FieldTraits<M>::write(value, text)) {
+    return WriteResult::Malformed;
+  }
+  if constexpr (std::is_void_v<std::invoke_result_t<Use&, M&>>) {
+    use(value);
+    return WriteResult::Ok;
+  } else {
+    return use(value);
+  }
 }
 
 std::string typeName(const Engine& engine, const Component& c) {
@@ -107,12 +125,7 @@ Resolved Walker::root(const SubjectPath& path) {
       prefs::PrefStore& store = engine_.prefs();
       const std::string key = path.rootName;
       return fromValue(static_cast<int64_t>(store.getInt(key)), [&store, key](std::string_view t) {
-        int32_t v = 0;
-        if (!FieldTraits<int32_t>::write(v, t)) {
-          return WriteResult::Malformed;
-        }
-        store.setInt(key, v);
-        return WriteResult::Ok;
+        return parseThen<int32_t>(t, [&store, &key](int32_t v) { store.setInt(key, v); });
       });
     }
     case RootKind::PrefStr: {
@@ -128,12 +141,13 @@ Resolved Walker::root(const SubjectPath& path) {
     case RootKind::TimeScale: {
       Clock& clock = engine_.clock();
       return fromValue(clock.timeScale, [&clock](std::string_view t) {
-        float v = 0;
-        if (!FieldTraits<float>::write(v, t) || v < 0) {
-          return WriteResult::Malformed;
-        }
-        clock.timeScale = v;
-        return WriteResult::Ok;
+        return parseThen<float>(t, [&clock](float v) {
+          if (v < 0) {
+            return WriteResult::Malformed;
+          }
+          clock.timeScale = v;
+          return WriteResult::Ok;
+        });
       });
     }
     case RootKind::Clickable:
@@ -186,12 +200,7 @@ Resolved Walker::componentMember(Component& c, const Member& m, const Member* ne
   }
   if (m.name == "enabled" && m.indices.empty()) {
     return fromValue(c.enabled(), [&c](std::string_view t) {
-      bool v = false;
-      if (!FieldTraits<bool>::write(v, t)) {
-        return WriteResult::Malformed;
-      }
-      c.setEnabled(v);
-      return WriteResult::Ok;
+      return parseThen<bool>(t, [&c](bool v) { c.setEnabled(v); });
     });
   }
   if (info != nullptr && info->extraMember) {
@@ -241,7 +250,7 @@ Resolved widgetMember(GameObject& o, const char* what, Read read, Write write) {
 
 template <class M>
 WriteResult writeInto(M& into, std::string_view text) {
-  return FieldTraits<M>::write(into, text) ? WriteResult::Ok : WriteResult::Malformed;
+  return parseThen<M>(text, [&into](M& v) { into = std::move(v); });
 }
 
 Resolved objectWidgetMember(GameObject& o, const std::string& name) {
@@ -270,23 +279,13 @@ Resolved objectWidgetMember(GameObject& o, const std::string& name) {
       return widgetMember<ui::Slider>(
           o, "slider", [](auto& w) { return Value(w.value()); },
           [](auto& w, std::string_view t) {
-            float v = 0;
-            if (!FieldTraits<float>::write(v, t)) {
-              return WriteResult::Malformed;
-            }
-            w.setValue(v);
-            return WriteResult::Ok;
+            return parseThen<float>(t, [&w](float v) { w.setValue(v); });
           });
     }
     return widgetMember<ui::Dropdown>(
         o, "slider or dropdown", [](auto& w) { return Value(static_cast<int64_t>(w.value())); },
         [](auto& w, std::string_view t) {
-          int v = 0;
-          if (!FieldTraits<int>::write(v, t)) {
-            return WriteResult::Malformed;
-          }
-          w.setValueWithoutNotify(v);
-          return WriteResult::Ok;
+          return parseThen<int>(t, [&w](int v) { w.setValueWithoutNotify(v); });
         });
   }
   return fatal("a scene object has no member '" + name + "'");
@@ -306,12 +305,7 @@ Resolved Walker::objectMember(GameObject& o, const Member& m) {
   const std::string& name = m.name;
   if (name == "active") {
     return object(o.activeSelf(), [&o](std::string_view t) {
-      bool v = false;
-      if (!FieldTraits<bool>::write(v, t)) {
-        return WriteResult::Malformed;
-      }
-      o.setActive(v);
-      return WriteResult::Ok;
+      return parseThen<bool>(t, [&o](bool v) { o.setActive(v); });
     });
   }
   if (name == "activeInHierarchy") {
@@ -319,22 +313,12 @@ Resolved Walker::objectMember(GameObject& o, const Member& m) {
   }
   if (name == "position") {
     return object(o.position(), [&o](std::string_view t) {
-      Vec3 v{0.0f};
-      if (!FieldTraits<Vec3>::write(v, t)) {
-        return WriteResult::Malformed;
-      }
-      o.setPosition(v);
-      return WriteResult::Ok;
+      return parseThen<Vec3>(t, [&o](Vec3 v) { o.setPosition(v); });
     });
   }
   if (name == "rotation") {
     return object(o.eulerAngles(), [&o](std::string_view t) {
-      Vec3 v{0.0f};
-      if (!FieldTraits<Vec3>::write(v, t)) {
-        return WriteResult::Malformed;
-      }
-      o.setEulerAngles(v);
-      return WriteResult::Ok;
+      return parseThen<Vec3>(t, [&o](Vec3 v) { o.setEulerAngles(v); });
     });
   }
   if (name == "tag") {
@@ -379,14 +363,12 @@ Resolved Walker::vectorMember(const Target& from, const Member& m) {
   t.object = from.object;
   if (from.write) {
     t.write = [v, axis, write = from.write](std::string_view text) {
-      float n = 0;
-      if (!FieldTraits<float>::write(n, text)) {
-        return WriteResult::Malformed;
-      }
-      Vec3 changed = v;
-      changed[axis] = n;
-      return write(formatNumber(changed.x) + "," + formatNumber(changed.y) + "," +
-                   formatNumber(changed.z));
+      return parseThen<float>(text, [&](float n) {
+        Vec3 changed = v;
+        changed[axis] = n;
+        return write(formatNumber(changed.x) + "," + formatNumber(changed.y) + "," +
+                     formatNumber(changed.z));
+      });
     };
   }
   return t;

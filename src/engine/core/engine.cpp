@@ -2,7 +2,25 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/adnet/stand_in_network.h"
+#include "engine/nav/nav_world.h"
+#include "engine/net/link_opener.h"
+#include "engine/net/web_client.h"
+#include "engine/physics/physics_world.h"
+
 namespace bd {
+
+namespace {
+
+template <class... Systems>
+std::vector<std::unique_ptr<FrameSystem>> makeSystems(Engine& engine, SystemList<Systems...>) {
+  std::vector<std::unique_ptr<FrameSystem>> made;
+  made.reserve(sizeof...(Systems));
+  (made.push_back(std::make_unique<Systems>(engine)), ...);  // left to right: the list's order
+  return made;
+}
+
+}  // namespace
 
 Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList scenes,
                EngineOptions options, Settings settings)
@@ -11,11 +29,19 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
       scenes_(std::move(scenes)),
       options_(std::move(options)),
       settings_(std::move(settings)),
-      random_(options_.seed) {}
+      random_(options_.seed),
+      systems_(makeSystems(*this, EngineSystems{})) {}
 
 Engine::~Engine() {
   if (scene_) {
+    // The scene's objects end through their hooks, and then so do its survivors, while the
+    // systems they joined are still there to let go of them.
     scene_->unload();
+    scene_->end();
+    scene_.reset();
+  }
+  while (!systems_.empty()) {
+    systems_.pop_back();  // made first, ended last
   }
 }
 
@@ -59,6 +85,9 @@ void Engine::loadScene(int index) {
   }
   // The old scene goes before the new one is built, so that nothing of it is seen there.
   scene_ = std::move(next);
+  for (const auto& system : systems_) {
+    system->betweenScenes();
+  }
   scenes_.builder(index)(*scene_);
   scene_->load();
   spdlog::debug("scene '{}' loaded", scene_->name());
@@ -79,9 +108,8 @@ void Engine::runFrame(float unscaledDelta) {
 
   scene_->runStarts();
   scene_->runFrame();
-  // By index: a system may bring another into being while it runs.
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    systems_[i]->frame(*scene_);
+  for (const auto& system : systems_) {
+    system->frame(*scene_);
   }
   scene_->runWaiting();
   scene_->runLateFrame();
@@ -97,8 +125,8 @@ void Engine::stepPhysics() {
     clock_.fixedTime += kFixedStep;
     clock_.inFixedStep = true;
     scene_->runPhysicsStep();
-    for (size_t i = 0; i < systems_.size(); ++i) {
-      systems_[i]->physicsStep(*scene_, kFixedStep);
+    for (const auto& system : systems_) {
+      system->physicsStep(*scene_, kFixedStep);
     }
     clock_.inFixedStep = false;
   }

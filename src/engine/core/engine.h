@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
+#include "engine/core/frame_system.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
@@ -30,19 +31,6 @@ struct EngineOptions {
   int screenHeight = 720;
   std::string today;             // the device's local date, YYYY-MM-DD
   std::filesystem::path assets;  // the assets folder: language files, shipped settings
-};
-
-// Something stepped by the engine besides the components, such as the physics world or pending
-// web requests.
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void physicsStep(Scene& /*scene*/, float /*step*/) {}
-  virtual void frame(Scene& /*scene*/) {}
-  // True while work is in flight that a scripted run should wait for.
-  virtual bool busy() const { return false; }
-  // An object was put somewhere by hand; a body that follows it stops there.
-  virtual void objectPlaced(GameObject& /*object*/) {}
 };
 
 // Runs the frame loop over the scene list: input, fixed physics steps, per-frame work, end of
@@ -92,20 +80,14 @@ class Engine {
   int screenWidth() const { return options_.screenWidth; }
   int screenHeight() const { return options_.screenHeight; }
 
-  void addSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
-  // The engine's one system of type T (constructed from the engine on first use), such as the
-  // web client or the ad network; it is stepped with every frame from then on.
+  // The engine's one system of type T, such as the web client or the ad network: one of
+  // EngineSystems, all made with the engine.
   template <class T>
   T& system() {
-    for (const auto& existing : systems_) {
-      if (auto* found = dynamic_cast<T*>(existing.get())) {
-        return *found;
-      }
-    }
-    auto made = std::make_unique<T>(*this);
-    T& added = *made;
-    systems_.push_back(std::move(made));
-    return added;
+    constexpr size_t index = EngineSystems::indexOf<T>();
+    static_assert(index < EngineSystems::count,
+                  "not one of the engine's systems: add it to EngineSystems (frame_system.h)");
+    return static_cast<T&>(*systems_[index]);
   }
   bool busy() const;
   void objectPlaced(GameObject& object);
@@ -126,7 +108,7 @@ class Engine {
   ui::UiSystem ui_;
   audio::AudioSystem audio_{clock_};  // silent until the app starts it
   render::SpriteRecipes sprites_;
-  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;  // in the order of EngineSystems
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   bool quitRequested_ = false;

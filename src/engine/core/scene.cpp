@@ -479,6 +479,14 @@ void Scene::unload() {
   std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return !p.object; });
 }
 
+void Scene::end() {
+  for (GameObject* root : std::vector<GameObject*>(roots_)) {
+    if (root->alive()) {
+      destroyNow(*root);
+    }
+  }
+}
+
 std::vector<std::unique_ptr<GameObject>> Scene::takeSurvivors() {
   std::vector<std::unique_ptr<GameObject>> survivors;
   std::vector<GameObject*> kept;

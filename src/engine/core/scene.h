@@ -84,6 +84,7 @@ class Scene {
   void runWaiting();  // scheduled calls that are due, then waiting routines that are due
   void endFrame();
   void unload();  // every component is disabled and destroyed, except those that survive
+  void end();     // after unload when the engine ends: the survivors go the same way
   std::vector<std::unique_ptr<GameObject>> takeSurvivors();
   void adoptSurvivors(std::vector<std::unique_ptr<GameObject>> survivors);
   // The survivors' scheduled calls, routines and pending destructions, after an unload.

@@ -84,8 +84,15 @@ bool NavWorld::ensureMesh() {
   return hasMesh();
 }
 
-void NavWorld::build() {
-  stale_ = false;
+void NavWorld::betweenScenes() {
+  settings_ = NavBuildSettings{};
+  dropMesh();
+  builtFromCache_ = false;
+  stale_ = true;
+}
+
+void NavWorld::dropMesh() {
+  // Survivors' agents stay members and walk again on the next scene's mesh.
   for (NavAgent* agent : members_) {
     agent->leftCrowd();
   }
@@ -93,6 +100,11 @@ void NavWorld::build() {
   query_.reset();
   mesh_.reset();
   polygonCount_ = 0;
+}
+
+void NavWorld::build() {
+  stale_ = false;
+  dropMesh();
 
   const auto started = std::chrono::steady_clock::now();
   const NavGeometry geometry = gatherSources(engine_.scene());

@@ -57,6 +57,9 @@ class NavWorld : public FrameSystem {
 
   void frame(Scene& scene) override;
   void objectPlaced(GameObject& object) override;
+  // The mesh and its build settings are the scene's: the next scene starts without a mesh and with
+  // the default settings. The cache path is the run's and stays.
+  void betweenScenes() override;
 
   // For agents: they join when enabled and leave when disabled.
   void join(NavAgent& agent);
@@ -65,6 +68,7 @@ class NavWorld : public FrameSystem {
 
  private:
   void build();
+  void dropMesh();
   NavMeshPtr buildOrLoad(const NavGeometry& geometry);
   void placeWaitingAgents();
 

@@ -153,6 +153,11 @@ void PhysicsWorld::objectPlaced(GameObject& object) {
   }
 }
 
+void PhysicsWorld::betweenScenes() {
+  collidesWith_.fill(kAllLayers);
+  refilter();  // survivors' pairs follow the fresh table
+}
+
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   if (!validLayer(a) || !validLayer(b)) {
     spdlog::warn("physics layers {} and {}: layers run 0..31; the table is unchanged", a, b);

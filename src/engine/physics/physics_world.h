@@ -44,6 +44,8 @@ class PhysicsWorld : public FrameSystem {
 
   void physicsStep(Scene& scene, float step) override;
   void objectPlaced(GameObject& object) override;
+  // The layer table is the scene's: every pair collides again when the next one is built.
+  void betweenScenes() override;
 
   // Every pair of layers collides until told otherwise; the table is symmetric.
   void setLayersCollide(int a, int b, bool collide);

@@ -66,7 +66,7 @@ void ReklamCont::HandleRewardedAdOpening() {}
 void ReklamCont::HandleRewardedAdFailedToShow(const adnet::AdError& /*error*/) {}
 
 void ReklamCont::HandleUserEarnedReward(const adnet::Reward& /*reward*/) {
-  if (Money* wallet = Money::instance.get()) {
+  if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kReward);
     wallet->SaveMoney();
   } else {

@@ -180,7 +180,7 @@ void BuySystem::buy(const ShopEntry& entry, bool tellWhenShort) {
   if (owned(entry, store)) {
     return;
   }
-  Money* wallet = Money::instance.get();
+  Money* wallet = Money::instance.in(engine());
   if (wallet != nullptr && wallet->currentMoney >= entry.price) {
     wallet->PayMoney(entry.price);
     store.setInt(entry.key, 1);

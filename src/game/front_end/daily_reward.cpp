@@ -301,7 +301,7 @@ void DailyReward::Reward(int count) {
     spdlog::warn("there is no daily reward {}; nothing is paid", count);
     return;
   }
-  Money* wallet = Money::instance.get();
+  Money* wallet = Money::instance.in(engine());
   if (wallet == nullptr) {
     spdlog::error("the daily reward has no wallet to pay into");
     return;

@@ -15,7 +15,7 @@
 
 namespace bd::game {
 
-Ref<GameMultiLang> GameMultiLang::Instance;
+Published<GameMultiLang> GameMultiLang::Instance;
 std::optional<LanguageTable> GameMultiLang::Fields;
 
 namespace {
@@ -184,12 +184,13 @@ std::string GameMultiLang::GetTraduction(std::string_view key) {
 }
 
 void GameMultiLang::onLoad() {
-  if (!Instance) {
+  GameMultiLang* registered = Instance.in(engine());
+  if (registered == nullptr) {
     Instance = this;
     // Only this object stays, not whatever it was put under.
     gameObject().setParent(nullptr);
     scene().keepAcrossLoads(gameObject());
-  } else if (Instance.get() != this) {
+  } else if (registered != this) {
     scene().destroy(gameObject());
   }
   LoadLanguage();
@@ -226,9 +227,10 @@ void GameMultiLang::LoadLanguage() {
 }
 
 void GameMultiLang::describe(TypeBuilder<GameMultiLang>& type) {
-  type.computed(
-          "Instance", FieldKind::Reference,
-          [](GameMultiLang&) { return static_cast<Component*>(GameMultiLang::Instance.get()); })
+  type.computed("Instance", FieldKind::Reference,
+                [](GameMultiLang& c) {
+                  return static_cast<Component*>(GameMultiLang::Instance.in(c.engine()));
+                })
       .field("defaultLang", &GameMultiLang::defaultLang)
       .operation("LoadLanguage", &GameMultiLang::LoadLanguage);
 }

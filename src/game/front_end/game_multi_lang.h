@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 
 namespace bd::game {
@@ -42,7 +43,7 @@ bool isLanguageName(std::string_view name);
 // reloads the table first, so that reloading a scene after a language change shows the new one.
 class GameMultiLang : public Component {
  public:
-  static Ref<GameMultiLang> Instance;
+  static Published<GameMultiLang> Instance;
   // Absent until the first load.
   static std::optional<LanguageTable> Fields;
 

@@ -11,7 +11,7 @@
 
 namespace bd::game {
 
-Ref<MainMenu> MainMenu::instance;
+Published<MainMenu> MainMenu::instance;
 
 namespace {
 constexpr int kStartBonus = 350;
@@ -60,7 +60,7 @@ void MainMenu::OpenSure() {
   engine().requestLoad(scenes::kSelectionMenu);
   spdlog::info("First Game");
   // The bonus goes on top of what the menu's wallet holds in memory, which the erase left alone.
-  if (Money* wallet = Money::instance.get()) {
+  if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kStartBonus);
     engine().prefs().setInt(keys::kPrefMoney, wallet->currentMoney);
   } else {
@@ -98,8 +98,9 @@ void MainMenu::closeShopPanel() {
 }
 
 void MainMenu::describe(TypeBuilder<MainMenu>& type) {
-  type.computed("instance", FieldKind::Reference,
-                [](MainMenu&) { return static_cast<Component*>(MainMenu::instance.get()); })
+  type.computed(
+          "instance", FieldKind::Reference,
+          [](MainMenu& c) { return static_cast<Component*>(MainMenu::instance.in(c.engine())); })
       .field("SurePanel", &MainMenu::SurePanel)
       .field("continueButton", &MainMenu::continueButton)
       .field("inter", &MainMenu::inter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
@@ -10,7 +11,7 @@ namespace bd::game {
 // panel.
 class MainMenu : public Component {
  public:
-  static Ref<MainMenu> instance;
+  static Published<MainMenu> instance;
 
   Ref<ui::Image> SurePanel;
   Ref<ui::Button> continueButton;

@@ -21,7 +21,7 @@ void RateBox::rateNow() {
   Engine& game = engine();
   game.system<net::Links>().open(game.settings().getString("rate.store_link", ""));
   gameObject().setActive(false);
-  if (Money* wallet = Money::instance.get()) {
+  if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kThanks);
     wallet->SaveMoney();
   } else {

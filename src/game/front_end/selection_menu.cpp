@@ -34,8 +34,8 @@ void SelectionMenu::describe(TypeBuilder<SelectionMenu>& type) {
 
 namespace {
 
-void saveWallet() {
-  if (Money* wallet = Money::instance.get()) {
+void saveWallet(const Engine& engine) {
+  if (Money* wallet = Money::instance.in(engine)) {
     wallet->SaveMoney();
   }
 }
@@ -81,7 +81,7 @@ void SelectionMenu::step(int by) {
   GameObject* arriving = entryAt(list, index);
   setShown(arriving, true);
   putOnTurntable(arriving);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::previusButton() {
@@ -101,14 +101,14 @@ void SelectionMenu::peopleChoose() {
   setShown(selectPersonButton ? &selectPersonButton->gameObject() : nullptr, false);
   setShown(CarsBuyPapka.get(), true);
   setShown(selectCarButton ? &selectCarButton->gameObject() : nullptr, true);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::SelectCar() {
   people = false;
   engine().prefs().setInt(keys::kCarSelect, carIndex);
   setShown(LoadingPanel.get(), true);
-  saveWallet();
+  saveWallet(engine());
 }
 
 void SelectionMenu::BaslaVoid() {

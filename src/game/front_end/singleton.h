@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/ref.h"
+#include "engine/core/published.h"
 #include "engine/core/scene.h"
 
 namespace bd::game {
@@ -30,22 +30,23 @@ class Singleton : public Component {
   // The registered instance. When there is none, the first one on an active object of `scene`
   // is taken, and when there is none of those either, one is made on a new object.
   static T& Instance(Scene& scene) {
-    if (!m_instance) {
-      T* found = firstActive(scene);
-      if (found == nullptr) {
+    T* registered = m_instance.in(scene.engine());
+    if (registered == nullptr) {
+      registered = firstActive(scene);
+      if (registered == nullptr) {
         GameObject& made = scene.create(singleton_support::objectNameFor(scene, typeid(T)));
-        found = &made.template add<T>();
+        registered = &made.template add<T>();
       }
-      m_instance = found;
+      m_instance = registered;
     }
-    return *m_instance;
+    return *registered;
   }
 
-  // The registered instance, or null; it never makes one.
-  static T* registeredInstance() { return m_instance.get(); }
+  // The instance registered in `engine`, or null; it never makes one.
+  static T* registeredInstance(const Engine& engine) { return m_instance.in(engine); }
 
   void onLoad() override {
-    if (m_instance && m_instance.get() != this) {
+    if (T* registered = m_instance.in(engine()); registered != nullptr && registered != this) {
       scene().destroy(gameObject());
       return;
     }
@@ -65,7 +66,7 @@ class Singleton : public Component {
     return nullptr;
   }
 
-  inline static Ref<T> m_instance;
+  inline static Published<T> m_instance;
 };
 
 }  // namespace bd::game

@@ -8,7 +8,7 @@
 
 namespace bd::game {
 
-Ref<KeyFinder> KeyFinder::instance;
+Published<KeyFinder> KeyFinder::instance;
 
 namespace {
 
@@ -46,8 +46,9 @@ void KeyFinder::removeKeys() {
 }
 
 void KeyFinder::describe(TypeBuilder<KeyFinder>& type) {
-  type.computed("instance", FieldKind::Reference,
-                [](KeyFinder&) { return static_cast<Component*>(KeyFinder::instance.get()); })
+  type.computed(
+          "instance", FieldKind::Reference,
+          [](KeyFinder& c) { return static_cast<Component*>(KeyFinder::instance.in(c.engine())); })
       .field("keyFound", &KeyFinder::keyFound)
       .field("isFinished", &KeyFinder::isFinished)
       .field("FounderOverText", &KeyFinder::FounderOverText)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
@@ -12,7 +13,7 @@ namespace bd::game {
 // with all of them found the completion label shows and the keys still hidden are removed.
 class KeyFinder : public Component {
  public:
-  static Ref<KeyFinder> instance;
+  static Published<KeyFinder> instance;
 
   int32_t keyFound = 0;
   bool isFinished = false;

@@ -10,7 +10,7 @@
 
 namespace bd::game {
 
-Ref<GameManager> GameManager::instance;
+Published<GameManager> GameManager::instance;
 
 namespace {
 
@@ -77,8 +77,8 @@ void GameManager::changeGun() {
 }
 
 void GameManager::BuyMeal() {
-  Money* wallet = Money::instance.get();
-  PlayerCont* player = PlayerCont::instance.get();
+  Money* wallet = Money::instance.in(engine());
+  PlayerCont* player = PlayerCont::instance.in(engine());
   // Without a player to eat it, the meal would be money lost.
   if (wallet == nullptr || player == nullptr || wallet->currentMoney <= kMealPrice) {
     return;
@@ -90,7 +90,9 @@ void GameManager::BuyMeal() {
 
 void GameManager::describe(TypeBuilder<GameManager>& type) {
   type.computed("instance", FieldKind::Reference,
-                [](GameManager&) { return static_cast<Component*>(GameManager::instance.get()); })
+                [](GameManager& c) {
+                  return static_cast<Component*>(GameManager::instance.in(c.engine()));
+                })
       .field("gunSlot", &GameManager::gunSlot)
       .field("guns", &GameManager::guns)
       .field("gunsIndex", &GameManager::gunsIndex)

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
@@ -17,7 +18,7 @@ namespace bd::game {
 // the meal that restores life.
 class GameManager : public Component {
  public:
-  static Ref<GameManager> instance;
+  static Published<GameManager> instance;
 
   Ref<ui::Image> gunSlot;
   std::vector<std::string> guns;

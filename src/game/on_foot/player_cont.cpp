@@ -18,7 +18,7 @@
 
 namespace bd::game {
 
-Ref<PlayerCont> PlayerCont::instance;
+Published<PlayerCont> PlayerCont::instance;
 
 namespace {
 
@@ -127,7 +127,7 @@ void PlayerCont::showLife() {
 }
 
 void PlayerCont::throwBomb() {
-  const GameManager* weapons = GameManager::instance.get();
+  const GameManager* weapons = GameManager::instance.in(engine());
   const input::Input& input = engine().input();
   if (weapons == nullptr || weapons->gunsIndex != 0 || !input.buttonDown(input::kFire1)) {
     return;
@@ -196,7 +196,7 @@ void PlayerCont::offerMeal(GameObject& /*stand*/) {
 }
 
 void PlayerCont::saveAtIcon(GameObject& icon) {
-  if (Money* wallet = Money::instance.get()) {
+  if (Money* wallet = Money::instance.in(engine())) {
     wallet->SaveMoney();
   }
   icon.setActive(false);
@@ -207,7 +207,7 @@ void PlayerCont::showCarHint(GameObject& /*zone*/) {
 }
 
 void PlayerCont::pickUpKey(GameObject& key) {
-  KeyFinder* hunt = KeyFinder::instance.get();
+  KeyFinder* hunt = KeyFinder::instance.in(engine());
   // With no hunt to count it, the key stays where it is rather than vanish uncounted.
   if (hunt == nullptr) {
     return;
@@ -244,7 +244,9 @@ void describeJetpackFields(TypeBuilder<PlayerCont>& player) {
 void PlayerCont::describe(TypeBuilder<PlayerCont>& type) {
   type.field("charCont", &PlayerCont::charCont)
       .computed("instance", FieldKind::Reference,
-                [](PlayerCont&) { return static_cast<Component*>(PlayerCont::instance.get()); })
+                [](PlayerCont& c) {
+                  return static_cast<Component*>(PlayerCont::instance.in(c.engine()));
+                })
       .field("velocity", &PlayerCont::velocity)
       .field("graund", &PlayerCont::graund)
       .field("isGraunded", &PlayerCont::isGraunded)

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/core/tag_table.h"
 #include "engine/core/template.h"
@@ -18,7 +19,7 @@ namespace bd::game {
 // its life, reacts to the tagged volumes it walks into, and throws bombs in bomb mode.
 class PlayerCont : public Component {
  public:
-  static Ref<PlayerCont> instance;
+  static Published<PlayerCont> instance;
 
   Ref<physics::CharacterMover> charCont;
   Vec3 velocity{0.0f};

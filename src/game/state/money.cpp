@@ -8,11 +8,11 @@
 
 namespace bd::game {
 
-Ref<Money> Money::instance;
+Published<Money> Money::instance;
 
 void Money::describe(TypeBuilder<Money>& type) {
   type.computed("instance", FieldKind::Reference,
-                [](Money&) { return static_cast<Component*>(Money::instance.get()); })
+                [](Money& c) { return static_cast<Component*>(Money::instance.in(c.engine())); })
       .field("moneyText", &Money::moneyText)
       .field("currentMoney", &Money::currentMoney)
       .computed("prefMoney", FieldKind::Plain, [](Money& m) { return m.prefMoney; })

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
 
@@ -13,7 +14,7 @@ namespace bd::game {
 // game only by SaveMoney.
 class Money : public Component {
  public:
-  static Ref<Money> instance;  // the wallet of the scene that loaded last
+  static Published<Money> instance;  // the wallet of the scene that loaded last
   static void describe(TypeBuilder<Money>& type);
 
   Ref<ui::TextLabel> moneyText;

@@ -115,6 +115,17 @@ TEST_F(SceneLoad, SurvivorOutlivesSeveralLoadsAndTheSceneItCameFrom) {
   EXPECT_EQ(keeperRef->count("load"), 1);
 }
 
+// The systems a survivor joined (the physics world, the crowd) must let go of it before they go.
+TEST_F(SceneLoad, SurvivorsEndWithTheEngineThroughTheirHooks) {
+  frames(1);
+  engine->requestLoad("Second");
+  frames(1);
+  log.clear();
+  engine.reset();
+  EXPECT_EQ(log, (Strings{"second.disable", "second.destroy", "keeper.disable",
+                          "keeperChild.disable", "keeper.destroy", "keeperChild.destroy"}));
+}
+
 TEST_F(SceneLoad, MarkingAChildKeepsItsWholeTree) {
   frames(1);
   GameObject* plain = scene().findByName("plain");

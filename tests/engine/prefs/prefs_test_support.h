@@ -1,9 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -68,6 +71,52 @@ class CapturedLog {
  private:
   std::ostringstream text_;
   std::shared_ptr<spdlog::logger> previous_;
+};
+
+// While it lives, file permissions bind this thread as they bind a player: root's power to
+// read and write past them is set aside, so that a read-only store is as read-only for root (and
+// so for CI) as for anyone. Linux keeps that power per thread and lets it be taken up again.
+class PermissionsBind {
+ public:
+  PermissionsBind() {
+    if (geteuid() != 0) {
+      holds_ = true;
+      return;
+    }
+    if (!readCapabilities()) {
+      return;
+    }
+    __user_cap_data_struct lowered[2] = {caps_[0], caps_[1]};
+    lowered[0].effective &= ~kOverrides;
+    holds_ = writeCapabilities(lowered);
+    lowered_ = holds_;
+  }
+  ~PermissionsBind() {
+    if (lowered_) {
+      writeCapabilities(caps_);
+    }
+  }
+  PermissionsBind(const PermissionsBind&) = delete;
+  PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+  // False when root's power could not be set aside: the test would not test anything.
+  bool holds() const { return holds_; }
+
+ private:
+  static constexpr uint32_t kOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+  bool readCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capget, &header, caps_) == 0;
+  }
+  static bool writeCapabilities(__user_cap_data_struct* caps) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capset, &header, caps) == 0;
+  }
+
+  __user_cap_data_struct caps_[2] = {};
+  bool holds_ = false;
+  bool lowered_ = false;
 };
 
 inline std::string readBytes(const std::filesystem::path& path) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@ namespace bd::prefs {
 namespace {
 
 using testing::CapturedLog;
+using testing::PermissionsBind;
 using testing::RawDatabase;
 using testing::readBytes;
 using testing::TempFolder;
@@ -242,13 +242,12 @@ TEST_F(StoreLeftAlone, AFolderAtTheStorePathIsNotSetAside) {
 }
 
 TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderIsNotSetAside) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "permissions do not bind root";
-  }
   SqlitePrefStore::open(storePath())->setInt("coins", 3);
   std::string before = readBytes(storePath());
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
+  PermissionsBind asForAPlayer;
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_FALSE(store->savesToDisk());
@@ -261,12 +260,11 @@ TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderIsNotSetAside) {
 }
 
 TEST_F(StoreLeftAlone, AReadOnlyStoreStillShowsItsProgress) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "permissions do not bind root";
-  }
   SqlitePrefStore::open(storePath())->setInt("coins", 3);
   std::filesystem::permissions(storePath(), std::filesystem::perms::owner_read);
   std::string before = readBytes(storePath());
+  PermissionsBind asForAPlayer;
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_FALSE(store->savesToDisk());

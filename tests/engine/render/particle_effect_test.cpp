@@ -1,9 +1,12 @@
 #include "engine/render/particle_effect.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "../../support/fresh_run.h"
 #include "../core/engine_fixture.h"
 #include "engine/render/render_types.h"
 
@@ -145,9 +148,9 @@ TEST_F(ParticleEffectTest, ScriptsReadIsPlayingAndCallPlayAndStop) {
   EXPECT_EQ(smoke.emissionRate, 35.0f);
 }
 
-// Same seed, same frames: the same particles, so a scripted run replays.
+// Same seed, same frames: the same particles in every run, so a scripted run replays.
 TEST(ParticleReplay, SameSeedGivesTheSameParticles) {
-  const auto run = [] {
+  bd::testing::expectTheSameInAFreshRun([] {
     prefs::MemoryPrefStore store;
     TypeRegistry types;
     SceneList scenes;
@@ -164,15 +167,12 @@ TEST(ParticleReplay, SameSeedGivesTheSameParticles) {
     for (int i = 0; i < 10; ++i) {
       engine.runFrame(1.0f / 60.0f);
     }
-    std::vector<Vec3> at;
+    std::string at;
     for (const Particle& p : engine.scene().findAll<ParticleEffect>().front()->particles()) {
-      at.push_back(p.position);
+      at += fmt::format("{} {} {}\n", p.position.x, p.position.y, p.position.z);
     }
     return at;
-  };
-  const std::vector<Vec3> first = run();
-  EXPECT_FALSE(first.empty());
-  EXPECT_EQ(first, run());
+  });
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
+
+#include "../../support/fresh_run.h"
 
 namespace bd::render {
 namespace {
@@ -27,9 +31,18 @@ TEST(TexturePattern, EachNameHasItsOwnVariedPictureAndOtherNamesArePlain) {
   }
 }
 
-TEST(TexturePattern, MakingItTwiceGivesTheSamePicture) {
-  EXPECT_EQ(makePattern(patternIndexOf("asphalt")).rgba,
-            makePattern(patternIndexOf("asphalt")).rgba);
+TEST(TexturePattern, EveryRunMakesTheSamePictures) {
+  bd::testing::expectTheSameInAFreshRun([] {
+    std::string pictures;
+    for (int i = 0; i < kPatternCount; ++i) {
+      const Pattern pattern = makePattern(i);
+      const std::string_view bytes(reinterpret_cast<const char*>(pattern.rgba.data()),
+                                   pattern.rgba.size());
+      pictures += std::string(kPatternNames[i]) + " " + std::to_string(pattern.size) + " " +
+                  std::to_string(bd::testing::fingerprint(bytes)) + "\n";
+    }
+    return pictures;
+  });
 }
 
 }  // namespace
