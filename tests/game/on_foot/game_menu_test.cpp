@@ -14,6 +14,9 @@ namespace bd::testing {
 namespace {
 
 using game::GameMenu;
+// Tables of pointers to the menu's member functions tripped GCC 12's alignment check in the
+// sanitizer build (a bad fixture pointer after the loop), so the tables hold plain functions.
+using MenuOperation = void (*)(GameMenu&);
 
 // A frame time that adds up without rounding, so the countdown reaches 0 on an exact frame.
 constexpr float kQuarter = 0.25f;
@@ -115,16 +118,16 @@ TEST_F(GameMenuTest, PausingShowsTheMenuStopsTimeAndHidesTheStartText) {
 }
 
 TEST_F(GameMenuTest, LeavingAPausedGameRunsTheNextSceneAtTimeScaleOne) {
-  const std::pair<void (GameMenu::*)(), const char*> exits[] = {
-      {&GameMenu::backToMM, "MainMenu"},
-      {&GameMenu::backToSelectMenuu, "SelectionMenu"},
+  const std::pair<MenuOperation, const char*> exits[] = {
+      {[](GameMenu& m) { m.backToMM(); }, "MainMenu"},
+      {[](GameMenu& m) { m.backToSelectMenuu(); }, "SelectionMenu"},
   };
   for (const auto& [leave, next] : exits) {
     SCOPED_TRACE(next);
     build();
     frames(1);
     menu->pauseMenuuu();
-    (menu->*leave)();
+    leave(*menu);
     EXPECT_EQ(scene().name(), "Test");  // the load waits for the end of the frame
     frames(1);
     EXPECT_EQ(scene().name(), next);
@@ -136,7 +139,7 @@ TEST_F(GameMenuTest, LeavingAPausedGameRunsTheNextSceneAtTimeScaleOne) {
 }
 
 struct SteeringCase {
-  void (GameMenu::*choose)();
+  MenuOperation choose;
   int stored;
   bool wheelPressable;
   bool arrowsPressable;
@@ -144,15 +147,15 @@ struct SteeringCase {
 
 TEST_F(GameMenuTest, TheSteeringChoiceIsStoredAtOnceAndDimsItsOwnButton) {
   const SteeringCase cases[] = {
-      {&GameMenu::whelChoise, 1, false, true},
-      {&GameMenu::butChoise, 0, true, false},
-      {&GameMenu::whelChoise, 1, false, true},
+      {[](GameMenu& m) { m.whelChoise(); }, 1, false, true},
+      {[](GameMenu& m) { m.butChoise(); }, 0, true, false},
+      {[](GameMenu& m) { m.whelChoise(); }, 1, false, true},
   };
   store.setInt(game::keys::kCarCont, 7);
   build();
   for (const SteeringCase& c : cases) {
     SCOPED_TRACE(c.stored);
-    (menu->*c.choose)();
+    c.choose(*menu);
     EXPECT_EQ(store.getInt(game::keys::kCarCont), c.stored);
     EXPECT_EQ(menu->whell->interactable, c.wheelPressable);
     EXPECT_EQ(menu->arrow->interactable, c.arrowsPressable);
@@ -283,12 +286,13 @@ TEST_F(GameMenuTest, AMenuWithNothingSetUpDoesNoHarm) {
   play([this](Scene& s) { menu = &s.create("Menu").add<GameMenu>(); });
   store.setInt(game::keys::kCarSelect, 5);
   frames(3);
-  for (void (GameMenu::*op)() :
-       {&GameMenu::pauseMenuuu, &GameMenu::ClosepauseMenuuu, &GameMenu::ResetPosAll,
-        &GameMenu::openShoppanel, &GameMenu::closeShopPanel, &GameMenu::whelChoise,
-        &GameMenu::butChoise}) {
-    (menu->*op)();
-  }
+  menu->pauseMenuuu();
+  menu->ClosepauseMenuuu();
+  menu->ResetPosAll();
+  menu->openShoppanel();
+  menu->closeShopPanel();
+  menu->whelChoise();
+  menu->butChoise();
   frames(3);
   EXPECT_EQ(menu->MyCurrentCar, nullptr);
   EXPECT_EQ(menu->reklamADSTime, 10.0f);
