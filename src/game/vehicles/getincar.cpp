@@ -15,7 +15,7 @@
 
 namespace bd::game {
 
-Ref<Getincar> Getincar::instance;
+Published<Getincar> Getincar::instance;
 
 namespace {
 
@@ -153,12 +153,25 @@ void Getincar::keepChosenCar() {
 
 void Getincar::EnterCar() {
   setObjectShown(cameras, true);
+  // Getting out turns every view off; without this a second time in would show no view at all.
+  showCurrentViewIfNoneIs();
   carWorked = true;
   if (car) {
     car->setEnabled(true);
   }
   setObjectShown(chara, false);
   setObjectShown(PlayerCamera, false);
+}
+
+void Getincar::showCurrentViewIfNoneIs() {
+  for (const Ref<GameObject>& view : cameraCars) {
+    if (view && view->activeSelf()) {
+      return;
+    }
+  }
+  if (currentCamera >= 0 && static_cast<size_t>(currentCamera) < cameraCars.size()) {
+    setActive(cameraCars, static_cast<size_t>(currentCamera), true);
+  }
 }
 
 void Getincar::ExitCars() {
@@ -175,14 +188,14 @@ void Getincar::ExitCars() {
   }
   setObjectShown(speedometer, false);
   setObjectShown(PlayerCamera, true);
-  if (GameManager* weapons = GameManager::instance.get()) {
+  if (GameManager* weapons = GameManager::instance.in(engine())) {
     weapons->gunsIndex = kUnarmed;
   }
 }
 
 // A repair at full life costs nothing; the life it adds past full is cut back on the next frame.
 void Getincar::repCar() {
-  Money* wallet = Money::instance.get();
+  Money* wallet = Money::instance.in(engine());
   if (wallet == nullptr) {
     return;
   }
@@ -239,8 +252,9 @@ void Getincar::onCollision(const Collision& /*contact*/) {
 }
 
 void Getincar::describe(TypeBuilder<Getincar>& type) {
-  type.computed("instance", FieldKind::Reference,
-                [](Getincar&) { return static_cast<Component*>(Getincar::instance.get()); })
+  type.computed(
+          "instance", FieldKind::Reference,
+          [](Getincar& c) { return static_cast<Component*>(Getincar::instance.in(c.engine())); })
       .field("speedMet", &Getincar::speedMet)
       .field("car", &Getincar::car)
       .field("cameras", &Getincar::cameras)

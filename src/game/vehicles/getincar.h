@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/published.h"
 #include "engine/core/ref.h"
 #include "engine/core/tag_table.h"
 #include "engine/physics/rigid_body.h"
@@ -20,7 +21,7 @@ namespace bd::game {
 // the car's camera views. It sits on the car's own object, beside its body and trigger volume.
 class Getincar : public Component {
  public:
-  static Ref<Getincar> instance;  // the car that started last
+  static Published<Getincar> instance;  // the car that started last
   static void describe(TypeBuilder<Getincar>& type);
 
   Ref<Speedometer> speedMet;
@@ -74,6 +75,7 @@ class Getincar : public Component {
   void showChosenSteering();
   void keepChosenCar();
   void holdParked(bool held);
+  void showCurrentViewIfNoneIs();
 
   // What the tagged volumes do, one row a tag.
   static const TagTable<Getincar> kVolumes;

@@ -330,6 +330,15 @@ TEST_F(GetincarTest, TheViewButtonCyclesTheCarsViews) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
 }
 
+TEST_F(GetincarTest, GettingBackInShowsTheViewLastChosen) {
+  press("EnterCar");
+  press("changeChange");
+  press("ExitCars");
+  ASSERT_EQ(activeView(), -1);
+  press("EnterCar");
+  EXPECT_EQ(activeView(), 1);
+}
+
 TEST_F(GetincarTest, GettingInHidesThePlayerAndHandsTheControlsToTheCarNextFrame) {
   press("EnterCar");
   EXPECT_TRUE(shown(getincar->cameras));
