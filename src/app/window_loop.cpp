@@ -88,17 +88,6 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
   return display;
 }
 
-// The first usable on-screen button bound to a pause operation, clicked as the player would.
-void clickPause(Engine& engine, const input::InputBindings& bindings) {
-  for (const std::string& operation : bindings.pauseOperations) {
-    if (ui::Button* button =
-            ui::UiSystem::findBound(engine.scene(), ui::EventKind::Click, operation)) {
-      engine.ui().click(*button);
-      return;
-    }
-  }
-}
-
 ui::HeldButtonKeys heldButtonsOf(const input::InputBindings& bindings) {
   std::vector<ui::KeyHold> holds;
   for (const std::string& text : bindings.heldButtons) {
@@ -138,7 +127,7 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
     events.update(delta);
     holdButtons(engine, heldButtons, asked.keys);
     if (asked.pause) {
-      clickPause(engine, bindings);
+      ui::clickFirstBound(engine.scene(), engine.ui(), bindings.pauseOperations);
     }
     engine.runFrame(delta);
     display.fps = pacer.framesPerSecond();

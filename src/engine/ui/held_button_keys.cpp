@@ -5,6 +5,16 @@
 
 namespace bd::ui {
 
+bool clickFirstBound(Scene& scene, UiSystem& ui, const std::vector<std::string>& operations) {
+  for (const std::string& operation : operations) {
+    if (Button* button = UiSystem::findBound(scene, EventKind::Click, operation)) {
+      ui.click(*button);
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<KeyHold> KeyHold::parse(const std::string& text) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) {

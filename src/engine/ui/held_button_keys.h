@@ -17,6 +17,10 @@ namespace bd::ui {
 class Button;
 class UiSystem;
 
+// What a key that clicks does, such as the pause key: clicks, as the player would, the first
+// usable on-screen button bound to the first of `operations` that has one. False when none has.
+bool clickFirstBound(Scene& scene, UiSystem& ui, const std::vector<std::string>& operations);
+
 // A key (or a pad control read as one) that holds the on-screen button whose press runs
 // `operation`.
 struct KeyHold {

@@ -98,6 +98,28 @@ TEST_F(HeldButtonKeysTest, APedalHiddenWhileHeldIsStillReleasedAndADestroyedOneI
             (Strings{"gas.press", "gas.release", "brake.press", "brake2.press", "brake2.release"}));
 }
 
+// The pause key: resume while the pause menu shows, else pause; nothing without either button.
+TEST_F(HeldButtonKeysTest, AClickingKeyClicksTheFirstOperationThatHasAButtonOnScreen) {
+  const Strings pauseKey{"Menu.Resume", "Menu.Pause"};
+  EXPECT_FALSE(clickFirstBound(scene(), engine->ui(), pauseKey));
+  Button& pause = scene().create("pause").add<Button>();
+  GameObject& menu = scene().create("menu");
+  Button& resume = scene().create("resume", &menu).add<Button>();
+  menu.setActive(false);
+  pause.onClick.bind("Menu.Pause", nullptr, [&] {
+    log.push_back("pause");
+    menu.setActive(true);
+  });
+  resume.onClick.bind("Menu.Resume", nullptr, [&] {
+    log.push_back("resume");
+    menu.setActive(false);
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(clickFirstBound(scene(), engine->ui(), pauseKey));
+  }
+  EXPECT_EQ(log, (Strings{"pause", "resume", "pause"}));
+}
+
 TEST(KeyHoldText, ReadsKeyAndOperationAndRefusesHalves) {
   const std::optional<KeyHold> read = KeyHold::parse("righttrigger:CarCont.GasPressed");
   ASSERT_TRUE(read.has_value());
