@@ -16,7 +16,7 @@ namespace {
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kMenuButton{340.0f, 56.0f};
-constexpr Vec2 kChoiceButton{260.0f, 56.0f};
+constexpr Vec2 kChoiceButton{310.0f, 56.0f};
 
 ui::Button& menuButton(Scene& scene, GameObject& parent, const char* key, Vec2 offset, Vec2 size,
                        game::GameMenu& menu, std::string_view operation) {
@@ -56,9 +56,9 @@ void addSteeringChoice(Scene& scene, GameObject& panel, game::GameMenu& menu) {
   ui::TextLabel& caption =
       makeLabel(scene, panel, "SteeringCaption", "", {kCentre, {0.0f, -190.0f}, {600.0f, 44.0f}});
   translate(caption, "STEERING");
-  menu.whell = &menuButton(scene, panel, "STEER_WHEEL", {-140.0f, -250.0f}, kChoiceButton, menu,
+  menu.whell = &menuButton(scene, panel, "STEER_WHEEL", {-165.0f, -250.0f}, kChoiceButton, menu,
                            "whelChoise");
-  menu.arrow = &menuButton(scene, panel, "STEER_BUTTONS", {140.0f, -250.0f}, kChoiceButton, menu,
+  menu.arrow = &menuButton(scene, panel, "STEER_BUTTONS", {165.0f, -250.0f}, kChoiceButton, menu,
                            "butChoise");
 }
 
