@@ -69,7 +69,8 @@ TEST_F(TrafficCarBody, DrivenAlongItsLoopItPushesABoxAheadOfIt) {
   EXPECT_NEAR(crate->velocity().z, 8.0f, 0.5f);
 }
 
-TEST_F(TrafficCarBody, AWalkingPlayerItMeetsLosesTenLifeOnce) {
+// The walker goes through the car as before, hurt once by its volume, and is not shoved along.
+TEST_F(TrafficCarBody, AWalkingPlayerItMeetsLosesTenLifeOnceAndStaysWhereItIs) {
   game::PlayerCont* player = nullptr;
   play([&](Scene& s) {
     groundBox(s);
@@ -82,6 +83,7 @@ TEST_F(TrafficCarBody, AWalkingPlayerItMeetsLosesTenLifeOnce) {
   }
   EXPECT_LT(traffic->position().z, -10.0f);
   EXPECT_FLOAT_EQ(player->life, 90.0f);
+  EXPECT_NEAR(player->gameObject().position().z, 0.0f, 0.1f);
 }
 
 }  // namespace

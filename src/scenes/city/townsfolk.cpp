@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/anim/procedural_pose.h"
+#include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/on_foot/bullet.h"
 #include "game/on_foot/citizen_ai.h"
@@ -157,6 +159,9 @@ GameObject& makeTrafficCar(Scene& scene, const std::string& name, Vec3 paint, Ve
   auto& solid = car.add<physics::BoxCollider>();
   solid.size = kBody + Vec3(0.0f, 0.35f, 0.0f);
   solid.centre = {0.0f, solid.size.y * 0.5f, 0.0f};
+  solid.layer = kTrafficLayer;
+  scene.engine().system<physics::PhysicsWorld>().setLayersCollide(kTrafficLayer, kPlayerLayer,
+                                                                  false);
   // A little larger than the body, so that the walking player is in it before the body stops
   // the player's mover.
   GameObject& hurt = scene.create(name + "HitVolume", &car);
