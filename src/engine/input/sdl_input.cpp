@@ -104,7 +104,7 @@ WindowRequests SdlInput::poll(int screenWidth, int screenHeight) {
         openPad(event.cdevice.which);
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
-        closePad(event.cdevice.which);
+        closePad(event.cdevice.which, requests);
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
@@ -207,12 +207,15 @@ void SdlInput::openPad(int deviceIndex) {
   }
 }
 
-void SdlInput::closePad(SDL_JoystickID id) {
+void SdlInput::closePad(SDL_JoystickID id, WindowRequests& requests) {
   if (auto found = pads_.find(id); found != pads_.end()) {
     SDL_GameControllerClose(found->second);
     pads_.erase(found);
     padMove_ = Vec2(0.0f);
     padLook_ = Vec2(0.0f);
+    // A pad pulled out lets go of what its triggers held.
+    onPadTrigger("lefttrigger", 0.0f, leftTriggerHeld_, requests);
+    onPadTrigger("righttrigger", 0.0f, rightTriggerHeld_, requests);
     updateMovementAxes();
   }
 }

@@ -49,7 +49,7 @@ class SdlInput {
   void onPadAxis(const SDL_ControllerAxisEvent& axis, WindowRequests& requests);
   void onPadTrigger(const std::string& name, float pulled, bool& held, WindowRequests& requests);
   void openPad(int deviceIndex);
-  void closePad(SDL_JoystickID id);
+  void closePad(SDL_JoystickID id, WindowRequests& requests);
   void updateMovementAxes();
   Vec2 toScreen(int x, int y) const;
   bool anyHeld(const std::vector<std::string>& keys) const;
