@@ -19,6 +19,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/held_button_keys.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
@@ -87,19 +88,32 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
   return display;
 }
 
-// The first usable on-screen button bound to a pause operation, clicked as the player would.
-void clickPause(Engine& engine, const input::InputBindings& bindings) {
-  for (const std::string& operation : bindings.pauseOperations) {
-    if (ui::Button* button =
-            ui::UiSystem::findBound(engine.scene(), ui::EventKind::Click, operation)) {
-      engine.ui().click(*button);
-      return;
+ui::HeldButtonKeys heldButtonsOf(const input::InputBindings& bindings) {
+  std::vector<ui::KeyHold> holds;
+  for (const std::string& text : bindings.heldButtons) {
+    if (std::optional<ui::KeyHold> hold = ui::KeyHold::parse(text)) {
+      holds.push_back(*hold);
+    } else {
+      spdlog::warn("input.held_buttons: '{}' is not \"key:Type.Operation\" and is left out", text);
+    }
+  }
+  return ui::HeldButtonKeys(std::move(holds));
+}
+
+void holdButtons(Engine& engine, ui::HeldButtonKeys& held,
+                 const std::vector<input::KeyChange>& changes) {
+  for (const input::KeyChange& change : changes) {
+    if (change.down) {
+      held.keyDown(engine.scene(), engine.ui(), change.key);
+    } else {
+      held.keyUp(engine.ui(), change.key);
     }
   }
 }
 
 int playFreely(Engine& engine, Display& display, const input::InputBindings& bindings) {
   input::SdlInput events(engine.input(), bindings);
+  ui::HeldButtonKeys heldButtons = heldButtonsOf(bindings);
   FramePacer pacer(display.window->displayRefreshHz(), display.window->vsyncOn());
   engine.start();
   while (!engine.quitRequested()) {
@@ -111,8 +125,9 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
     }
     display.showFps = display.showFps != asked.toggleFps;
     events.update(delta);
+    holdButtons(engine, heldButtons, asked.keys);
     if (asked.pause) {
-      clickPause(engine, bindings);
+      ui::clickFirstBound(engine.scene(), engine.ui(), bindings.pauseOperations);
     }
     engine.runFrame(delta);
     display.fps = pacer.framesPerSecond();

@@ -5,6 +5,7 @@
 #include "scenes/city/city_features.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/on_foot_hud.h"
+#include "scenes/city/pause_menu.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
@@ -45,7 +46,7 @@ void buildCity(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   const OnFootHud hud = makeOnFootHud(scene, canvas);
   makeWallet(scene, canvas);
-  addRewardedAd(scene, canvas);
+  game::ReklamCont& rewarded = addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
 
   const PlayerCast cast = makePlayerCast(scene, places.playerStart, hud);
@@ -56,6 +57,7 @@ void buildCity(Scene& scene) {
   addPickupSounds(places);
   addParkedCars(scene, places);
   addTownsfolk(scene, places);
+  addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 
 }  // namespace bd::scenes

@@ -232,7 +232,12 @@ Resolved Walker::indexed(Component& c, const FieldInfo& field, const Member& m) 
   if (i < 0 || static_cast<size_t>(i) >= size) {
     return absent(m.name + " has " + std::to_string(size) + " entries");
   }
-  return fromValue(field.at(c, static_cast<size_t>(i)), nullptr);
+  const auto index = static_cast<size_t>(i);
+  std::function<WriteResult(std::string_view)> write;
+  if (field.setAt) {
+    write = [&c, index, setAt = field.setAt](std::string_view t) { return setAt(c, index, t); };
+  }
+  return fromValue(field.at(c, index), write);
 }
 
 template <class W, class Read, class Write>

@@ -27,6 +27,8 @@ struct FieldInfo {
   std::function<WriteResult(Component&, std::string_view)> set;  // empty when read-only
   std::function<size_t(Component&)> size;                        // arrays
   std::function<Value(Component&, size_t)> at;                   // arrays
+  // Arrays of values; empty for arrays of references. The index is within `size`.
+  std::function<WriteResult(Component&, size_t, std::string_view)> setAt;
 };
 
 struct OperationInfo {

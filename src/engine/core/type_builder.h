@@ -130,6 +130,18 @@ class TypeBuilder {
       f.at = [member](Component& c, size_t i) {
         return FieldTraits<E>::read((self(c).*member).at(i));
       };
+      if constexpr (kWritable<E>) {
+        // Through a copy, so that a list of bools (whose elements are not bools) works too.
+        f.setAt = [member](Component& c, size_t i, std::string_view text) {
+          M& list = self(c).*member;
+          E element{};
+          if (i >= list.size() || !FieldTraits<E>::write(element, text)) {
+            return WriteResult::Malformed;
+          }
+          list[i] = std::move(element);
+          return WriteResult::Ok;
+        };
+      }
     } else {
       f.get = [member](Component& c) { return FieldTraits<M>::read(self(c).*member); };
       if constexpr (kWritable<M>) {

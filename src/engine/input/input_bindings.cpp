@@ -23,10 +23,13 @@ InputBindings InputBindings::fromSettings(const Settings& settings) {
   b.pause = keyList(settings, "input.keys.pause", b.pause);
   b.showFps = keyList(settings, "input.keys.show_fps", b.showFps);
   b.pauseOperations = keyList(settings, "input.pause_operations", b.pauseOperations);
+  b.heldButtons = keyList(settings, "input.held_buttons", b.heldButtons);
   b.lookSensitivity =
       static_cast<float>(settings.getNumber("input.look_sensitivity", b.lookSensitivity));
   b.padLookSpeed = static_cast<float>(settings.getNumber("input.pad.look_speed", b.padLookSpeed));
   b.padDeadZone = static_cast<float>(settings.getNumber("input.pad.dead_zone", b.padDeadZone));
+  b.padTriggerHeld =
+      static_cast<float>(settings.getNumber("input.pad.trigger_held", b.padTriggerHeld));
   b.padFireKey = settings.getString("input.pad.fire", b.padFireKey);
   b.padPauseKey = settings.getString("input.pad.pause", b.padPauseKey);
   b.padKeys = keyList(settings, "input.pad.keys", b.padKeys);

@@ -17,11 +17,22 @@ struct InputBindings {
   std::vector<std::string> up{"w", "up"};
   std::vector<std::string> pause{"escape"};
   std::vector<std::string> showFps{"f3"};
-  // Pressing a pause key clicks the first on-screen button bound to one of these.
-  std::vector<std::string> pauseOperations{"GameMenu.pauseMenuuu"};
+  // Pressing a pause key clicks the first on-screen button bound to the first of these that has
+  // one: resume while the pause menu shows, else pause.
+  std::vector<std::string> pauseOperations{"GameMenu.ClosepauseMenuuu", "GameMenu.pauseMenuuu"};
+  // "key:Type.Operation": a held key holds the first on-screen button whose press runs the
+  // operation. The pad's triggers are the keys "lefttrigger" and "righttrigger".
+  std::vector<std::string> heldButtons{"w:CarCont.GasPressed",
+                                       "up:CarCont.GasPressed",
+                                       "s:CarCont.BreakPressed",
+                                       "down:CarCont.BreakPressed",
+                                       "r:CarCont.dr",
+                                       "righttrigger:CarCont.GasPressed",
+                                       "lefttrigger:CarCont.BreakPressed"};
   float lookSensitivity = 1.0f;  // raw pointer units per pixel of mouse movement
   float padLookSpeed = 600.0f;   // pixels a second of look at full right-stick
   float padDeadZone = 0.2f;
+  float padTriggerHeld = 0.5f;   // how far a trigger is pulled before it holds its button
   std::string padFireKey = "a";  // the pad button that taps the centre of the screen
   std::string padPauseKey = "start";
   std::vector<std::string> padKeys{"b:b", "x:c"};  // pad button : game key

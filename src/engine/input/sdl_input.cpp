@@ -104,14 +104,14 @@ WindowRequests SdlInput::poll(int screenWidth, int screenHeight) {
         openPad(event.cdevice.which);
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
-        closePad(event.cdevice.which);
+        closePad(event.cdevice.which, requests);
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
         onPadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, requests);
         break;
       case SDL_CONTROLLERAXISMOTION:
-        onPadAxis(event.caxis);
+        onPadAxis(event.caxis, requests);
         break;
       default:
         break;
@@ -149,6 +149,7 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down, WindowRequests& re
   if (name.empty()) {
     return;
   }
+  requests.keys.push_back({name, down});
   if (down) {
     keysHeld_.insert(name);
     input_.keyPressed(name);
@@ -206,12 +207,15 @@ void SdlInput::openPad(int deviceIndex) {
   }
 }
 
-void SdlInput::closePad(SDL_JoystickID id) {
+void SdlInput::closePad(SDL_JoystickID id, WindowRequests& requests) {
   if (auto found = pads_.find(id); found != pads_.end()) {
     SDL_GameControllerClose(found->second);
     pads_.erase(found);
     padMove_ = Vec2(0.0f);
     padLook_ = Vec2(0.0f);
+    // A pad pulled out lets go of what its triggers held.
+    onPadTrigger("lefttrigger", 0.0f, leftTriggerHeld_, requests);
+    onPadTrigger("righttrigger", 0.0f, rightTriggerHeld_, requests);
     updateMovementAxes();
   }
 }
@@ -245,9 +249,24 @@ void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down,
   }
 }
 
-void SdlInput::onPadAxis(const SDL_ControllerAxisEvent& axis) {
+void SdlInput::onPadTrigger(const std::string& name, float pulled, bool& held,
+                            WindowRequests& requests) {
+  const bool now = pulled >= bindings_.padTriggerHeld;
+  if (now != held) {
+    held = now;
+    requests.keys.push_back({name, now});
+  }
+}
+
+void SdlInput::onPadAxis(const SDL_ControllerAxisEvent& axis, WindowRequests& requests) {
   const float value = stick(axis.value, bindings_.padDeadZone);
   switch (axis.axis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      onPadTrigger("lefttrigger", value, leftTriggerHeld_, requests);
+      return;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      onPadTrigger("righttrigger", value, rightTriggerHeld_, requests);
+      return;
     case SDL_CONTROLLER_AXIS_LEFTX:
       padMove_.x = value;
       break;

@@ -5,14 +5,22 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/input/input_bindings.h"
 
 namespace bd::input {
 
+// A key (or a pad trigger, read as a key) that went down or up.
+struct KeyChange {
+  std::string key;
+  bool down = false;
+};
+
 // What the window's events asked for beyond the game's input.
 struct WindowRequests {
+  std::vector<KeyChange> keys;  // in the order they came
   bool quit = false;
   bool pause = false;      // a pause key or pad button went down
   bool toggleFps = false;  // the frame-rate key went down
@@ -38,9 +46,10 @@ class SdlInput {
   void onMouseMotion(const SDL_MouseMotionEvent& motion);
   void onFinger(const SDL_TouchFingerEvent& finger);
   void onPadButton(const SDL_ControllerButtonEvent& button, bool down, WindowRequests& requests);
-  void onPadAxis(const SDL_ControllerAxisEvent& axis);
+  void onPadAxis(const SDL_ControllerAxisEvent& axis, WindowRequests& requests);
+  void onPadTrigger(const std::string& name, float pulled, bool& held, WindowRequests& requests);
   void openPad(int deviceIndex);
-  void closePad(SDL_JoystickID id);
+  void closePad(SDL_JoystickID id, WindowRequests& requests);
   void updateMovementAxes();
   Vec2 toScreen(int x, int y) const;
   bool anyHeld(const std::vector<std::string>& keys) const;
@@ -55,6 +64,8 @@ class SdlInput {
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   Vec2 padMove_{0.0f};
   Vec2 padLook_{0.0f};
+  bool leftTriggerHeld_ = false;
+  bool rightTriggerHeld_ = false;
 };
 
 }  // namespace bd::input

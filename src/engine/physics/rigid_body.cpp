@@ -256,8 +256,23 @@ void RigidBody::noteBeforeStep() {
 
 void RigidBody::followObjectIfMoved() {
   const GameObject& object = gameObject();
-  if (object.position() != writtenPosition_ || object.rotation() != writtenRotation_) {
+  if (object.position() == writtenPosition_ && object.rotation() == writtenRotation_) {
+    return;
+  }
+  // A jump too far for a step is a move to another place, which must not hit like a bullet.
+  constexpr float kFarthestStep = 2.0f;
+  if (!kinematic_ || glm::distance(object.position(), writtenPosition_) > kFarthestStep) {
     teleportToObject(true);
+    return;
+  }
+  // The pose of the last step stays as the one to interpolate from, so that the world gives the
+  // body the speed its object moved at for this step: a car driven along its loop pushes what it
+  // runs into instead of sinking into it.
+  writtenPosition_ = object.position();
+  writtenRotation_ = object.rotation();
+  body_->setWorldTransform(toBullet(writtenPosition_, writtenRotation_));
+  if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) {
+    world_->bullet().updateSingleAabb(body_.get());
   }
 }
 
@@ -280,7 +295,11 @@ void RigidBody::teleportToObject(bool keepVelocity) {
 
 void RigidBody::writePoseToObject() {
   if (kinematic_) {
-    return;  // a kinematic body follows its object, never the other way round
+    // A kinematic body follows its object, never the other way round, and keeps no speed of its
+    // own between steps.
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    return;
   }
   GameObject& object = gameObject();
   const btTransform& pose = body_->getWorldTransform();

@@ -8,6 +8,9 @@ namespace bd::scenes {
 // The walking player's mover and its own collider: the world keeps this layer from meeting
 // itself, so the mover never bumps into the body it carries.
 inline constexpr int kPlayerLayer = 8;
+// The bodies of the traffic: solid to cars, while the walking player goes through them as it
+// always did (their volume hurts it) instead of being shoved along the road.
+inline constexpr int kTrafficLayer = 9;
 // Trigger volumes sit where rays and ground tests do not look, so a bomb lands on the street
 // under a pickup and standing in a zone is not standing on ground.
 inline constexpr int kVolumeLayer = physics::kIgnoreRayCastLayer;

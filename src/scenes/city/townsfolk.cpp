@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/anim/procedural_pose.h"
+#include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/on_foot/bullet.h"
 #include "game/on_foot/citizen_ai.h"
@@ -130,15 +132,8 @@ void addTraffic(Scene& scene, const CityPlaces& places) {
       continue;
     }
     const std::string name = "TrafficCar" + std::to_string(i);
-    GameObject& car = makeCar(scene, name, kTrafficPaints[i % kTrafficPaints.size()],
-                              {2.0f, 0.9f, 4.4f}, loop.front());
-    car.setTag("CarAI");
-    car.add<physics::RigidBody>().setKinematic(true);
-    auto& volume = car.add<physics::BoxCollider>();
-    volume.size = {2.2f, 1.6f, 4.6f};
-    volume.centre = {0.0f, 0.9f, 0.0f};
-    volume.isTrigger = true;
-    volume.layer = kVolumeLayer;
+    GameObject& car =
+        makeTrafficCar(scene, name, kTrafficPaints[i % kTrafficPaints.size()], loop.front());
     auto& agent = car.add<nav::NavAgent>();
     agent.radius = 1.2f;
     agent.acceleration = 6.0f;
@@ -154,6 +149,30 @@ void addTraffic(Scene& scene, const CityPlaces& places) {
 }
 
 }  // namespace
+
+GameObject& makeTrafficCar(Scene& scene, const std::string& name, Vec3 paint, Vec3 at) {
+  constexpr Vec3 kBody{2.0f, 0.9f, 4.4f};
+  GameObject& car = makeCar(scene, name, paint, kBody, at);
+  car.setTag("CarAI");
+  // Moved by its agent along the loop: a kinematic body pushes the player's car aside.
+  car.add<physics::RigidBody>().setKinematic(true);
+  auto& solid = car.add<physics::BoxCollider>();
+  solid.size = kBody + Vec3(0.0f, 0.35f, 0.0f);
+  solid.centre = {0.0f, solid.size.y * 0.5f, 0.0f};
+  solid.layer = kTrafficLayer;
+  scene.engine().system<physics::PhysicsWorld>().setLayersCollide(kTrafficLayer, kPlayerLayer,
+                                                                  false);
+  // A little larger than the body, so that the walking player is in it before the body stops
+  // the player's mover.
+  GameObject& hurt = scene.create(name + "HitVolume", &car);
+  hurt.setTag("CarAI");
+  auto& volume = hurt.add<physics::BoxCollider>();
+  volume.size = {2.4f, 1.6f, 4.8f};
+  volume.centre = {0.0f, 0.9f, 0.0f};
+  volume.isTrigger = true;
+  volume.layer = kVolumeLayer;
+  return car;
+}
 
 void addTownsfolk(Scene& scene, const CityPlaces& places) {
   addCitizens(scene, places);

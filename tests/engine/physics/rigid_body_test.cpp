@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/type_builder.h"
 #include "engine/physics/physics_types.h"
 #include "physics_test_support.h"
@@ -148,6 +150,50 @@ TEST_F(PhysicsBodies, APlacedObjectStopsButACodeMoveKeepsItsSpeed) {
     EXPECT_NEAR(body->velocity().x, c.speedAfter, 1e-4f);
     EXPECT_NEAR(body->gameObject().position().z, 5.0f, 1e-4f);
   }
+}
+
+// A kinematic box at the origin moved by its object along +x, and a resting box ahead of it.
+class KinematicPush : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    startWith([&](Scene& s) {
+      staticBox(s, "ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(40.0f, 1.0f, 40.0f));
+      pusher = &dynamicBox(s, "pusher", Vec3(0.0f, 0.5f, 0.0f));
+      pusher->setKinematic(true);
+      crate = &dynamicBox(s, "crate", Vec3(3.0f, 0.5f, 0.0f));
+    });
+    steps(5);
+  }
+  // Moves the pusher `length` a step for `count` steps; the crate's highest speed meanwhile.
+  float push(float length, int count) {
+    float fastest = 0.0f;
+    for (int i = 0; i < count; ++i) {
+      GameObject& moved = pusher->gameObject();
+      moved.setPosition(moved.position() + Vec3(length, 0.0f, 0.0f));
+      steps(1);
+      fastest = std::max(fastest, crate->speed());
+      EXPECT_FLOAT_EQ(pusher->speed(), 0.0f);  // no speed of its own between steps
+    }
+    return fastest;
+  }
+  float gap() const { return crate->gameObject().position().x - pusher->gameObject().position().x; }
+
+  RigidBody* pusher = nullptr;
+  RigidBody* crate = nullptr;
+};
+
+TEST_F(KinematicPush, DrivenIntoABoxItCarriesItAtItsOwnSpeed) {
+  const float fastest = push(0.1f, 50);  // 5 a second
+  EXPECT_NEAR(crate->speed(), 5.0f, 0.3f);
+  EXPECT_LT(fastest, 6.5f);
+  EXPECT_GT(gap(), 0.95f);  // against it, not sunk into it
+}
+
+TEST_F(KinematicPush, AJumpTooFarForAStepIsAMoveElsewhereAndNoBlow) {
+  const float fastest = push(2.5f, 1);  // 125 a second, were it a step's motion
+  EXPECT_LT(fastest, 20.0f);
+  steps(50);
+  EXPECT_GT(gap(), 0.95f);
 }
 
 TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndItsColliderStaysStill) {

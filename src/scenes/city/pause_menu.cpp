@@ -1,0 +1,122 @@
+#include "scenes/city/pause_menu.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "game/state/pref_keys.h"
+#include "scenes/cast.h"
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kMenuButton{340.0f, 56.0f};
+constexpr Vec2 kChoiceButton{310.0f, 56.0f};
+
+ui::Button& menuButton(Scene& scene, GameObject& parent, const char* key, Vec2 offset, Vec2 size,
+                       game::GameMenu& menu, std::string_view operation) {
+  ui::Button& button = makeButton(scene, parent, key, "", {kCentre, offset, size}, menu, operation);
+  translateCaption(button, key);
+  return button;
+}
+
+// Where the reset puts something back: where it stands now, as the city has just placed it.
+GameObject* placeOf(Scene& scene, const std::string& name, const GameObject* thing) {
+  GameObject& place = scene.create(name);
+  if (thing != nullptr) {
+    place.setPosition(thing->position());
+  }
+  return &place;
+}
+
+// An index the saved game holds, or 0 when it holds none that names an entry.
+size_t storedIndex(Scene& scene, std::string_view key, size_t count) {
+  const int stored = scene.engine().prefs().getInt(key);
+  return stored >= 0 && static_cast<size_t>(stored) < count ? static_cast<size_t>(stored) : 0;
+}
+
+void addResetPlaces(Scene& scene, game::GameMenu& menu) {
+  const size_t person = storedIndex(scene, game::keys::kPersonSelect, menu.CurrentPersons.size());
+  const size_t car = storedIndex(scene, game::keys::kCarSelect, menu.myCars.size());
+  menu.MyCurrentPlayerPlace =
+      placeOf(scene, "PlayerPlace",
+              menu.CurrentPersons.empty() ? nullptr : menu.CurrentPersons[person].get());
+  menu.MyCurrentCarPlace =
+      placeOf(scene, "CarPlace", menu.myCars.empty() ? nullptr : menu.myCars[car].get());
+  menu.jetPackTransform = scene.findByName("JetPack");
+  menu.jetPackTransformPlace = placeOf(scene, "JetPackPlace", menu.jetPackTransform.get());
+}
+
+void addSteeringChoice(Scene& scene, GameObject& panel, game::GameMenu& menu) {
+  ui::TextLabel& caption =
+      makeLabel(scene, panel, "SteeringCaption", "", {kCentre, {0.0f, -190.0f}, {600.0f, 44.0f}});
+  translate(caption, "STEERING");
+  menu.whell = &menuButton(scene, panel, "STEER_WHEEL", {-165.0f, -250.0f}, kChoiceButton, menu,
+                           "whelChoise");
+  menu.arrow = &menuButton(scene, panel, "STEER_BUTTONS", {165.0f, -250.0f}, kChoiceButton, menu,
+                           "butChoise");
+}
+
+ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu) {
+  ui::Image& panel = makeFullScreenImage(scene, canvas, "PauseMenu", "panel");
+  panel.colour = {0.05f, 0.05f, 0.1f, 0.75f};
+  GameObject& object = panel.gameObject();
+  ui::TextLabel& title = makeLabel(scene, object, "PausedTitle", "",
+                                   {kCentre, {0.0f, 250.0f}, {600.0f, 64.0f}}, 44.0f);
+  translate(title, "PAUSED");
+  menuButton(scene, object, "RESUME", {0.0f, 160.0f}, kMenuButton, menu, "ClosepauseMenuuu");
+  menuButton(scene, object, "RESET_POSITIONS", {0.0f, 90.0f}, kMenuButton, menu, "ResetPosAll");
+  menuButton(scene, object, "SHOP", {0.0f, 20.0f}, kMenuButton, menu, "openShoppanel");
+  menuButton(scene, object, "TO_GARAGE", {0.0f, -50.0f}, kMenuButton, menu, "backToSelectMenuu");
+  menuButton(scene, object, "TO_MAIN_MENU", {0.0f, -120.0f}, kMenuButton, menu, "backToMM");
+  addSteeringChoice(scene, object, menu);
+  object.setActive(false);
+  return panel;
+}
+
+// Over the pause menu, and gone with it: new characters and cars are bought in the garage.
+GameObject& makeShopPanel(Scene& scene, GameObject& pauseMenu, game::GameMenu& menu) {
+  ui::Image& back =
+      makeImage(scene, pauseMenu, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
+  GameObject& panel = back.gameObject();
+  ui::TextLabel& title =
+      makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 38.0f);
+  translate(title, "SHOP");
+  ui::TextLabel& hint =
+      makeLabel(scene, panel, "ShopHint", "", {kCentre, {0.0f, 40.0f}, {560.0f, 80.0f}}, 26.0f);
+  translate(hint, "SHOP_HINT_MENU");
+  menuButton(scene, panel, "TO_GARAGE", {0.0f, -50.0f}, kMenuButton, menu, "backToSelectMenuu");
+  menuButton(scene, panel, "CLOSE", {0.0f, -120.0f}, kMenuButton, menu, "closeShopPanel");
+  panel.setActive(false);
+  return panel;
+}
+
+}  // namespace
+
+game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
+  GameObject& canvas = *parts.canvas;
+  auto& menu = scene.create("GameMenu").add<game::GameMenu>();
+  menu.CurrentPersons.assign(parts.people.begin(), parts.people.end());
+  // The city's cars by car index, as it names them.
+  for (const CarModel& model : carModels()) {
+    menu.myCars.push_back(scene.findByName(model.name));
+  }
+  addResetPlaces(scene, menu);
+
+  makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {350.0f, -40.0f}, {64.0f, 64.0f}}, menu,
+             "pauseMenuuu");
+  menu.startText =
+      &makeLabel(scene, canvas, "StartText", "", {kCentre, {0.0f, 260.0f}, {900.0f, 50.0f}}, 30.0f);
+  translate(*menu.startText, "START_TEXT");
+  menu.RewardButton = parts.rewardButton;
+  menu.pauseMenu = &makePausePanel(scene, canvas, menu);
+  menu.shopPanel = &makeShopPanel(scene, menu.pauseMenu->gameObject(), menu);
+  return menu;
+}
+
+}  // namespace bd::scenes
