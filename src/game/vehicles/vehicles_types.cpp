@@ -1,6 +1,7 @@
 #include "game/vehicles/vehicles_types.h"
 
 #include "engine/core/type_builder.h"
+#include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
 #include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
@@ -11,6 +12,7 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<TrafficCar>(types, "TrafficCar");
   registerType<CarCont>(types, "CarCont");
   registerType<Speedometer>(types, "Speedometer");
+  registerType<CarCameraFollow>(types, "CarCameraFollow");
 }
 
 }  // namespace bd::game
