@@ -1,7 +1,8 @@
 // The city on foot, headless: how long "SampleScene" takes to load (its navigation mesh built
 // from scratch, no cache) and how long one frame of it takes with everything in it running:
 // the player, the citizens and guards on their navigation agents, the traffic, the pickups and
-// the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second).
+// the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second);
+// and the same frame with the player driving the chosen car in a wide circle, gas held.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/nav/nav_world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/game_types.h"
+#include "game/vehicles/getincar.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -68,6 +70,27 @@ void BM_CityFrame(benchmark::State& state) {
   state.counters["agents"] = city.walkingAgents();
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
+
+void BM_CityFrameDriving(benchmark::State& state) {
+  City city;
+  city.load();
+  bd::game::Getincar* seat = bd::game::Getincar::instance.in(*city.engine);
+  if (seat == nullptr || !seat->car) {
+    state.SkipWithError("the city has no car to get into");
+    return;
+  }
+  seat->EnterCar();
+  seat->car->GasPressed();
+  city.engine->input().holdAxis("Horizontal", 0.3f);
+  for (int i = 0; i < 120; ++i) {
+    city.engine->runFrame(kFrame);  // two seconds: under way, citizens set off
+  }
+  for (auto _ : state) {
+    city.engine->runFrame(kFrame);
+  }
+  state.counters["agents"] = city.walkingAgents();
+}
+BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

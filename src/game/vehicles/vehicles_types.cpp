@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
+#include "game/vehicles/getincar.h"
 #include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
 
@@ -12,6 +13,7 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<TrafficCar>(types, "TrafficCar");
   registerType<CarCont>(types, "CarCont");
   registerType<Speedometer>(types, "Speedometer");
+  registerType<Getincar>(types, "Getincar");
   registerType<CarCameraFollow>(types, "CarCameraFollow");
 }
 
