@@ -103,21 +103,31 @@ void addCarLife(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   display.setActive(false);
 }
 
-void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
-  hud.enterCar = &pictureButton(scene, canvas, "EnterCar", "car_enter",
-                                {kRight, {-90.0f, -20.0f}, {120.0f, 120.0f}});
-  hud.exitCar = &pictureButton(scene, canvas, "ExitCar", "car_exit",
-                               {kRight, {-90.0f, -20.0f}, {104.0f, 104.0f}});
-  hud.changeCamera = &pictureButton(scene, canvas, "ChangeCamera", "car_camera",
-                                    {kRight, {-205.0f, -20.0f}, {104.0f, 104.0f}});
-  hud.upright = &pictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
-                               {kRight, {-320.0f, -20.0f}, {104.0f, 104.0f}});
-  hud.repair = &pictureButton(scene, canvas, "RepairCar", "car_repair",
-                              {kTopLeft, {360.0f, -95.0f}, {80.0f, 80.0f}});
+CarButtons makeCarButtons(Scene& scene, GameObject& canvas, size_t car) {
+  const std::string suffix = std::to_string(car);
+  CarButtons buttons;
+  buttons.enterCar = &pictureButton(scene, canvas, "EnterCar" + suffix, "car_enter",
+                                    {kRight, {-90.0f, -20.0f}, {120.0f, 120.0f}});
+  buttons.exitCar = &pictureButton(scene, canvas, "ExitCar" + suffix, "car_exit",
+                                   {kRight, {-90.0f, -20.0f}, {104.0f, 104.0f}});
+  buttons.changeCamera = &pictureButton(scene, canvas, "ChangeCamera" + suffix, "car_camera",
+                                        {kRight, {-205.0f, -20.0f}, {104.0f, 104.0f}});
+  buttons.repair = &pictureButton(scene, canvas, "RepairCar" + suffix, "car_repair",
+                                  {kTopLeft, {360.0f, -95.0f}, {80.0f, 80.0f}});
   for (ui::Button* button :
-       {hud.enterCar, hud.exitCar, hud.changeCamera, hud.upright, hud.repair}) {
+       {buttons.enterCar, buttons.exitCar, buttons.changeCamera, buttons.repair}) {
     button->gameObject().setActive(false);
   }
+  return buttons;
+}
+
+void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
+  for (size_t car = 0; car < hud.carButtons.size(); ++car) {
+    hud.carButtons[car] = makeCarButtons(scene, canvas, car);
+  }
+  hud.upright = &pictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
+                               {kRight, {-320.0f, -20.0f}, {104.0f, 104.0f}});
+  hud.upright->gameObject().setActive(false);
   hud.noMoney =
       &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {700.0f, 50.0f}}, 32.0f);
   translate(*hud.noMoney, "NO_MONEY");

@@ -17,6 +17,15 @@ struct PedalGroup {
   ui::Button* toggle = nullptr;
 };
 
+// The buttons that one car's Getincar is bound to; every car has its own in the same places, and
+// only the chosen car, the one active, ever shows them.
+struct CarButtons {
+  ui::Button* enterCar = nullptr;
+  ui::Button* exitCar = nullptr;
+  ui::Button* changeCamera = nullptr;
+  ui::Button* repair = nullptr;
+};
+
 // The on-screen controls and read-outs of the player at the wheel, and the get-in button. All of
 // it is shown and hidden by the car the player gets into.
 struct DrivingHud {
@@ -28,11 +37,8 @@ struct DrivingHud {
   game::Speedometer* speedometer = nullptr;
   ui::Slider* carLife = nullptr;
   ui::Image* carLifeBar = nullptr;
-  ui::Button* enterCar = nullptr;
-  ui::Button* exitCar = nullptr;
-  ui::Button* changeCamera = nullptr;
+  std::array<CarButtons, game::kCarCount> carButtons{};
   ui::Button* upright = nullptr;
-  ui::Button* repair = nullptr;
   ui::TextLabel* noMoney = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/bind.h"
 #include "game/vehicles/car_camera_follow.h"
+#include "game/vehicles/getincar.h"
 #include "scenes/car_kinds.h"
 #include "scenes/city/city_air.h"
 #include "scenes/city/city_layers.h"
@@ -154,6 +155,40 @@ PlayerCar makePlayerCar(Scene& scene, const CityPlaces& places, const DrivingHud
   return out;
 }
 
+void wireViews(game::Getincar& seat, const PlayerCar& own) {
+  seat.cameras = own.cameraRig;
+  for (GameObject* view : own.views) {
+    seat.cameraCars.push_back(view);
+  }
+  seat.charaSpawn = own.exitPoint;
+}
+
+void wireButtons(game::Getincar& seat, const CarButtons& buttons) {
+  seat.enterCar = buttons.enterCar;
+  seat.ExitCar = buttons.exitCar;
+  seat.changeCameraButton = buttons.changeCamera;
+  seat.RepairCar = buttons.repair;
+  ui::bindOperation(buttons.enterCar->onPress, seat, "EnterCar");
+  ui::bindOperation(buttons.exitCar->onPress, seat, "ExitCars");
+  ui::bindOperation(buttons.changeCamera->onPress, seat, "changeChange");
+  ui::bindOperation(buttons.repair->onPress, seat, "repCar");
+}
+
+// The controls every car shows and hides the same way; only the chosen car's frame work runs.
+void wireSharedControls(game::Getincar& seat, const OnFootHud& onFoot, const DrivingHud& driving) {
+  seat.speedMet = driving.speedometer;
+  seat.speedometer = driving.speedDial;
+  seat.changeGun = onFoot.weaponButton;
+  seat.joystickk = &onFoot.joystick->gameObject();
+  seat.arabayiDuzelt = driving.upright;
+  seat.NoMoney = driving.noMoney;
+  seat.LifeCar = driving.carLifeBar;
+  seat.ArabaCan = driving.carLife;
+  seat.CarJoyStick = driving.steeringWheel;
+  seat.CarContButtonLR = driving.steeringButtons;
+  seat.pedals = driving.pedals;
+}
+
 // The seat volumes meet the walking player and nothing else, so they neither stop traffic nor
 // show the car in a start zone it has not reached.
 void keepSeatsForThePlayer(Scene& scene) {
@@ -187,8 +222,30 @@ PlayerCars addPlayerCars(Scene& scene, const CityPlaces& places, const DrivingHu
   return cars;
 }
 
-void addCarSeats(const PlayerCars& /*cars*/, const PlayerCast& /*cast*/,
-                 const OnFootHud& /*onFoot*/, const DrivingHud& /*driving*/,
-                 GameObject& /*music*/) {}
+void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud& onFoot,
+                 const DrivingHud& driving, GameObject& music) {
+  for (size_t k = 0; k < cars.cars.size(); ++k) {
+    const PlayerCar& own = cars.cars[k];
+    if (own.car == nullptr) {
+      continue;
+    }
+    auto& seat = own.car->add<game::Getincar>();
+    seat.car = own.cont;
+    wireViews(seat, own);
+    wireButtons(seat, driving.carButtons[k]);
+    wireSharedControls(seat, onFoot, driving);
+    seat.tustuOtuz = own.smoke;
+    seat.Takt = own.crash;
+    seat.EngineSounde = cars.engineSound;
+    seat.MusicPlayer = &music;
+    for (size_t person = 0; person < cast.people.size(); ++person) {
+      seat.PersonModels.push_back(cast.people[person]);
+      seat.playerCameras.push_back(&cast.normalCameras[person]->gameObject());
+    }
+    for (const PlayerCar& other : cars.cars) {
+      seat.cars.push_back(other.car);
+    }
+  }
+}
 
 }  // namespace bd::scenes
