@@ -28,7 +28,7 @@ Collider* colliderOf(const btCollisionObject& object, int childIndex);
 class ContactTracker {
  public:
   // Steps for which two solid colliders that parted still count as touching.
-  static constexpr int kRetouchGraceSteps = 25;
+  static constexpr int kRetouchGraceSteps = 12;
   void afterStep(btCollisionDispatcher& dispatcher);
   // A collider that leaves the world leaves its pairs without a report.
   void forget(const Collider& collider);
