@@ -14,7 +14,7 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRight{1.0f, 0.5f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // The needle sweeps clockwise from lower left to lower right, as the dial's ticks run.
@@ -43,7 +43,7 @@ PedalGroup makePedalGroup(Scene& scene, GameObject& pedals, size_t car) {
   group.brake = &pictureButton(scene, *group.group, "Brake", "pedal_brake",
                                {kBottomRight, {-225.0f, 95.0f}, {100.0f, 140.0f}});
   group.toggle = &pictureButton(scene, *group.group, "DriveDirection", "drive_forward",
-                                {kBottomRight, {-225.0f, 245.0f}, {96.0f, 96.0f}});
+                                {kBottomRight, {-225.0f, 235.0f}, {84.0f, 84.0f}});
   group.group->setActive(car == 0);
   return group;
 }
@@ -83,21 +83,21 @@ void addSpeedometer(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   hud.speedometer = &meter;
 }
 
-// Under the player's own life bar: a frame, a car and the bar, which empties to the left.
+// Under the mini-map: a frame, a car and the bar, which empties to the left.
 void addCarLife(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   GameObject& display = scene.create("ArabaCan", &canvas);
   hud.carLife = &display.add<ui::Slider>();
-  hud.carLife->layout = {kTopLeft, {170.0f, -95.0f}, {270.0f, 40.0f}};
+  hud.carLife->layout = {kTopRight, {-155.0f, -310.0f}, {270.0f, 40.0f}};
   hud.carLife->setValue(1.0f);
   // The slider only holds the display together; its pictures are the frame and the bar.
   hud.carLife->setEnabled(false);
   ui::Image& frame = makeImage(scene, display, "CarLifeFrame", "panel",
-                               {kTopLeft, {170.0f, -95.0f}, {270.0f, 40.0f}});
+                               {kTopRight, {-155.0f, -310.0f}, {270.0f, 40.0f}});
   frame.colour = {1, 1, 1, 0.8f};
   makeImage(scene, display, "CarLifeIcon", "car_enter",
-            {kTopLeft, {52.0f, -95.0f}, {44.0f, 44.0f}});
+            {kTopRight, {-272.0f, -310.0f}, {44.0f, 44.0f}});
   hud.carLifeBar = &makeImage(scene, display, "CarLifeBar", "life_bar",
-                              {kTopLeft, {185.0f, -95.0f}, {210.0f, 22.0f}});
+                              {kTopRight, {-140.0f, -310.0f}, {210.0f, 22.0f}});
   hud.carLifeBar->fillMethod = ui::FillMethod::Horizontal;
   hud.carLifeBar->colour = {0.45f, 0.75f, 1.0f, 1.0f};
   display.setActive(false);
@@ -107,13 +107,13 @@ CarButtons makeCarButtons(Scene& scene, GameObject& canvas, size_t car) {
   const std::string suffix = std::to_string(car);
   CarButtons buttons;
   buttons.enterCar = &pictureButton(scene, canvas, "EnterCar" + suffix, "car_enter",
-                                    {kRight, {-90.0f, -20.0f}, {120.0f, 120.0f}});
+                                    {kRight, {-90.0f, -25.0f}, {120.0f, 120.0f}});
   buttons.exitCar = &pictureButton(scene, canvas, "ExitCar" + suffix, "car_exit",
-                                   {kRight, {-90.0f, -20.0f}, {104.0f, 104.0f}});
+                                   {kRight, {-90.0f, -25.0f}, {104.0f, 104.0f}});
   buttons.changeCamera = &pictureButton(scene, canvas, "ChangeCamera" + suffix, "car_camera",
-                                        {kRight, {-205.0f, -20.0f}, {104.0f, 104.0f}});
+                                        {kRight, {-205.0f, -25.0f}, {104.0f, 104.0f}});
   buttons.repair = &pictureButton(scene, canvas, "RepairCar" + suffix, "car_repair",
-                                  {kTopLeft, {360.0f, -95.0f}, {80.0f, 80.0f}});
+                                  {kTopRight, {-420.0f, -310.0f}, {76.0f, 76.0f}});
   for (ui::Button* button :
        {buttons.enterCar, buttons.exitCar, buttons.changeCamera, buttons.repair}) {
     button->gameObject().setActive(false);
@@ -126,7 +126,7 @@ void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
     hud.carButtons[car] = makeCarButtons(scene, canvas, car);
   }
   hud.upright = &pictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
-                               {kRight, {-320.0f, -20.0f}, {104.0f, 104.0f}});
+                               {kRight, {-320.0f, -25.0f}, {104.0f, 104.0f}});
   hud.upright->gameObject().setActive(false);
   hud.noMoney =
       &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {700.0f, 50.0f}}, 32.0f);
