@@ -99,7 +99,6 @@ void addCarLife(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   hud.carLifeBar = &makeImage(scene, display, "CarLifeBar", "life_bar",
                               {kTopRight, {-140.0f, -310.0f}, {210.0f, 22.0f}});
   hud.carLifeBar->fillMethod = ui::FillMethod::Horizontal;
-  hud.carLifeBar->colour = {0.45f, 0.75f, 1.0f, 1.0f};
   display.setActive(false);
 }
 
