@@ -4,8 +4,10 @@
 #include "scenes/ads.h"
 #include "scenes/city/city_features.h"
 #include "scenes/city/city_layout.h"
+#include "scenes/city/driving_hud.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
+#include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
@@ -26,13 +28,14 @@ void addSky(Scene& scene) {
 
 // The object is active only while the player walks: switched off it falls silent, and the music
 // starts over when it is switched back on.
-void addMusic(Scene& scene) {
+GameObject& addMusic(Scene& scene) {
   GameObject& music = scene.create("Music");
   music.add<game::MusicPlayer>();
   auto& source = music.add<audio::AudioSource>();
   source.clip = sound::kMusic;
   source.loop = true;
   source.playOnStart = true;
+  return music;
 }
 
 }  // namespace
@@ -41,10 +44,11 @@ void buildCity(Scene& scene) {
   addGameMultiLang(scene);
   const CityPlaces places = buildCityLayout(scene);
   addSky(scene);
-  addMusic(scene);
+  GameObject& music = addMusic(scene);
 
   GameObject& canvas = makeCanvas(scene, "Canvas");
   const OnFootHud hud = makeOnFootHud(scene, canvas);
+  const DrivingHud driving = makeDrivingHud(scene, canvas);
   makeWallet(scene, canvas);
   game::ReklamCont& rewarded = addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
@@ -55,7 +59,8 @@ void buildCity(Scene& scene) {
   addTeleports(places);
   addPickupRespawns(scene, places);
   addPickupSounds(places);
-  addParkedCars(scene, places);
+  const PlayerCars cars = addPlayerCars(scene, places, driving);
+  addCarSeats(cars, cast, hud, driving, music);
   addTownsfolk(scene, places);
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }

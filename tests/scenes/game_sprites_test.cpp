@@ -48,7 +48,7 @@ size_t paintedPixels(const std::vector<uint8_t>& rgba) {
 TEST(GameSprites, EachIsPaintedByAPainterOfItsOwnAtAnySize) {
   const SpriteRecipes recipes = gameSprites();
   const std::vector<const SpriteRecipe*> added = addedByTheGame(recipes);
-  EXPECT_EQ(added.size(), 20u + kCoinSpin.frames + kTapHint.frames);
+  EXPECT_EQ(added.size(), 31u + kCoinSpin.frames + kTapHint.frames);
   const std::vector<uint8_t> fallback = recipes.paint("no such sprite", 96, 48);
   for (const SpriteRecipe* recipe : added) {
     SCOPED_TRACE(recipe->name);
@@ -98,6 +98,17 @@ constexpr render::testing::StoredDigest kGameDigests[] = {
     {"meal", 0x33307c22308a6249ull},
     {"shoot", 0xb699abb9f9d5eec5ull},
     {"map_frame", 0xb5670d299a7f7d49ull},
+    {"pedal_gas", 0x2433ad6080f4ab35ull},
+    {"pedal_brake", 0x74227b66caea69fdull},
+    {"drive_forward", 0x9e50e15adc354bd5ull},
+    {"drive_reverse", 0x1d5c05c80b864a85ull},
+    {"speed_dial", 0xd9099bbb74161d60ull},
+    {"speed_needle", 0x10e96883b3759a25ull},
+    {"car_exit", 0xc9af232b00233ef5ull},
+    {"car_enter", 0x1c07e4082843308full},
+    {"car_camera", 0xfb4295635ae968f9ull},
+    {"car_upright", 0x8a61191eafec3b7bull},
+    {"car_repair", 0x28c7b31343fd793aull},
     {"coin_spin_0", 0xada5c7d7562d5b8dull},
     {"coin_spin_1", 0x81a12cc48046e6a5ull},
     {"coin_spin_2", 0x41735564dd5686d5ull},

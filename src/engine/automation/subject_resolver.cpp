@@ -7,6 +7,7 @@
 #include "engine/automation/value_compare.h"
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/math/rotation.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -325,6 +326,14 @@ Resolved Walker::objectMember(GameObject& o, const Member& m) {
     return object(o.eulerAngles(), [&o](std::string_view t) {
       return parseThen<Vec3>(t, [&o](Vec3 v) { o.setEulerAngles(v); });
     });
+  }
+  // Where the object's own axes point in the world, to tell a car on its wheels from one on its
+  // roof.
+  if (name == "up") {
+    return object(math::up(o.rotation()), nullptr);
+  }
+  if (name == "forward") {
+    return object(o.forward(), nullptr);
   }
   if (name == "tag") {
     return object(o.tag(), [&o](std::string_view t) {

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/adnet/stand_in_network.h"
@@ -121,6 +123,11 @@ void Engine::runFrame(float unscaledDelta) {
 void Engine::stepPhysics() {
   // A tiny tolerance keeps steps from being lost to rounding when frames match the step.
   constexpr double kTolerance = 1e-9;
+  if (clock_.fixedTime + kFixedStep <= clock_.time + kTolerance) {
+    for (const auto& system : systems_) {
+      system->beforePhysicsSteps(*scene_);
+    }
+  }
   while (clock_.fixedTime + kFixedStep <= clock_.time + kTolerance) {
     clock_.fixedTime += kFixedStep;
     clock_.inFixedStep = true;
@@ -129,6 +136,11 @@ void Engine::stepPhysics() {
       system->physicsStep(*scene_, kFixedStep);
     }
     clock_.inFixedStep = false;
+  }
+  const double past = (clock_.time - clock_.fixedTime) / kFixedStep;
+  const float fraction = static_cast<float>(std::clamp(past, 0.0, 1.0));
+  for (const auto& system : systems_) {
+    system->afterPhysicsSteps(*scene_, fraction);
   }
 }
 

@@ -14,6 +14,10 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void physicsStep(Scene& /*scene*/, float /*step*/) {}
+  // Around the physics steps of a frame: before the first of them (only when one runs), and after
+  // the last, with how far game time has run past that step, as a fraction of a step (0..1).
+  virtual void beforePhysicsSteps(Scene& /*scene*/) {}
+  virtual void afterPhysicsSteps(Scene& /*scene*/, float /*stepFraction*/) {}
   virtual void frame(Scene& /*scene*/) {}
   // True while work is in flight that a scripted run should wait for.
   virtual bool busy() const { return false; }

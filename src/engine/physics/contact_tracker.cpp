@@ -108,7 +108,7 @@ void ContactTracker::afterStep(btCollisionDispatcher& dispatcher) {
     if (pair.trigger) {
       reports.push_back(
           {known ? Event::Stay : Event::Enter, pair.a, pair.b, pair.point, pair.normal});
-    } else if (!known) {
+    } else if (!known && !justParted(pair)) {
       reports.push_back({Event::Collision, pair.a, pair.b, pair.point, pair.normal});
     }
   }
@@ -119,6 +119,7 @@ void ContactTracker::afterStep(btCollisionDispatcher& dispatcher) {
       reports.push_back({Event::Leave, pair.a, pair.b, pair.point, pair.normal});
     }
   }
+  noteParted(now);
   touching_ = std::move(now);
   // Reports run game code, which may switch objects off or destroy them; each one checks again.
   for (const Report& report : reports) {
@@ -163,9 +164,35 @@ void ContactTracker::deliver(const Report& report) {
   send(report.b, report.a, -report.normal);
 }
 
+bool ContactTracker::justParted(const Pair& pair) const {
+  return std::any_of(parted_.begin(), parted_.end(),
+                     [&pair](const Parted& p) { return samePair(p.pair, pair); });
+}
+
+// Pairs touching again leave the list, the others count down; the solid pairs that parted in
+// this step join it.
+void ContactTracker::noteParted(const std::vector<Pair>& now) {
+  auto touchingNow = [&now](const Pair& pair) {
+    return std::any_of(now.begin(), now.end(),
+                       [&pair](const Pair& p) { return samePair(p, pair); });
+  };
+  std::erase_if(parted_, [&touchingNow](Parted& p) {
+    --p.stepsLeft;
+    return p.stepsLeft <= 0 || touchingNow(p.pair);
+  });
+  for (const Pair& pair : touching_) {
+    if (!pair.trigger && !touchingNow(pair)) {
+      parted_.push_back({pair, kRetouchGraceSteps});
+    }
+  }
+}
+
 void ContactTracker::forget(const Collider& collider) {
   std::erase_if(touching_,
                 [&collider](const Pair& p) { return p.a == &collider || p.b == &collider; });
+  std::erase_if(parted_, [&collider](const Parted& p) {
+    return p.pair.a == &collider || p.pair.b == &collider;
+  });
 }
 
 }  // namespace bd::physics

@@ -22,9 +22,13 @@ void tagOwner(btCollisionObject& object, OwnerKind kind, void* owner, int layer)
 Collider* colliderOf(const btCollisionObject& object, int childIndex);
 
 // Keeps the pairs of colliders in touch from one step to the next and reports what changed:
-// trigger enter, stay and leave, and the first touch of two solid colliders.
+// trigger enter, stay and leave, and the first touch of two solid colliders. Two solid colliders
+// that part and touch again within a short grace are still in the same touch: a body resting
+// against another, rocking on its springs, makes and breaks contact many times a second.
 class ContactTracker {
  public:
+  // Steps for which two solid colliders that parted still count as touching.
+  static constexpr int kRetouchGraceSteps = 12;
   void afterStep(btCollisionDispatcher& dispatcher);
   // A collider that leaves the world leaves its pairs without a report.
   void forget(const Collider& collider);
@@ -51,7 +55,15 @@ class ContactTracker {
   static bool samePair(const Pair& x, const Pair& y);
   static void deliver(const Report& report);
 
+  struct Parted {
+    Pair pair;
+    int stepsLeft = 0;
+  };
+  bool justParted(const Pair& pair) const;
+  void noteParted(const std::vector<Pair>& now);
+
   std::vector<Pair> touching_;
+  std::vector<Parted> parted_;  // solid pairs that stopped touching a moment ago
 };
 
 }  // namespace bd::physics

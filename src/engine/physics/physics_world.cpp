@@ -124,6 +124,18 @@ void PhysicsWorld::physicsStep(Scene& /*scene*/, float step) {
   contacts_.afterStep(*dispatcher_);
 }
 
+void PhysicsWorld::beforePhysicsSteps(Scene& /*scene*/) {
+  for (RigidBody* body : bodies_) {
+    body->showSteppedPose();
+  }
+}
+
+void PhysicsWorld::afterPhysicsSteps(Scene& /*scene*/, float stepFraction) {
+  for (RigidBody* body : bodies_) {
+    body->showBetweenSteps(stepFraction);
+  }
+}
+
 void PhysicsWorld::syncBeforeStep() {
   for (RigidBody* body : bodies_) {
     body->followObjectIfMoved();

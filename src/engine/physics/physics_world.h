@@ -43,6 +43,8 @@ class PhysicsWorld : public FrameSystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void physicsStep(Scene& scene, float step) override;
+  void beforePhysicsSteps(Scene& scene) override;
+  void afterPhysicsSteps(Scene& scene, float stepFraction) override;
   void objectPlaced(GameObject& object) override;
   // The layer table is the scene's: every pair collides again when the next one is built.
   void betweenScenes() override;

@@ -71,6 +71,9 @@ void RigidBody::describe(TypeBuilder<RigidBody>& type) {
   property<bool>(
       type, "isKinematic", [](RigidBody& b) { return b.isKinematic(); },
       [](RigidBody& b, bool k) { b.setKinematic(k); });
+  property<bool>(
+      type, "interpolate", [](RigidBody& b) { return b.interpolates(); },
+      [](RigidBody& b, bool on) { b.setInterpolate(on); });
   type.computed("speed", FieldKind::Plain, [](RigidBody& b) { return b.speed(); });
 }
 
@@ -252,6 +255,37 @@ int RigidBody::layer() const {
 
 void RigidBody::noteBeforeStep() {
   velocityBeforeStep_ = velocity();
+  const btTransform& pose = body_->getWorldTransform();
+  positionBeforeStep_ = fromBullet(pose.getOrigin());
+  rotationBeforeStep_ = fromBullet(pose.getRotation());
+}
+
+bool RigidBody::objectWhereWritten() const {
+  const GameObject& object = gameObject();
+  return object.position() == writtenPosition_ && object.rotation() == writtenRotation_;
+}
+
+void RigidBody::showBetweenSteps(float fraction) {
+  if (!interpolate_ || kinematic_ || world_ == nullptr || !objectWhereWritten()) {
+    return;
+  }
+  const btTransform& pose = body_->getWorldTransform();
+  GameObject& object = gameObject();
+  object.setPosition(glm::mix(positionBeforeStep_, fromBullet(pose.getOrigin()), fraction));
+  object.setRotation(glm::slerp(rotationBeforeStep_, fromBullet(pose.getRotation()), fraction));
+  writtenPosition_ = object.position();
+  writtenRotation_ = object.rotation();
+  showingBetween_ = true;
+}
+
+void RigidBody::showSteppedPose() {
+  if (!showingBetween_) {
+    return;
+  }
+  showingBetween_ = false;
+  if (objectWhereWritten()) {
+    writePoseToObject();
+  }
 }
 
 void RigidBody::followObjectIfMoved() {
@@ -280,6 +314,9 @@ void RigidBody::teleportToObject(bool keepVelocity) {
   GameObject& object = gameObject();
   writtenPosition_ = object.position();
   writtenRotation_ = object.rotation();
+  positionBeforeStep_ = writtenPosition_;
+  rotationBeforeStep_ = writtenRotation_;
+  showingBetween_ = false;
   const btTransform pose = toBullet(writtenPosition_, writtenRotation_);
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);

@@ -39,6 +39,11 @@ class RigidBody : public Component {
   void setAngularDrag(float drag);
   bool isKinematic() const { return kinematic_; }
   void setKinematic(bool kinematic);
+  // An interpolating body is shown between its last two steps on the frames that fall between
+  // them, so that it and what follows it move smoothly whatever the frame rate; its step hooks,
+  // contacts and queries still see the stepped pose. It trails the simulation by up to a step.
+  bool interpolates() const { return interpolate_; }
+  void setInterpolate(bool interpolate) { interpolate_ = interpolate; }
 
   Vec3 velocity() const;
   void setVelocity(Vec3 velocity);
@@ -70,9 +75,14 @@ class RigidBody : public Component {
   void followObjectIfMoved();
   void teleportToObject(bool keepVelocity);
   void writePoseToObject();
+  // Frame-side pose of an interpolating body: between the steps, and back to the stepped pose
+  // before the next step. Either leaves alone an object that was moved by hand in between.
+  void showBetweenSteps(float fraction);
+  void showSteppedPose();
 
  private:
   void rebuildShape();
+  bool objectWhereWritten() const;
   void applyMass();
   void applyFactors();
   void applyDamping();
@@ -86,11 +96,15 @@ class RigidBody : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   bool kinematic_ = false;
+  bool interpolate_ = false;
+  bool showingBetween_ = false;
   uint8_t frozenPosition_ = 0;  // one bit per axis
   uint8_t frozenRotation_ = 0;
   Vec3 velocityBeforeStep_{0.0f};
   Vec3 writtenPosition_{0.0f};
   Quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 positionBeforeStep_{0.0f};
+  Quat rotationBeforeStep_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace bd::physics

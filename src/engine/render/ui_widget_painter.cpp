@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/math/euler.h"
 #include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
@@ -69,6 +71,13 @@ void UiWidgetPainter::draw(const ui::Widget& widget) {
 }
 
 void UiWidgetPainter::image(const ui::Image& picture, Look look) {
+  // An unfilled picture turned about the screen's axis, such as a dial's needle, is drawn turned.
+  const float turn = math::toEuler(picture.gameObject().rotation()).z;
+  if (turn != 0.0f && picture.fillMethod == ui::FillMethod::None) {
+    out_.turnedSprite(sprites_.find(picture.sprite), shrunk(rectOf(picture), look.shrink),
+                      times(picture.colour, look.tint), turn);
+    return;
+  }
   out_.sprite(sprites_.find(picture.sprite), shrunk(rectOf(picture), look.shrink),
               times(picture.colour, look.tint), {picture.fillMethod, picture.fill});
 }

@@ -1,6 +1,7 @@
 #include "game/vehicles/vehicles_types.h"
 
 #include "engine/core/type_builder.h"
+#include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
 #include "game/vehicles/getincar.h"
 #include "game/vehicles/speedometer.h"
@@ -13,6 +14,7 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<CarCont>(types, "CarCont");
   registerType<Speedometer>(types, "Speedometer");
   registerType<Getincar>(types, "Getincar");
+  registerType<CarCameraFollow>(types, "CarCameraFollow");
 }
 
 }  // namespace bd::game

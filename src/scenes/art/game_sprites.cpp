@@ -39,6 +39,20 @@ void addCityControls(render::SpriteRecipes& sprites) {
   sprites.add({"map_frame", 256, 256, 0.0f, mapFrame});
 }
 
+void addDrivingControls(render::SpriteRecipes& sprites) {
+  sprites.add({"pedal_gas", 96, 160, 0.0f, gasPedal});
+  sprites.add({"pedal_brake", 96, 160, 0.0f, brakePedal});
+  sprites.add({"drive_forward", 128, 128, 0.0f, driveForward});
+  sprites.add({"drive_reverse", 128, 128, 0.0f, driveReverse});
+  sprites.add({"speed_dial", 256, 256, 0.0f, speedDial});
+  sprites.add({"speed_needle", 64, 256, 0.0f, speedNeedle});
+  sprites.add({"car_exit", 128, 128, 0.0f, carExit});
+  sprites.add({"car_enter", 128, 128, 0.0f, carEnter});
+  sprites.add({"car_camera", 128, 128, 0.0f, carCamera});
+  sprites.add({"car_upright", 128, 128, 0.0f, carUpright});
+  sprites.add({"car_repair", 128, 128, 0.0f, carRepair});
+}
+
 using FramePainter = void (*)(PixelCanvas&, int frame, int frames);
 
 void addAnimation(render::SpriteRecipes& sprites, const SpriteAnimation& animation,
@@ -68,6 +82,7 @@ void addGameSprites(render::SpriteRecipes& sprites) {
   addFramesAndIcons(sprites);
   addBackdrops(sprites);
   addCityControls(sprites);
+  addDrivingControls(sprites);
   addAnimation(sprites, kCoinSpin, coinSpin);
   addAnimation(sprites, kTapHint, tapHint);
 }

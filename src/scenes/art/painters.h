@@ -26,6 +26,18 @@ void keyIcon(PixelCanvas& canvas);
 void meal(PixelCanvas& canvas);
 void shootButton(PixelCanvas& canvas);
 void mapFrame(PixelCanvas& canvas);
+// The driving controls.
+void gasPedal(PixelCanvas& canvas);
+void brakePedal(PixelCanvas& canvas);
+void driveForward(PixelCanvas& canvas);
+void driveReverse(PixelCanvas& canvas);
+void speedDial(PixelCanvas& canvas);
+void speedNeedle(PixelCanvas& canvas);
+void carExit(PixelCanvas& canvas);
+void carEnter(PixelCanvas& canvas);
+void carCamera(PixelCanvas& canvas);
+void carUpright(PixelCanvas& canvas);
+void carRepair(PixelCanvas& canvas);
 // Frame `frame` of an animation of `frames` pictures.
 void coinSpin(PixelCanvas& canvas, int frame, int frames);
 void tapHint(PixelCanvas& canvas, int frame, int frames);

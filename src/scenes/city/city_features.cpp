@@ -122,18 +122,4 @@ void addPickupSounds(const CityPlaces& places) {
   }
 }
 
-void addParkedCars(Scene& scene, const CityPlaces& places) {
-  const size_t count = std::min(places.carSpots.size(), carModels().size());
-  for (size_t i = 0; i < count; ++i) {
-    const CarModel& model = carModels()[i];
-    GameObject& car = makeCar(scene, model.name, model.paint, model.body, places.carSpots[i]);
-    if (i < places.carHeadings.size()) {
-      car.setRotation(math::angleAxis(places.carHeadings[i], math::kUp));
-    }
-    auto& body = car.add<physics::BoxCollider>();
-    body.size = model.body + Vec3(0.0f, 0.35f, 0.0f);
-    body.centre = {0.0f, body.size.y * 0.5f, 0.0f};
-  }
-}
-
 }  // namespace bd::scenes

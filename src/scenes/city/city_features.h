@@ -16,7 +16,5 @@ void addTeleports(const CityPlaces& places);
 void addPickupRespawns(Scene& scene, const CityPlaces& places);
 // The keys, the life pickups and the save icon chime when taken.
 void addPickupSounds(const CityPlaces& places);
-// The player's cars, one per car index, parked by the start; driving them comes later.
-void addParkedCars(Scene& scene, const CityPlaces& places);
 
 }  // namespace bd::scenes

@@ -11,10 +11,13 @@ inline constexpr int kPlayerLayer = 8;
 // The bodies of the traffic: solid to cars, while the walking player goes through them as it
 // always did (their volume hurts it) instead of being shoved along the road.
 inline constexpr int kTrafficLayer = 9;
+// The volume round each of the player's cars where the walking player may get in.
+inline constexpr int kCarSeatLayer = 10;
 // Trigger volumes sit where rays and ground tests do not look, so a bomb lands on the street
 // under a pickup and standing in a zone is not standing on ground.
 inline constexpr int kVolumeLayer = physics::kIgnoreRayCastLayer;
-inline constexpr uint32_t kGroundMask =
-    physics::kDefaultQueryMask & ~physics::layerBit(kPlayerLayer);
+inline constexpr uint32_t kGroundMask = physics::kDefaultQueryMask &
+                                        ~physics::layerBit(kPlayerLayer) &
+                                        ~physics::layerBit(kCarSeatLayer);
 
 }  // namespace bd::scenes

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/contact_tracker.h"
 #include "physics_test_support.h"
 
 namespace bd::physics_test {
@@ -109,6 +110,40 @@ TEST_F(PhysicsCollisions, OneReportPerNewContactWithTheImpactSpeed) {
   steps(100);
   EXPECT_EQ(crateLog->count("collision:ground"), 2);
   EXPECT_EQ(groundLog->count("collision:crate"), 2);
+}
+
+// A crate resting on the ground that is lifted off it for a few steps and put back, as a body
+// rocking on its springs against a wall parts from it and touches again: one touch, while a
+// lift that outlasts the grace makes a new one.
+TEST_F(PhysicsCollisions, PartingAndTouchingAgainAtOnceIsStillOneTouch) {
+  physics::RigidBody* crate = nullptr;
+  ContactLog* crateLog = nullptr;
+  startWith([&](Scene& s) {
+    staticBox(s, "ground", Vec3(0.0f), Vec3(20.0f, 1.0f, 20.0f));
+    crate = &dynamicBox(s, "crate", Vec3(0.0f, 1.0f, 0.0f));  // resting on the ground
+    crateLog = &crate->gameObject().add<ContactLog>();
+  });
+  steps(30);
+  ASSERT_EQ(crateLog->count("collision:ground"), 1);
+  const struct {
+    int stepsAway;
+    int reports;
+  } cases[] = {
+      {2, 0},
+      {physics::ContactTracker::kRetouchGraceSteps - 3, 0},
+      {physics::ContactTracker::kRetouchGraceSteps + 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stepsAway);
+    const int before = crateLog->count("collision:ground");
+    crate->gameObject().setPosition(Vec3(0.0f, 5.0f, 0.0f));
+    crate->setKinematic(true);
+    steps(c.stepsAway);
+    crate->setKinematic(false);
+    crate->gameObject().setPosition(Vec3(0.0f, 1.0f, 0.0f));
+    steps(10);
+    EXPECT_EQ(crateLog->count("collision:ground") - before, c.reports);
+  }
 }
 
 TEST_F(PhysicsCollisions, LayersThatDoNotCollidePassThrough) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
 #include <algorithm>
 
 #include "engine/core/type_builder.h"
@@ -229,6 +230,59 @@ TEST_F(PhysicsBodies, ScriptMembersReachTheBody) {
   EXPECT_TRUE(body->isKinematic());
   ASSERT_NE(types.find("BoxCollider"), nullptr);
   EXPECT_TRUE(types.find("BoxCollider")->isA(*types.find("Collider")));
+}
+
+// Notes the height its object has when its physics-step hook runs.
+class StepHeights : public Component {
+ public:
+  std::vector<float> seen;
+  void onPhysicsStep() override { seen.push_back(gameObject().position().y); }
+};
+
+// A crate sliding over the ground at a steady 10 m/s, with frames four to a step: an
+// interpolating body moves on every frame by the frame's share of a step and trails the
+// simulation by at most a step, while its step hook and a script's place still work on the
+// stepped pose.
+TEST_F(PhysicsBodies, AnInterpolatingBodyMovesOnEveryFrameBetweenItsSteps) {
+  for (const bool interpolate : {false, true}) {
+    SCOPED_TRACE(interpolate);
+    scenes = SceneList();
+    RigidBody* body = nullptr;
+    StepHeights* heights = nullptr;
+    startWith([&](Scene& s) {
+      body = &dynamicBox(s, "crate", Vec3(0.0f, 10.0f, 0.0f));
+      body->setInterpolate(interpolate);
+      heights = &body->gameObject().add<StepHeights>();
+    });
+    engine->system<physics::PhysicsWorld>().bullet().setGravity({0, 0, 0});
+    steps(1);
+    body->setVelocity({10.0f, 0.0f, 0.0f});
+    steps(2);
+    const float quarter = kFixedStep / 4.0f;
+    int framesThatMoved = 0;
+    float x = body->gameObject().position().x;
+    for (int frame = 0; frame < 16; ++frame) {
+      frames(1, quarter);
+      const float now = body->gameObject().position().x;
+      framesThatMoved += now > x + 1e-4f ? 1 : 0;
+      if (interpolate) {
+        EXPECT_NEAR(now - x, 10.0f * quarter, 1e-3f);
+      }
+      x = now;
+    }
+    EXPECT_EQ(framesThatMoved, interpolate ? 16 : 4);
+    const float simulated = body->bullet().getWorldTransform().getOrigin().x();
+    EXPECT_LE(simulated - body->gameObject().position().x, 10.0f * kFixedStep + 1e-3f);
+    // The step hook sees where the body stands in the simulation.
+    for (float y : heights->seen) {
+      EXPECT_NEAR(y, 10.0f, 1e-4f);
+    }
+    // Moved by hand between steps, it stays where it was put.
+    body->gameObject().setPosition({-5.0f, 10.0f, 0.0f});
+    engine->objectPlaced(body->gameObject());
+    frames(1, quarter);
+    EXPECT_LT(body->gameObject().position().x, -4.5f);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../core/engine_fixture.h"
+#include "engine/math/euler.h"
 #include "engine/render/sprite_recipes.h"
 #include "engine/render/ui_draw_order.h"
 #include "engine/render/ui_widget_painter.h"
@@ -171,6 +172,48 @@ TEST_F(UiPainting, ImageFillReachesTheShader) {
     // Local coordinates span the whole image, so the cut is measured across all of it.
     EXPECT_EQ(quads.vertices()[0].local, Vec2(0, 0));
     EXPECT_EQ(quads.vertices()[2].local, Vec2(1, 1));
+  }
+}
+
+// A dial's needle is an image turned about the screen's axis: it is drawn turned, clockwise for a
+// positive angle, about its centre.
+TEST_F(UiPainting, AnImageTurnedAboutTheScreensAxisIsDrawnTurned) {
+  GameObject& root = canvas("root", 0);
+  auto& needle = widget<ui::Image>("needle", root);
+  needle.sprite = "picture";
+  needle.layout = {{0.5f, 0.5f}, {0.0f, 0.0f}, {20.0f, 100.0f}};
+  const struct {
+    float degrees;
+    Vec2 size;     // of the drawn quad's bounds
+    Vec2 tipSide;  // where the picture's top middle went, from the centre
+  } cases[] = {
+      {0.0f, {20.0f, 100.0f}, {0.0f, 1.0f}},
+      {90.0f, {100.0f, 20.0f}, {1.0f, 0.0f}},
+      {-90.0f, {100.0f, 20.0f}, {-1.0f, 0.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    needle.gameObject().setLocalRotation(math::fromEuler({0.0f, 0.0f, c.degrees}));
+    const UiQuads quads = paint({&needle});
+    ASSERT_EQ(quads.vertices().size(), 6u);
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    // The picture's top edge, local y 1: its corners appear in both triangles.
+    Vec2 topLow(1e9f);
+    Vec2 topHigh(-1e9f);
+    for (const UiVertex& v : quads.vertices()) {
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+      if (v.local.y == 1.0f) {
+        topLow = glm::min(topLow, v.position);
+        topHigh = glm::max(topHigh, v.position);
+      }
+    }
+    EXPECT_NEAR(high.x - low.x, c.size.x, 0.01f);
+    EXPECT_NEAR(high.y - low.y, c.size.y, 0.01f);
+    const Vec2 tip = (topLow + topHigh) * 0.5f - Vec2(640.0f, 360.0f);
+    EXPECT_NEAR(tip.x, c.tipSide.x * 50.0f, 0.01f);
+    EXPECT_NEAR(tip.y, c.tipSide.y * 50.0f, 0.01f);
   }
 }
 
