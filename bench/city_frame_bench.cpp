@@ -5,13 +5,16 @@
 // and the same frame with the player driving the chosen car in a wide circle, gas held.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/game_types.h"
 #include "game/vehicles/getincar.h"
@@ -71,6 +74,13 @@ void BM_CityFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
 
+// The chosen car on the south ring road, heading east, at rest.
+void startOnTheRingRoad(bd::Engine& engine, bd::GameObject& car) {
+  car.setPosition({40.0f, 0.5f, 17.0f});
+  car.setEulerAngles({0.0f, 90.0f, 0.0f});
+  engine.objectPlaced(car);
+}
+
 void BM_CityFrameDriving(benchmark::State& state) {
   City city;
   city.load();
@@ -79,16 +89,27 @@ void BM_CityFrameDriving(benchmark::State& state) {
     state.SkipWithError("the city has no car to get into");
     return;
   }
+  bd::GameObject& car = seat->gameObject();
   seat->EnterCar();
   seat->car->GasPressed();
-  city.engine->input().holdAxis("Horizontal", 0.3f);
+  city.engine->input().holdAxis("Horizontal", 0.05f);
+  startOnTheRingRoad(*city.engine, car);
   for (int i = 0; i < 120; ++i) {
     city.engine->runFrame(kFrame);  // two seconds: under way, citizens set off
   }
+  float fastest = 0.0f;
+  int frame = 0;
   for (auto _ : state) {
     city.engine->runFrame(kFrame);
+    fastest = std::max(fastest, seat->rb ? seat->rb->speed() * 3.6f : 0.0f);
+    if (++frame % 300 == 0) {  // five seconds of gas, then from rest again on the road
+      state.PauseTiming();
+      startOnTheRingRoad(*city.engine, car);
+      state.ResumeTiming();
+    }
   }
   state.counters["agents"] = city.walkingAgents();
+  state.counters["top km/h"] = fastest;
 }
 BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
 #include "engine/ui/bind.h"
+#include "game/state/pref_keys.h"
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/getincar.h"
 #include "scenes/car_kinds.h"
@@ -198,6 +201,20 @@ void keepSeatsForThePlayer(Scene& scene) {
   }
 }
 
+// Only the stored car stays when the scene loads, so that its seat is the one that starts and
+// publishes itself; the seats then keep it so every frame. Any other stored value leaves all.
+void keepOnlyTheChosenCar(const PlayerCars& cars, Scene& scene) {
+  const int32_t chosen = scene.engine().prefs().getInt(game::keys::kCarSelect);
+  if (chosen < 0 || static_cast<size_t>(chosen) >= cars.cars.size()) {
+    return;
+  }
+  for (size_t k = 0; k < cars.cars.size(); ++k) {
+    if (cars.cars[k].car != nullptr) {
+      cars.cars[k].car->setActive(k == static_cast<size_t>(chosen));
+    }
+  }
+}
+
 GameObject& addEngineSound(Scene& scene) {
   GameObject& hum = scene.create("EngineSound");
   auto& source = hum.add<audio::AudioSource>();
@@ -246,6 +263,7 @@ void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud
       seat.cars.push_back(other.car);
     }
   }
+  keepOnlyTheChosenCar(cars, music.scene());
 }
 
 }  // namespace bd::scenes
