@@ -54,6 +54,18 @@ ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::
   return button;
 }
 
+ui::Button& makePictureButton(Scene& scene, GameObject& parent, std::string name,
+                              std::string sprite, Place place) {
+  GameObject& object = scene.create(std::move(name), &parent);
+  auto& image = object.add<ui::Image>();
+  image.sprite = std::move(sprite);
+  image.layout = {place.anchor, place.offset, place.size};
+  auto& button = object.add<ui::Button>();
+  button.layout = image.layout;
+  button.image = &image;
+  return button;
+}
+
 ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
                        Place place, Component& target, std::string_view operation) {
   ui::Button& button = makeButton(scene, parent, std::move(name), std::move(caption), place);

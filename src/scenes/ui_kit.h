@@ -26,6 +26,9 @@ ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std
 // A button with its picture and its caption as a child label; a click plays the click sound.
 ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
                        Place place);
+// A button that is its picture alone, with no caption (and no click sound).
+ui::Button& makePictureButton(Scene& scene, GameObject& parent, std::string name,
+                              std::string sprite, Place place);
 // A button whose click runs `operation` of `target`.
 ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
                        Place place, Component& target, std::string_view operation);

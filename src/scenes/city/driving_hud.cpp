@@ -22,28 +22,16 @@ constexpr float kNeedleAtRest = -135.0f;
 constexpr float kNeedleAtTop = 135.0f;
 constexpr float kDialTopSpeed = 200.0f;  // km/h
 
-ui::Button& pictureButton(Scene& scene, GameObject& parent, std::string name, std::string sprite,
-                          Place place) {
-  GameObject& object = scene.create(std::move(name), &parent);
-  auto& image = object.add<ui::Image>();
-  image.sprite = std::move(sprite);
-  image.layout = {place.anchor, place.offset, place.size};
-  auto& button = object.add<ui::Button>();
-  button.layout = image.layout;
-  button.image = &image;
-  return button;
-}
-
 // Each car has its own group in the same place; only the chosen car's is active.
 PedalGroup makePedalGroup(Scene& scene, GameObject& pedals, size_t car) {
   PedalGroup group;
   group.group = &scene.create("Pedals" + std::to_string(car), &pedals);
-  group.gas = &pictureButton(scene, *group.group, "Gas", "pedal_gas",
-                             {kBottomRight, {-90.0f, 115.0f}, {110.0f, 180.0f}});
-  group.brake = &pictureButton(scene, *group.group, "Brake", "pedal_brake",
-                               {kBottomRight, {-225.0f, 95.0f}, {100.0f, 140.0f}});
-  group.toggle = &pictureButton(scene, *group.group, "DriveDirection", "drive_forward",
-                                {kBottomRight, {-225.0f, 235.0f}, {84.0f, 84.0f}});
+  group.gas = &makePictureButton(scene, *group.group, "Gas", "pedal_gas",
+                                 {kBottomRight, {-90.0f, 115.0f}, {110.0f, 180.0f}});
+  group.brake = &makePictureButton(scene, *group.group, "Brake", "pedal_brake",
+                                   {kBottomRight, {-225.0f, 95.0f}, {100.0f, 140.0f}});
+  group.toggle = &makePictureButton(scene, *group.group, "DriveDirection", "drive_forward",
+                                    {kBottomRight, {-225.0f, 235.0f}, {84.0f, 84.0f}});
   group.group->setActive(car == 0);
   return group;
 }
@@ -105,14 +93,14 @@ void addCarLife(Scene& scene, GameObject& canvas, DrivingHud& hud) {
 CarButtons makeCarButtons(Scene& scene, GameObject& canvas, size_t car) {
   const std::string suffix = std::to_string(car);
   CarButtons buttons;
-  buttons.enterCar = &pictureButton(scene, canvas, "EnterCar" + suffix, "car_enter",
-                                    {kRight, {-90.0f, -25.0f}, {120.0f, 120.0f}});
-  buttons.exitCar = &pictureButton(scene, canvas, "ExitCar" + suffix, "car_exit",
-                                   {kRight, {-90.0f, -25.0f}, {104.0f, 104.0f}});
-  buttons.changeCamera = &pictureButton(scene, canvas, "ChangeCamera" + suffix, "car_camera",
-                                        {kRight, {-205.0f, -25.0f}, {104.0f, 104.0f}});
-  buttons.repair = &pictureButton(scene, canvas, "RepairCar" + suffix, "car_repair",
-                                  {kTopRight, {-420.0f, -310.0f}, {76.0f, 76.0f}});
+  buttons.enterCar = &makePictureButton(scene, canvas, "EnterCar" + suffix, "car_enter",
+                                        {kRight, {-90.0f, -25.0f}, {120.0f, 120.0f}});
+  buttons.exitCar = &makePictureButton(scene, canvas, "ExitCar" + suffix, "car_exit",
+                                       {kRight, {-90.0f, -25.0f}, {104.0f, 104.0f}});
+  buttons.changeCamera = &makePictureButton(scene, canvas, "ChangeCamera" + suffix, "car_camera",
+                                            {kRight, {-205.0f, -25.0f}, {104.0f, 104.0f}});
+  buttons.repair = &makePictureButton(scene, canvas, "RepairCar" + suffix, "car_repair",
+                                      {kTopRight, {-420.0f, -310.0f}, {76.0f, 76.0f}});
   for (ui::Button* button :
        {buttons.enterCar, buttons.exitCar, buttons.changeCamera, buttons.repair}) {
     button->gameObject().setActive(false);
@@ -124,8 +112,8 @@ void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   for (size_t car = 0; car < hud.carButtons.size(); ++car) {
     hud.carButtons[car] = makeCarButtons(scene, canvas, car);
   }
-  hud.upright = &pictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
-                               {kRight, {-320.0f, -25.0f}, {104.0f, 104.0f}});
+  hud.upright = &makePictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
+                                   {kRight, {-320.0f, -25.0f}, {104.0f, 104.0f}});
   hud.upright->gameObject().setActive(false);
   hud.noMoney =
       &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {700.0f, 50.0f}}, 32.0f);

@@ -39,18 +39,6 @@ ui::Image& makeLifeBar(Scene& scene, GameObject& canvas) {
   return bar;
 }
 
-ui::Button& makeRoundButton(Scene& scene, GameObject& canvas, std::string name, std::string sprite,
-                            Place place) {
-  GameObject& object = scene.create(std::move(name), &canvas);
-  auto& image = object.add<ui::Image>();
-  image.sprite = std::move(sprite);
-  image.layout = {place.anchor, place.offset, place.size};
-  auto& button = object.add<ui::Button>();
-  button.layout = image.layout;
-  button.image = &image;
-  return button;
-}
-
 ui::TextLabel& hiddenLabel(Scene& scene, GameObject& canvas, std::string name, std::string key,
                            Place place, float fontSize) {
   ui::TextLabel& label = makeLabel(scene, canvas, std::move(name), "", place, fontSize);
@@ -119,11 +107,11 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.deathImage->gameObject().setActive(false);
   hud.aim = &makeImage(scene, canvas, "Aim", "crosshair", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}});
   hud.aim->gameObject().setActive(false);
-  hud.weaponButton = &makeRoundButton(scene, canvas, "Silah", "weapon_bomb",
-                                      {kBottomRight, {-110.0f, 110.0f}, {130.0f, 130.0f}});
+  hud.weaponButton = &makePictureButton(scene, canvas, "Silah", "weapon_bomb",
+                                        {kBottomRight, {-110.0f, 110.0f}, {130.0f, 130.0f}});
   hud.gunSlot = hud.weaponButton->image.get();
-  hud.shootButton = &makeRoundButton(scene, canvas, "ShootButton", "shoot",
-                                     {kBottomRight, {-270.0f, 90.0f}, {140.0f, 140.0f}});
+  hud.shootButton = &makePictureButton(scene, canvas, "ShootButton", "shoot",
+                                       {kBottomRight, {-270.0f, 90.0f}, {140.0f, 140.0f}});
   hud.shootButton->gameObject().setActive(false);
   hud.mealButton =
       &makeButton(scene, canvas, "BuyMeal", "", {kBottomRight, {-140.0f, 270.0f}, {220.0f, 64.0f}});
