@@ -18,17 +18,11 @@ struct InputBindings {
   std::vector<std::string> pause{"escape"};
   std::vector<std::string> showFps{"f3"};
   // Pressing a pause key clicks the first on-screen button bound to the first of these that has
-  // one: resume while the pause menu shows, else pause.
-  std::vector<std::string> pauseOperations{"GameMenu.ClosepauseMenuuu", "GameMenu.pauseMenuuu"};
+  // one. The game names its operations in its shipped settings.
+  std::vector<std::string> pauseOperations;
   // "key:Type.Operation": a held key holds the first on-screen button whose press runs the
   // operation. The pad's triggers are the keys "lefttrigger" and "righttrigger".
-  std::vector<std::string> heldButtons{"w:CarCont.GasPressed",
-                                       "up:CarCont.GasPressed",
-                                       "s:CarCont.BreakPressed",
-                                       "down:CarCont.BreakPressed",
-                                       "r:CarCont.dr",
-                                       "righttrigger:CarCont.GasPressed",
-                                       "lefttrigger:CarCont.BreakPressed"};
+  std::vector<std::string> heldButtons;
   float lookSensitivity = 1.0f;  // raw pointer units per pixel of mouse movement
   float padLookSpeed = 600.0f;   // pixels a second of look at full right-stick
   float padDeadZone = 0.2f;
