@@ -212,7 +212,7 @@ TEST_F(PhysicsTest, ACarRollsUpAKerbOntoAWidePavement) {
   car->setVelocity({0.0f, 0.0f, 11.0f});
   float lowestClearance = 1.0f;
   int wheelMisses = 0;
-  while (car->gameObject().position().z < 8.0f) {
+  for (int step = 0; step < 300 && car->gameObject().position().z < 8.0f; ++step) {
     steps(1);
     const Vec3 at = car->gameObject().position();
     if (at.z > 2.0f) {
@@ -222,6 +222,7 @@ TEST_F(PhysicsTest, ACarRollsUpAKerbOntoAWidePavement) {
       }
     }
   }
+  ASSERT_GE(car->gameObject().position().z, 8.0f) << "the car never got across";
   EXPECT_EQ(wheelMisses, 0) << "wheel steps without ground, all on the pavement";
   EXPECT_GT(lowestClearance, 0.08f) << "metres under the box over the pavement";
 }
