@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
@@ -16,8 +18,56 @@ namespace bd::physics {
 
 namespace {
 
+struct RoadHit {
+  const btCollisionObject* object = nullptr;
+  btScalar fraction = 1;
+  btVector3 normal{0, 1, 0};
+};
+
+// The ray from `from` to `to` against a box, worked out in the box's own frame: where it enters
+// and the face it enters through. A ray starting inside the box finds nothing, as Bullet's do.
+bool rayIntoBox(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                RoadHit& hit) {
+  const auto& box = static_cast<const btBoxShape&>(*object.getCollisionShape());
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btTransform toBox = object.getWorldTransform().inverse();
+  const btVector3 start = toBox * from;
+  const btVector3 along = toBox * to - start;
+  btScalar enter = -BT_LARGE_FLOAT;
+  btScalar leave = BT_LARGE_FLOAT;
+  int face = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (btFabs(along[axis]) < SIMD_EPSILON) {
+      if (btFabs(start[axis]) > half[axis]) {
+        return false;
+      }
+      continue;
+    }
+    btScalar low = (-half[axis] - start[axis]) / along[axis];
+    btScalar high = (half[axis] - start[axis]) / along[axis];
+    if (low > high) {
+      std::swap(low, high);
+    }
+    if (low > enter) {
+      enter = low;
+      face = axis;
+    }
+    leave = std::min(leave, high);
+  }
+  if (face < 0 || enter < 0 || enter > leave || enter > 1) {
+    return false;
+  }
+  btVector3 normal(0, 0, 0);
+  normal[face] = along[face] > 0 ? -1 : 1;
+  hit = {&object, enter, object.getWorldTransform().getBasis() * normal};
+  return true;
+}
+
 // Wheels look for the road, not for their own car body or for trigger volumes, and find it
-// where it is: a wheel resting on a wide slab sits at the height its suspension says.
+// where it is: a wheel resting on a wide slab sits at the height its suspension says. Even
+// Bullet's exact convex test goes astray on a wide, thin slab near its edge (a pavement over a
+// kerb): it misses the slab, finds the road beneath it, or hands back a slanted normal, which
+// Bullet's suspension takes as ten times its force. So boxes are met here, face by face.
 struct RoadRaycaster : btVehicleRaycaster {
   RoadRaycaster(btDiscreteDynamicsWorld& inWorld, const btCollisionObject& ownBody)
       : world(inWorld), chassis(ownBody) {}
@@ -29,23 +79,45 @@ struct RoadRaycaster : btVehicleRaycaster {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return object != &chassis && object->hasContactResponse();
+      if (object == &chassis || !object->hasContactResponse()) {
+        return false;
+      }
+      if (object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        boxes.push_back(object);
+        return false;
+      }
+      return true;
+    }
+    RoadHit closest() const {
+      RoadHit best;
+      if (hasHit()) {
+        best = {m_collisionObject, m_closestHitFraction, m_hitNormalWorld};
+      }
+      for (const btCollisionObject* box : boxes) {
+        RoadHit hit;
+        if (rayIntoBox(*box, m_rayFromWorld, m_rayToWorld, hit) && hit.fraction < best.fraction) {
+          best = hit;
+        }
+      }
+      return best;
     }
     const btCollisionObject& chassis;
+    mutable std::vector<const btCollisionObject*> boxes;
   };
 
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override {
     RoadOnly ray(from, to, chassis);
     world.rayTest(from, to, ray);
-    if (!ray.hasHit()) {
+    const RoadHit hit = ray.closest();
+    if (hit.object == nullptr) {
       return nullptr;
     }
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
+    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
+    result.m_hitNormalInWorld = hit.normal.normalized();
+    result.m_distFraction = hit.fraction;
     // Bullet only asks whether something was hit; the road itself counts as fixed.
-    return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    return const_cast<btCollisionObject*>(hit.object);
   }
 
   btDiscreteDynamicsWorld& world;

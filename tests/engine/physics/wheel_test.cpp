@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/wheel_collider.h"
@@ -71,10 +72,11 @@ TEST_F(PhysicsWheels, AHeldBrakeStopsADrivenWheelToo) {
   drive(4000.0f, 3000.0f, 0.0f);
   steps(50);
   const float through = car->velocity().z;
+  // Half as long without the brake, before this strong a pull lifts the nose off the ground.
   drive(4000.0f, 0.0f, 0.0f);
-  steps(50);
+  steps(25);
   EXPECT_GT(through, 0.2f);
-  EXPECT_GT(car->velocity().z - through, through * 2.0f);
+  EXPECT_GT(car->velocity().z - through, through) << "gains at under twice the braked rate";
 }
 
 TEST_F(PhysicsWheels, APositiveSteerAngleTurnsRight) {
@@ -174,10 +176,56 @@ INSTANTIATE_TEST_SUITE_P(
         SlabCase{"the middle of a 200 m slab", {200.0f, 1.0f, 200.0f}, Vec3(0.0f)},
         SlabCase{"off the middle of a 500 m slab", {500.0f, 1.0f, 500.0f}, {30.0f, 0.0f, 20.0f}},
         SlabCase{"a 6 m deep slab", {300.0f, 6.0f, 200.0f}, {60.0f, 0.0f, -40.0f}},
-        SlabCase{"a kilometre-wide slab", {1000.0f, 1.0f, 1000.0f}, Vec3(10.0f, 0.0f, 10.0f)}),
+        SlabCase{"a kilometre-wide slab", {1000.0f, 1.0f, 1000.0f}, Vec3(10.0f, 0.0f, 10.0f)},
+        SlabCase{"near the edge of a thin 180 m pavement",
+                 {180.0f, 0.12f, 90.0f},
+                 {60.0f, 0.0f, 42.0f}}),
     [](const ::testing::TestParamInfo<SlabCase>& info) {
       return "Case" + std::to_string(info.index);
     });
+
+// At town speed over a kerb onto a wide pavement 0.12 m high: every wheel keeps finding the
+// pavement's top on the way, so the springs carry the car up and its box never touches it.
+TEST_F(PhysicsTest, ACarRollsUpAKerbOntoAWidePavement) {
+  constexpr Vec3 kPavement{180.0f, 0.12f, 90.0f};
+  constexpr float kHalfHeight = 0.2f;
+  physics::RigidBody* car = nullptr;
+  std::vector<WheelCollider*> wheels;
+  startWith([&](Scene& s) {
+    staticBox(s, "road", Vec3(0.0f, -0.5f, 0.0f), Vec3(400.0f, 1.0f, 400.0f));
+    staticBox(s, "pavement", Vec3(40.0f, kPavement.y * 0.5f, kPavement.z * 0.5f), kPavement);
+    car = &dynamicBox(s, "car", Vec3(0.0f, 0.6f, -12.0f), Vec3(1.8f, 2.0f * kHalfHeight, 4.0f));
+    car->setMass(1200.0f);
+    for (Vec3 corner : {Vec3(-0.9f, 0.0f, 1.3f), Vec3(0.9f, 0.0f, 1.3f), Vec3(-0.9f, 0.0f, -1.3f),
+                        Vec3(0.9f, 0.0f, -1.3f)}) {
+      GameObject& hub = s.create("wheel", &car->gameObject());
+      hub.setLocalPosition(corner);
+      auto& wheel = hub.add<WheelCollider>();
+      wheel.radius = 0.33f;
+      wheel.suspensionDistance = 0.2f;
+      wheel.spring = 50000.0f;
+      wheel.damper = 3300.0f;
+      wheels.push_back(&wheel);
+    }
+  });
+  steps(100);
+  car->setVelocity({0.0f, 0.0f, 11.0f});
+  float lowestClearance = 1.0f;
+  int wheelMisses = 0;
+  for (int step = 0; step < 300 && car->gameObject().position().z < 8.0f; ++step) {
+    steps(1);
+    const Vec3 at = car->gameObject().position();
+    if (at.z > 2.0f) {
+      lowestClearance = std::min(lowestClearance, at.y - kHalfHeight - kPavement.y);
+      for (const WheelCollider* wheel : wheels) {
+        wheelMisses += wheel->isGrounded() ? 0 : 1;
+      }
+    }
+  }
+  ASSERT_GE(car->gameObject().position().z, 8.0f) << "the car never got across";
+  EXPECT_EQ(wheelMisses, 0) << "wheel steps without ground, all on the pavement";
+  EXPECT_GT(lowestClearance, 0.08f) << "metres under the box over the pavement";
+}
 
 }  // namespace
 }  // namespace bd::physics_test
