@@ -2,10 +2,12 @@
 
 #include "engine/core/type_builder.h"
 #include "game/hud/can_icon.h"
+#include "game/hud/direction_arrow.h"
 #include "game/hud/disable_object.h"
 #include "game/hud/disabler_ui.h"
 #include "game/hud/gun_fight.h"
 #include "game/hud/icon_activiton.h"
+#include "game/hud/mission_way_point.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "game/hud/pickup_sound.h"
@@ -31,6 +33,8 @@ void describeHudTypes(TypeRegistry& types) {
   registerType<MusicPlayer>(types, "MusicPlayer");
   registerType<GunFight>(types, "GunFight");
   registerType<PickupSound>(types, "PickupSound");
+  registerType<MissionWayPoint>(types, "MissionWayPoint");
+  registerType<DirectionArrow>(types, "DirectionArrow");
 }
 
 }  // namespace bd::game

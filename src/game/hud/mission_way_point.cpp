@@ -1,0 +1,120 @@
+#include "game/hud/mission_way_point.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
+#include "engine/core/value.h"
+#include "engine/render/camera.h"
+
+namespace bd::game {
+
+void MissionWayPoint::describe(TypeBuilder<MissionWayPoint>& type) {
+  type.field("img", &MissionWayPoint::img)
+      .field("target", &MissionWayPoint::target)
+      .field("metr", &MissionWayPoint::metr);
+}
+
+namespace {
+
+constexpr float kShownFromMetres = 20.0f;  // whole metres beyond this show the marker
+
+// The race manager's car, read by name so that the marker needs nothing of the mission's class.
+GameObject* raceManagerCar(const Scene& scene) {
+  const TypeInfo* raceManager = scene.engine().types().find("RaceManager");
+  if (raceManager == nullptr) {
+    return nullptr;
+  }
+  const FieldInfo* myCar = raceManager->field("myCar");
+  if (myCar == nullptr || !myCar->get) {
+    return nullptr;
+  }
+  for (Component* manager : scene.componentsOf(raceManager)) {
+    const Value car = myCar->get(*manager);
+    if (const auto* object = std::get_if<GameObject*>(&car); object != nullptr && *object) {
+      return *object;
+    }
+    if (const auto* component = std::get_if<Component*>(&car); component != nullptr && *component) {
+      return &(*component)->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+// A marker larger than the room it has is centred there rather than clamped to an empty range.
+float clampOrCentre(float value, float low, float high) {
+  if (low > high) {
+    return 0.5f * (low + high);
+  }
+  return std::fmin(std::fmax(value, low), high);
+}
+
+}  // namespace
+
+void MissionWayPoint::onEnable() {
+  if (!target || !img) {
+    return;
+  }
+  img->gameObject().setActive(std::trunc(distanceToTarget()) > kShownFromMetres);
+}
+
+void MissionWayPoint::onFrame() {
+  retarget();
+  if (!target) {
+    return;
+  }
+  placeMarker();
+  showDistance();
+}
+
+void MissionWayPoint::retarget() {
+  if (GameObject* car = raceManagerCar(scene()); car != nullptr) {
+    target = car;
+  }
+}
+
+void MissionWayPoint::placeMarker() {
+  const int screenW = engine().screenWidth();
+  const int screenH = engine().screenHeight();
+  const render::Camera* camera = render::Camera::main(scene());
+  // No camera or no screen leaves nothing to project onto: the marker stays where it was.
+  if (!img || camera == nullptr || screenW <= 0 || screenH <= 0) {
+    return;
+  }
+  const ui::Rect rect = img->screenRect(screenW, screenH);
+  const float halfW = 0.5f * (rect.max.x - rect.min.x);
+  const float halfH = 0.5f * (rect.max.y - rect.min.y);
+  const Vec3 projected = camera->worldToScreen(target->position(), screenW, screenH);
+  if (!std::isfinite(projected.x) || !std::isfinite(projected.y)) {
+    return;
+  }
+  float x = projected.x;
+  const Vec3 viewer = gameObject().position();
+  if (glm::dot(target->position() - viewer, gameObject().forward()) < 0.0f) {
+    x = x < static_cast<float>(screenW / 2) ? static_cast<float>(screenW) - halfW : halfW;
+  }
+  x = clampOrCentre(x, halfW, static_cast<float>(screenW) - halfW);
+  const float y = clampOrCentre(projected.y, halfH, static_cast<float>(screenH) - halfH);
+  img->layout.anchor = Vec2(0.0f);
+  img->layout.offset = Vec2(x, y);
+}
+
+void MissionWayPoint::showDistance() {
+  if (!metr) {
+    return;
+  }
+  metr->text = std::to_string(static_cast<long long>(std::trunc(distanceToTarget()))) + "m";
+}
+
+float MissionWayPoint::distanceToTarget() const {
+  return glm::distance(target->position(), gameObject().position());
+}
+
+}  // namespace bd::game

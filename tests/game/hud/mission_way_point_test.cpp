@@ -1,0 +1,183 @@
+#include <cmath>
+
+#include "../game_fixture.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/widgets.h"
+#include "game/hud/mission_way_point.h"
+
+namespace bd::testing {
+namespace {
+
+using game::MissionWayPoint;
+
+// Holds the player's car under the name the marker looks for, until the race manager itself is
+// registered with the game's types.
+class RaceManagerStandIn : public Component {
+ public:
+  Ref<GameObject> myCar;
+  static void describe(TypeBuilder<RaceManagerStandIn>& type) {
+    type.field("myCar", &RaceManagerStandIn::myCar);
+  }
+};
+
+constexpr int kScreenW = 1280;
+constexpr int kScreenH = 720;
+constexpr float kHalfW = 80.0f;  // the default widget is 160 x 48
+constexpr float kHalfH = 24.0f;
+
+// A camera at the origin looking along +z carries the marker, so the viewer is the camera.
+class MissionWayPointTest : public GameFixture {
+ protected:
+  void start(Vec3 carAt, bool withRaceManager = true) {
+    if (types.find("RaceManager") == nullptr) {
+      registerType<RaceManagerStandIn>(types, "RaceManager");
+    }
+    play([this, carAt, withRaceManager](Scene& s) {
+      car = &s.create("Car");
+      car->setPosition(carAt);
+      GameObject& canvas = s.create("Canvas");
+      canvas.add<ui::Canvas>();
+      GameObject& marker = s.create("Marker", &canvas);
+      image = &marker.add<ui::Image>();
+      distance = &s.create("Metres", &canvas).add<ui::TextLabel>();
+      GameObject& viewer = s.create("Viewer");
+      camera = &viewer.add<render::Camera>();
+      wayPoint = &viewer.add<MissionWayPoint>();
+      wayPoint->img = image;
+      wayPoint->metr = distance;
+      wayPoint->target = car;
+      if (withRaceManager) {
+        s.create("Races").add<RaceManagerStandIn>().myCar = car;
+      }
+    });
+    engine->setScreenSize(kScreenW, kScreenH);
+  }
+  Vec2 markerAt() const { return image->layout.offset; }
+
+  GameObject* car = nullptr;
+  ui::Image* image = nullptr;
+  ui::TextLabel* distance = nullptr;
+  render::Camera* camera = nullptr;
+  MissionWayPoint* wayPoint = nullptr;
+};
+
+TEST_F(MissionWayPointTest, ShowsTheMarkerFromTwentyOneWholeMetresOnWhenEnabled) {
+  struct Case {
+    float metres;
+    bool shown;
+  };
+  for (const Case& c : {Case{20.9f, false}, Case{21.0f, true}, Case{5.0f, false}}) {
+    SCOPED_TRACE(c.metres);
+    start(Vec3(0.0f, 0.0f, c.metres));
+    EXPECT_EQ(image->gameObject().activeSelf(), c.shown);
+  }
+}
+
+TEST_F(MissionWayPointTest, VisibilityIsDecidedOnlyWhenEnabled) {
+  start(Vec3(0.0f, 0.0f, 50.0f));
+  car->setPosition(Vec3(0.0f, 0.0f, 5.0f));
+  frames(2);
+  EXPECT_TRUE(image->gameObject().activeSelf());
+  wayPoint->setEnabled(false);
+  wayPoint->setEnabled(true);
+  EXPECT_FALSE(image->gameObject().activeSelf());
+}
+
+TEST_F(MissionWayPointTest, PinsTheMarkerInsideTheScreenInFront) {
+  struct Case {
+    const char* where;
+    Vec3 carAt;
+    Vec2 expected;
+  };
+  const float centreX = kScreenW / 2.0f;
+  const float centreY = kScreenH / 2.0f;
+  for (const Case& c : {
+           Case{"centre", {0.0f, 0.0f, 50.0f}, {centreX, centreY}},
+           Case{"off left", {-500.0f, 0.0f, 10.0f}, {kHalfW, centreY}},
+           Case{"off right", {500.0f, 0.0f, 10.0f}, {kScreenW - kHalfW, centreY}},
+           Case{"off top", {0.0f, 500.0f, 10.0f}, {centreX, kScreenH - kHalfH}},
+           Case{"off bottom", {0.0f, -500.0f, 10.0f}, {centreX, kHalfH}},
+       }) {
+    SCOPED_TRACE(c.where);
+    start(c.carAt);
+    frames(1);
+    EXPECT_NEAR(markerAt().x, c.expected.x, 0.01f);
+    EXPECT_NEAR(markerAt().y, c.expected.y, 0.01f);
+  }
+}
+
+TEST_F(MissionWayPointTest, ACarBehindGoesToTheEdgeOppositeItsProjection) {
+  for (const float side : {-2.0f, 2.0f}) {
+    SCOPED_TRACE(side);
+    start(Vec3(side, 0.0f, -50.0f));
+    const float projectedX = camera->worldToScreen(car->position(), kScreenW, kScreenH).x;
+    const bool leftOfCentre = projectedX < kScreenW / 2;
+    frames(1);
+    EXPECT_FLOAT_EQ(markerAt().x, leftOfCentre ? kScreenW - kHalfW : kHalfW);
+    EXPECT_GE(markerAt().y, kHalfH);
+    EXPECT_LE(markerAt().y, kScreenH - kHalfH);
+  }
+}
+
+TEST_F(MissionWayPointTest, WritesWholeMetresFollowedByM) {
+  struct Case {
+    float metres;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.99f, "0m"}, Case{21.0f, "21m"}, Case{123.7f, "123m"}}) {
+    SCOPED_TRACE(c.text);
+    start(Vec3(0.0f, 0.0f, c.metres));
+    frames(1);
+    EXPECT_EQ(distance->text, c.text);
+  }
+}
+
+TEST_F(MissionWayPointTest, FollowsTheRaceManagersCarEveryFrame) {
+  start(Vec3(0.0f, 0.0f, 30.0f));
+  GameObject& other = scene().create("Other");
+  other.setPosition(Vec3(0.0f, 0.0f, 77.0f));
+  wayPoint->target = &other;
+  frames(1);
+  EXPECT_EQ(wayPoint->target.get(), car);
+  EXPECT_EQ(distance->text, "30m");
+  car->setPosition(Vec3(0.0f, 0.0f, 44.5f));
+  frames(1);
+  EXPECT_EQ(distance->text, "44m");
+}
+
+TEST_F(MissionWayPointTest, WithoutARaceManagerKeepsTheSceneTarget) {
+  start(Vec3(0.0f, 0.0f, 30.0f), false);
+  frames(1);
+  EXPECT_EQ(wayPoint->target.get(), car);
+  EXPECT_EQ(distance->text, "30m");
+}
+
+TEST_F(MissionWayPointTest, ACarAtTheViewersPlaceLeavesTheMarkerOnScreen) {
+  start(Vec3(0.0f));
+  frames(1);
+  EXPECT_TRUE(std::isfinite(markerAt().x));
+  EXPECT_TRUE(std::isfinite(markerAt().y));
+  EXPECT_EQ(distance->text, "0m");
+}
+
+TEST_F(MissionWayPointTest, AZeroSizeScreenKeepsTheMarkerWhereItWas) {
+  start(Vec3(0.0f, 0.0f, 50.0f));
+  frames(1);
+  const Vec2 before = markerAt();
+  engine->setScreenSize(0, 0);
+  car->setPosition(Vec3(0.0f, 0.0f, 60.0f));
+  frames(1);
+  EXPECT_EQ(markerAt(), before);
+  EXPECT_EQ(distance->text, "60m");
+}
+
+TEST_F(MissionWayPointTest, AMarkerWiderThanTheScreenIsCentred) {
+  start(Vec3(-500.0f, 0.0f, 10.0f));
+  image->layout.size = Vec2(2000.0f, 48.0f);
+  frames(1);
+  EXPECT_FLOAT_EQ(markerAt().x, kScreenW / 2.0f);
+}
+
+}  // namespace
+}  // namespace bd::testing
