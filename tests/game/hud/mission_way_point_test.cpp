@@ -108,16 +108,19 @@ TEST_F(MissionWayPointTest, PinsTheMarkerInsideTheScreenInFront) {
 }
 
 TEST_F(MissionWayPointTest, ACarBehindGoesToTheEdgeOppositeItsProjection) {
+  int projectedLeft = 0;
   for (const float side : {-2.0f, 2.0f}) {
     SCOPED_TRACE(side);
     start(Vec3(side, 0.0f, -50.0f));
     const float projectedX = camera->worldToScreen(car->position(), kScreenW, kScreenH).x;
     const bool leftOfCentre = projectedX < kScreenW / 2;
+    projectedLeft += leftOfCentre ? 1 : 0;
     frames(1);
     EXPECT_FLOAT_EQ(markerAt().x, leftOfCentre ? kScreenW - kHalfW : kHalfW);
     EXPECT_GE(markerAt().y, kHalfH);
     EXPECT_LE(markerAt().y, kScreenH - kHalfH);
   }
+  EXPECT_EQ(projectedLeft, 1) << "one case each side of the centre";
 }
 
 TEST_F(MissionWayPointTest, WritesWholeMetresFollowedByM) {
