@@ -2,12 +2,14 @@
 
 #include "engine/core/type_builder.h"
 #include "game/missions/key_finder.h"
+#include "game/missions/racerai.h"
 #include "game/missions/teleport.h"
 
 namespace bd::game {
 
 void describeMissionsTypes(TypeRegistry& types) {
   registerType<KeyFinder>(types, "KeyFinder");
+  registerType<Racerai>(types, "Racerai");
   registerType<Teleport>(types, "Teleport");
 }
 
