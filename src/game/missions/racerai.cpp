@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
@@ -109,21 +110,15 @@ void Racerai::headFor(int32_t routePoint) {
   agent->SetDestination(point->position());
 }
 
-// The crowd moves an agent's object to where the crowd has it, so an agent already in the crowd
-// leaves and joins it again to be put down at the start place rather than pulled back.
+// Put down by hand: the engine tells the navigation crowd, which would otherwise pull the agent
+// back to where it had it.
 void Racerai::placeAtStart() {
   if (!yer) {
     spdlog::warn("racer '{}' has no start place and stays where it is", gameObject().name());
     return;
   }
-  const bool rejoin = agent && agent->inCrowd();
-  if (rejoin) {
-    agent->setEnabled(false);
-  }
   gameObject().setPosition(yer->position());
-  if (rejoin) {
-    agent->setEnabled(true);
-  }
+  engine().objectPlaced(gameObject());
 }
 
 RaceManagerSeam* Racerai::raceManager() const {
