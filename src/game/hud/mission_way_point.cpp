@@ -2,17 +2,15 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/registry.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
-#include "engine/core/value.h"
 #include "engine/render/camera.h"
+#include "game/missions/race_manager_seam.h"
 
 namespace bd::game {
 
@@ -25,28 +23,6 @@ void MissionWayPoint::describe(TypeBuilder<MissionWayPoint>& type) {
 namespace {
 
 constexpr float kShownFromMetres = 20.0f;  // whole metres beyond this show the marker
-
-// The race manager's car, read by name so that the marker needs nothing of the mission's class.
-GameObject* raceManagerCar(const Scene& scene) {
-  const TypeInfo* raceManager = scene.engine().types().find("RaceManager");
-  if (raceManager == nullptr) {
-    return nullptr;
-  }
-  const FieldInfo* myCar = raceManager->field("myCar");
-  if (myCar == nullptr || !myCar->get) {
-    return nullptr;
-  }
-  for (Component* manager : scene.componentsOf(raceManager)) {
-    const Value car = myCar->get(*manager);
-    if (const auto* object = std::get_if<GameObject*>(&car); object != nullptr && *object) {
-      return *object;
-    }
-    if (const auto* component = std::get_if<Component*>(&car); component != nullptr && *component) {
-      return &(*component)->gameObject();
-    }
-  }
-  return nullptr;
-}
 
 // A marker larger than the room it has is centred there rather than clamped to an empty range.
 float clampOrCentre(float value, float low, float high) {
@@ -75,8 +51,10 @@ void MissionWayPoint::onFrame() {
 }
 
 void MissionWayPoint::retarget() {
-  if (GameObject* car = raceManagerCar(scene()); car != nullptr) {
-    target = car;
+  if (const RaceManagerSeam* race = RaceManagerSeam::in(scene())) {
+    if (GameObject* car = race->playerCar()) {
+      target = car;
+    }
   }
 }
 

@@ -57,7 +57,7 @@ void Racerai::onEnable() {
     spdlog::warn("racer '{}' has no navigation agent and stays where it is", gameObject().name());
   }
   headFor(0);
-  RaceManagerSeam* race = raceManager();
+  RaceManagerSeam* race = RaceManagerSeam::in(scene());
   if (race != nullptr && race->raceIsSetUp()) {
     placeAtStart();
     index = 0;
@@ -85,7 +85,7 @@ void Racerai::reachFinish(GameObject& /*finishLine*/) {
   if (!finish || index != kFinishPoint) {
     return;
   }
-  RaceManagerSeam* race = raceManager();
+  RaceManagerSeam* race = RaceManagerSeam::in(scene());
   if (race == nullptr) {
     spdlog::warn("racer '{}' finished, but no race manager is there to hear it",
                  gameObject().name());
@@ -119,11 +119,6 @@ void Racerai::placeAtStart() {
   }
   gameObject().setPosition(yer->position());
   engine().objectPlaced(gameObject());
-}
-
-RaceManagerSeam* Racerai::raceManager() const {
-  const std::vector<RaceManagerSeam*> found = scene().findAll<RaceManagerSeam>();
-  return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace bd::game

@@ -8,17 +8,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/tag_table.h"
 #include "engine/nav/nav_agent.h"
+#include "game/missions/race_manager_seam.h"
 
 namespace bd::game {
-
-// TEMPORARY SEAM, until RaceManager exists: the two things a racer asks of the race manager.
-// RaceManager is to provide `isStart` and `loseRace()`; once it does, Racerai::raceManager()
-// returns RaceManager::instance.in(engine()) and this class goes. Tests stand a fake in for it.
-class RaceManagerSeam : public Component {
- public:
-  virtual bool raceIsSetUp() const = 0;  // RaceManager's `isStart`
-  virtual void loseRace() = 0;
-};
 
 // One computer-driven opponent of the street race: heads for the route points one by one with
 // its navigation agent, moving on to the next when it drives through the checkpoint of the one it
@@ -50,7 +42,6 @@ class Racerai : public Component {
 
   void headFor(int32_t routePoint);
   void placeAtStart();
-  RaceManagerSeam* raceManager() const;
 };
 
 }  // namespace bd::game

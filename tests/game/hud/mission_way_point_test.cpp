@@ -1,24 +1,23 @@
 #include <cmath>
 
 #include "../game_fixture.h"
-#include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
 #include "game/hud/mission_way_point.h"
+#include "game/missions/race_manager_seam.h"
 
 namespace bd::testing {
 namespace {
 
 using game::MissionWayPoint;
 
-// Holds the player's car under the name the marker looks for, until the race manager itself is
-// registered with the game's types.
-class RaceManagerStandIn : public Component {
+// Stands in for the race manager: holds the player's car.
+class RaceManagerStandIn : public game::RaceManagerSeam {
  public:
   Ref<GameObject> myCar;
-  static void describe(TypeBuilder<RaceManagerStandIn>& type) {
-    type.field("myCar", &RaceManagerStandIn::myCar);
-  }
+  bool raceIsSetUp() const override { return false; }
+  void loseRace() override {}
+  GameObject* playerCar() const override { return myCar.get(); }
 };
 
 constexpr int kScreenW = 1280;
@@ -30,9 +29,6 @@ constexpr float kHalfH = 24.0f;
 class MissionWayPointTest : public GameFixture {
  protected:
   void start(Vec3 carAt, bool withRaceManager = true) {
-    if (types.find("RaceManager") == nullptr) {
-      registerType<RaceManagerStandIn>(types, "RaceManager");
-    }
     play([this, carAt, withRaceManager](Scene& s) {
       car = &s.create("Car");
       car->setPosition(carAt);

@@ -27,6 +27,7 @@ class FakeRace : public game::RaceManagerSeam {
   GameObject* racers = nullptr;
 
   bool raceIsSetUp() const override { return isStart; }
+  GameObject* playerCar() const override { return nullptr; }
   void loseRace() override {
     ++losses;
     if (racers != nullptr) {
