@@ -7,6 +7,7 @@
 #include "game/front_end/main_menu.h"
 #include "game/front_end/rate_manager.h"
 #include "game/missions/key_finder.h"
+#include "game/missions/race_manager.h"
 #include "game/state/money.h"
 #include "game_fixture.h"
 
@@ -27,6 +28,9 @@ const Publisher kPublishers[] = {
      [](const Engine& e) -> Component* { return game::MainMenu::instance.in(e); }},
     {"KeyFinder", [](Scene& s) -> Component& { return s.create("Hunt").add<game::KeyFinder>(); },
      [](const Engine& e) -> Component* { return game::KeyFinder::instance.in(e); }},
+    {"RaceManager",
+     [](Scene& s) -> Component& { return s.create("Races").add<game::RaceManager>(); },
+     [](const Engine& e) -> Component* { return game::RaceManager::instance.in(e); }},
     {"RateManager",
      [](Scene& s) -> Component& { return s.create("Rate").add<game::RateManager>(); },
      [](const Engine& e) -> Component* { return game::RateManager::registeredInstance(e); }},

@@ -10,7 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
-#include "game/missions/race_manager_seam.h"
+#include "game/missions/race_manager.h"
 
 namespace bd::game {
 
@@ -51,8 +51,8 @@ void MissionWayPoint::onFrame() {
 }
 
 void MissionWayPoint::retarget() {
-  if (const RaceManagerSeam* race = RaceManagerSeam::in(scene())) {
-    if (GameObject* car = race->playerCar()) {
+  if (const RaceManager* race = RaceManager::instance.in(engine())) {
+    if (GameObject* car = race->myCar.get()) {
       target = car;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "game/missions/key_finder.h"
+#include "game/missions/race_manager.h"
 #include "game/missions/racerai.h"
 #include "game/missions/teleport.h"
 
@@ -9,6 +10,7 @@ namespace bd::game {
 
 void describeMissionsTypes(TypeRegistry& types) {
   registerType<KeyFinder>(types, "KeyFinder");
+  registerType<RaceManager>(types, "RaceManager");
   registerType<Racerai>(types, "Racerai");
   registerType<Teleport>(types, "Teleport");
 }

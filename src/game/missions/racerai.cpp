@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "game/missions/race_manager.h"
 
 namespace bd::game {
 
@@ -57,8 +58,8 @@ void Racerai::onEnable() {
     spdlog::warn("racer '{}' has no navigation agent and stays where it is", gameObject().name());
   }
   headFor(0);
-  RaceManagerSeam* race = RaceManagerSeam::in(scene());
-  if (race != nullptr && race->raceIsSetUp()) {
+  const RaceManager* race = RaceManager::instance.in(engine());
+  if (race != nullptr && race->isStart) {
     placeAtStart();
     index = 0;
   }
@@ -85,7 +86,7 @@ void Racerai::reachFinish(GameObject& /*finishLine*/) {
   if (!finish || index != kFinishPoint) {
     return;
   }
-  RaceManagerSeam* race = RaceManagerSeam::in(scene());
+  RaceManager* race = RaceManager::instance.in(engine());
   if (race == nullptr) {
     spdlog::warn("racer '{}' finished, but no race manager is there to hear it",
                  gameObject().name());

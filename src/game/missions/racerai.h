@@ -8,7 +8,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/tag_table.h"
 #include "engine/nav/nav_agent.h"
-#include "game/missions/race_manager_seam.h"
 
 namespace bd::game {
 

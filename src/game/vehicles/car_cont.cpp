@@ -1,11 +1,14 @@
 #include "game/vehicles/car_cont.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
+#include "game/missions/race_manager.h"
 #include "game/on_foot/shown_parts.h"
 #include "game/state/pref_keys.h"
 
@@ -186,14 +189,14 @@ void CarCont::placeWheelModels() {
 // zone the car is still in shows its own again on the next physics step.
 // clang-format off
 const TagTable<CarCont> CarCont::kVolumes{
-    // tag          on entering                        while staying                   on leaving
-    {"TargetRace7", &CarCont::passRaceCheckpoint,      nullptr,                        nullptr},
-    {"TargetRace8", &CarCont::passRaceCheckpoint,      nullptr,                        nullptr},
-    {"Race1",       nullptr,                           &CarCont::showRaceStart,        nullptr},
-    {"StartPar",    &CarCont::showParkourStart,        &CarCont::showParkourStart,     nullptr},
-    {"LosePar",     nullptr,                           &CarCont::reachParkourEnd,      nullptr},
-    {"FinishPar",   nullptr,                           &CarCont::reachParkourEnd,      nullptr},
-    {kAnyTag,       nullptr,                           nullptr,                        &CarCont::hideStartButtons},
+    // tag          on entering                         while staying                   on leaving
+    {"TargetRace7", &CarCont::passLastCheckpointButOne, nullptr,                        nullptr},
+    {"TargetRace8", &CarCont::reachRaceFinish,          nullptr,                        nullptr},
+    {"Race1",       nullptr,                            &CarCont::showRaceStart,        nullptr},
+    {"StartPar",    &CarCont::showParkourStart,         &CarCont::showParkourStart,     nullptr},
+    {"LosePar",     nullptr,                            &CarCont::touchParkourLoss,     nullptr},
+    {"FinishPar",   nullptr,                            &CarCont::reachParkourFinish,   nullptr},
+    {kAnyTag,       nullptr,                            nullptr,                        &CarCont::hideStartButtons},
 };
 // clang-format on
 
@@ -222,10 +225,45 @@ void CarCont::hideStartButtons(GameObject& /*volume*/) {
   setObjectShown(StartPark, false);
 }
 
-// Not yet wired: the street race will count its last two checkpoints here with RaceIndex.
-void CarCont::passRaceCheckpoint(GameObject& /*checkpoint*/) {}
+namespace {
 
-// Not yet wired: the parkour run will end here, lost or finished.
-void CarCont::reachParkourEnd(GameObject& /*end*/) {}
+// The race manager the car reports to; a scene without one hears nothing of it.
+RaceManager* raceManagerFor(const CarCont& car, const char* event) {
+  RaceManager* race = RaceManager::instance.in(car.engine());
+  if (race == nullptr) {
+    spdlog::warn("car '{}' {}, but no race manager is there to hear it", car.gameObject().name(),
+                 event);
+  }
+  return race;
+}
+
+}  // namespace
+
+void CarCont::passLastCheckpointButOne(GameObject& /*checkpoint*/) {
+  RaceIndex = 1;
+}
+
+// Only a finish reached after the checkpoint before it wins the race.
+void CarCont::reachRaceFinish(GameObject& /*finish*/) {
+  if (RaceIndex != 1) {
+    return;
+  }
+  RaceIndex = 0;
+  if (RaceManager* race = raceManagerFor(*this, "reached the race finish")) {
+    race->earnRaceOnePrize();
+  }
+}
+
+void CarCont::touchParkourLoss(GameObject& /*volume*/) {
+  if (RaceManager* race = raceManagerFor(*this, "touched a parkour losing volume")) {
+    race->loseParkour();
+  }
+}
+
+void CarCont::reachParkourFinish(GameObject& /*finish*/) {
+  if (RaceManager* race = raceManagerFor(*this, "reached the parkour finish")) {
+    race->WinParkour();
+  }
+}
 
 }  // namespace bd::game

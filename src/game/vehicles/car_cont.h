@@ -79,9 +79,11 @@ class CarCont : public Component {
   void showRaceStart(GameObject& zone);
   void showParkourStart(GameObject& zone);
   void hideStartButtons(GameObject& volume);
-  // The street race and the parkour run report their checkpoints through these.
-  void passRaceCheckpoint(GameObject& checkpoint);
-  void reachParkourEnd(GameObject& end);
+  // The street race and the parkour run hear of the car at their checkpoints through these.
+  void passLastCheckpointButOne(GameObject& checkpoint);
+  void reachRaceFinish(GameObject& finish);
+  void touchParkourLoss(GameObject& volume);
+  void reachParkourFinish(GameObject& finish);
 };
 
 }  // namespace bd::game

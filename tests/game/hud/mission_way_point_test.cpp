@@ -4,21 +4,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
 #include "game/hud/mission_way_point.h"
-#include "game/missions/race_manager_seam.h"
+#include "game/missions/race_manager.h"
 
 namespace bd::testing {
 namespace {
 
 using game::MissionWayPoint;
-
-// Stands in for the race manager: holds the player's car.
-class RaceManagerStandIn : public game::RaceManagerSeam {
- public:
-  Ref<GameObject> myCar;
-  bool raceIsSetUp() const override { return false; }
-  void loseRace() override {}
-  GameObject* playerCar() const override { return myCar.get(); }
-};
 
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 720;
@@ -44,7 +35,7 @@ class MissionWayPointTest : public GameFixture {
       wayPoint->metr = distance;
       wayPoint->target = car;
       if (withRaceManager) {
-        s.create("Races").add<RaceManagerStandIn>().myCar = car;
+        s.create("Races").add<game::RaceManager>().myCar = car;
       }
     });
     engine->setScreenSize(kScreenW, kScreenH);

@@ -8,33 +8,18 @@
 #include "../on_foot/walk_test_scene.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/widgets.h"
+#include "game/missions/race_manager.h"
 
 namespace bd::testing {
 namespace {
 
+using game::RaceManager;
 using game::Racerai;
 
 const std::vector<std::string> kCheckpoints{"TargetRace",  "TargetRace1", "TargetRace2",
                                             "TargetRace3", "TargetRace4", "TargetRace5",
                                             "TargetRace6", "TargetRace7", "TargetRace8"};
-
-// Stands in for the race manager: says whether a race is set up, counts the losses reported, and
-// hides the racers' group as the race manager does on a loss.
-class FakeRace : public game::RaceManagerSeam {
- public:
-  bool isStart = false;
-  int losses = 0;
-  GameObject* racers = nullptr;
-
-  bool raceIsSetUp() const override { return isStart; }
-  GameObject* playerCar() const override { return nullptr; }
-  void loseRace() override {
-    ++losses;
-    if (racers != nullptr) {
-      racers->setActive(false);
-    }
-  }
-};
 
 // Route point k is the checkpoint volume of checkpoint k, 4 apart along x; the racers stand in a
 // group, each with its own agent and a kinematic trigger-reporting box.
@@ -43,15 +28,16 @@ class RaceraiTest : public GameFixture {
   void build(int racerCount = 1, bool raceSetUp = false, size_t routePoints = 9) {
     play([&](Scene& s) {
       buildFloor(s);
-      race = &s.create("race").add<FakeRace>();
+      race = &s.create("race").add<RaceManager>();
       race->isStart = raceSetUp;
+      race->ForWinOrLose = &s.create("ForWinOrLose").add<ui::TextLabel>();
       for (size_t k = 0; k < kCheckpoints.size(); ++k) {
         points.push_back(&triggerBox(s, "point" + std::to_string(k), kCheckpoints[k],
                                      Vec3(-16.0f + 4.0f * static_cast<float>(k), 0.5f, 0.0f),
                                      Vec3(1.0f, 2.0f, 6.0f)));
       }
       group = &s.create("raceCars");
-      race->racers = group;
+      race->raceCars = group;
       for (int i = 0; i < racerCount; ++i) {
         GameObject& start =
             marker(s, "yer" + std::to_string(i), Vec3(-18.0f - 3.0f * i, 0.0f, 0.0f));
@@ -79,12 +65,21 @@ class RaceraiTest : public GameFixture {
     for (GameObject* point : points) {
       if (point->tag() == tag) {
         racer.onTriggerEnter(*point->get<Collider>());
+        countLoss();
       }
+    }
+  }
+  // A loss shows on the result label, which is cleared again so the next one is seen too.
+  void countLoss() {
+    if (race && race->ForWinOrLose->text == "You Lose!") {
+      ++losses;
+      race->ForWinOrLose->text.clear();
     }
   }
   nav::NavAgent& agentOf(Racerai& racer) { return *racer.gameObject().get<nav::NavAgent>(); }
 
-  FakeRace* race = nullptr;
+  RaceManager* race = nullptr;
+  int losses = 0;
   GameObject* group = nullptr;
   std::vector<GameObject*> points;
   std::vector<Racerai*> racers;
@@ -110,7 +105,7 @@ TEST_P(RaceraiCheckpointTest, CountsOnlyCheckpointsInOrder) {
   }
   EXPECT_EQ(racer.index, c.index);
   EXPECT_EQ(racer.finished(), c.finish);
-  EXPECT_EQ(race->losses, c.losses);
+  EXPECT_EQ(losses, c.losses);
   // It heads for the route point of its progress.
   EXPECT_EQ(agentOf(racer).destination, points[static_cast<size_t>(c.index)]->position());
 }
@@ -176,7 +171,7 @@ TEST_F(RaceraiTest, AShortRouteKeepsItsWayAndStillCountsTheCheckpoint) {
     enter(racer, kCheckpoints[static_cast<size_t>(k)]);
   }
   EXPECT_EQ(racer.index, 8);
-  EXPECT_EQ(race->losses, 1);
+  EXPECT_EQ(losses, 1);
   EXPECT_EQ(agentOf(racer).destination, points[3]->position());
 }
 
@@ -184,6 +179,7 @@ TEST_F(RaceraiTest, AFinishWithNoRaceManagerIsHeardByNoOne) {
   build();
   Racerai& racer = *racers[0];
   scene().destroyNow(race->gameObject());
+  race = nullptr;
   frames(1, kTick);
   for (int k = 0; k < 9; ++k) {
     enter(racer, kCheckpoints[static_cast<size_t>(k)]);
@@ -196,14 +192,19 @@ TEST_F(RaceraiTest, DrivesTheRouteAndTheFirstOfTwoToFinishLosesTheRace) {
   int frame = 0;
   for (; frame < 20 * kTicksPerSecond && group->activeSelf(); ++frame) {
     frames(1, kTick);
+    countLoss();
   }
   // 32 units of route at 8 units a second, starting from rest.
   EXPECT_GT(frame, 4 * kTicksPerSecond);
-  EXPECT_EQ(race->losses, 1);
+  EXPECT_EQ(losses, 1);
+  EXPECT_FALSE(race->isStart);
   EXPECT_FALSE(group->activeSelf());
   EXPECT_TRUE(racers[0]->finished() || racers[1]->finished());
-  frames(kTicksPerSecond, kTick);
-  EXPECT_EQ(race->losses, 1);
+  for (int more = 0; more < kTicksPerSecond; ++more) {
+    frames(1, kTick);
+    countLoss();
+  }
+  EXPECT_EQ(losses, 1);
 }
 
 }  // namespace

@@ -1,0 +1,453 @@
+#include "game/missions/race_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/prefs/pref_store.h"
+#include "game/on_foot/shown_parts.h"
+#include "game/state/car_ownership.h"
+#include "game/state/money.h"
+#include "game/state/pref_keys.h"
+#include "game/vehicles/car_cont.h"
+
+namespace bd::game {
+
+Published<RaceManager> RaceManager::instance;
+
+void RaceManager::describe(TypeBuilder<RaceManager>& type) {
+  type.computed("instance", FieldKind::Reference,
+                [](RaceManager& c) {
+                  return static_cast<Component*>(RaceManager::instance.in(c.engine()));
+                })
+      .field("isStart", &RaceManager::isStart)
+      .field("isParkourStart", &RaceManager::isParkourStart)
+      .field("myCar", &RaceManager::myCar)
+      .field("startPlace", &RaceManager::startPlace)
+      .field("startPlaceParkour", &RaceManager::startPlaceParkour)
+      .field("startPlaceAI", &RaceManager::startPlaceAI)
+      .field("raceEnv", &RaceManager::raceEnv)
+      .field("nitroGeriSayim", &RaceManager::nitroGeriSayim)
+      .field("ParkourRaceEnv", &RaceManager::ParkourRaceEnv)
+      .field("raceCars", &RaceManager::raceCars)
+      .field("raceCarsAlone", &RaceManager::raceCarsAlone)
+      .field("exitCar", &RaceManager::exitCar)
+      .field("myCars", &RaceManager::myCars)
+      .field("raceOneRotas", &RaceManager::raceOneRotas)
+      .field("loseParkourCond", &RaceManager::loseParkourCond)
+      .field("LapTimer", &RaceManager::LapTimer)
+      .field("lapTimerF", &RaceManager::lapTimerF)
+      .field("DisableTimer", &RaceManager::DisableTimer)
+      .field("ForWinOrLose", &RaceManager::ForWinOrLose)
+      .field("geriSayimForParkour", &RaceManager::geriSayimForParkour)
+      .field("isJetPackStart", &RaceManager::isJetPackStart)
+      .field("Cups", &RaceManager::Cups)
+      .field("JetPackTimer", &RaceManager::JetPackTimer)
+      .field("JetPackTimerFloat", &RaceManager::JetPackTimerFloat)
+      .field("startJetPlace", &RaceManager::startJetPlace)
+      .field("CupCounter", &RaceManager::CupCounter)
+      .field("cupSayan", &RaceManager::cupSayan)
+      .field("jetPackAtten", &RaceManager::jetPackAtten)
+      .field("WinOrLoseText", &RaceManager::WinOrLoseText)
+      .field("startRaceOne", &RaceManager::startRaceOne)
+      .field("StartttButton", &RaceManager::StartttButton)
+      .field("nitrobutton", &RaceManager::nitrobutton)
+      .field("AreUReady", &RaceManager::AreUReady)
+      .field("GoldEarn", &RaceManager::GoldEarn)
+      .field("aiChars", &RaceManager::aiChars)
+      .field("aiCars", &RaceManager::aiCars)
+      .operation("bet50", &RaceManager::bet50)
+      .operation("startRaceOnee", &RaceManager::startRaceOnee)
+      .operation("Startttt", &RaceManager::Startttt)
+      .operation("earnRaceOnePrize", &RaceManager::earnRaceOnePrize)
+      .operation("loseRace", &RaceManager::loseRace)
+      .operation("Nitro", &RaceManager::Nitro)
+      .operation("arabagiDuzelt", &RaceManager::arabagiDuzelt)
+      .operation("GoParkour", &RaceManager::GoParkour)
+      .operation("loseParkour", &RaceManager::loseParkour)
+      .operation("WinParkour", &RaceManager::WinParkour)
+      .operation("LoseJetPackMis", &RaceManager::LoseJetPackMis)
+      .operation("WinJetPackMis", &RaceManager::WinJetPackMis);
+}
+
+namespace {
+
+constexpr int kBet = 50;
+constexpr int kRacePrize = 150;
+constexpr float kRaceTime = 120.0f;
+constexpr int kParkourFee = 250;
+constexpr int kParkourPrize = 350;
+constexpr int kJetPackPrize = 300;
+constexpr int32_t kCupsToWin = 6;
+constexpr float kJetPackLeastTimeLeft = 1.0f;
+constexpr float kResultShownFor = 4.0f;
+constexpr float kNitroCoolDown = 3.0f;
+constexpr float kNitroReady = 0.01f;
+constexpr float kNitroFillStep = 0.00414f;  // a frame, whatever the frame time
+constexpr Vec3 kNitroAcceleration{100.0f, 0.0f, 100.0f};
+constexpr Vec3 kNitroManagerPlace{1.0f, 0.0f, 1.0f};
+constexpr Vec3 kFacingRaceStart{0.0f, -180.0f, 0.0f};
+constexpr Vec3 kUpright{0.0f, 0.0f, 0.0f};
+constexpr size_t kRacers = 3;
+constexpr const char* kJetPackDone = "End";
+
+// The whole seconds of a countdown, the fraction cut off towards zero.
+std::string wholeSeconds(float seconds) {
+  constexpr float kLimit = 1e9f;
+  return std::to_string(static_cast<long long>(std::trunc(std::clamp(seconds, -kLimit, kLimit))));
+}
+
+void setText(const Ref<ui::TextLabel>& label, const std::string& text) {
+  if (label) {
+    label->text = text;
+  }
+}
+
+// A body put down by hand starts from rest where it is put, and the physics world and the
+// navigation crowd hear of it instead of pulling it back to where they had it.
+void putDown(Engine& engine, GameObject& object, Vec3 position, Vec3 eulerDegrees) {
+  object.setPosition(position);
+  object.setEulerAngles(eulerDegrees);
+  if (auto* body = object.get<physics::RigidBody>()) {
+    body->setVelocity(Vec3(0.0f));
+    body->setAngularVelocity(Vec3(0.0f));
+  }
+  engine.objectPlaced(object);
+}
+
+}  // namespace
+
+void RaceManager::onLoad() {
+  instance = this;
+  parkourCountdownAtLoad_ = geriSayimForParkour;
+  chooseCar();
+}
+
+// A stored car that is not owned, or not in the scene's list, leaves the scene's car.
+void RaceManager::chooseCar() {
+  const prefs::PrefStore& store = engine().prefs();
+  const int chosen = store.getInt(keys::kCarSelect);
+  if (!isCarOwned(store, chosen) || static_cast<size_t>(chosen) >= myCars.size()) {
+    return;
+  }
+  if (const Ref<GameObject>& car = myCars[static_cast<size_t>(chosen)]) {
+    myCar = car;
+  }
+}
+
+void RaceManager::onStart() {
+  if (engine().prefs().getString(keys::kDes) == kJetPackDone && startJetPlace) {
+    scene().destroy(*startJetPlace);
+  }
+}
+
+void RaceManager::onFrame() {
+  const float dt = engine().clock().delta();
+  runJetPackMission(dt);
+  coolNitro(dt);
+  runParkourCountdown(dt);
+  runStreetRace(dt);
+  hideWaitingTexts();
+  countDownResult(dt);
+}
+
+void RaceManager::runJetPackMission(float dt) {
+  if (!isJetPackStart) {
+    setObjectShown(CupCounter, false);
+    setObjectShown(JetPackTimer, false);
+    setObjectShown(Cups, false);
+    return;
+  }
+  JetPackTimerFloat -= dt;
+  setText(JetPackTimer, wholeSeconds(JetPackTimerFloat));
+  if (JetPackTimerFloat <= 0.0f) {
+    JetPackTimerFloat = 0.0f;
+    LoseJetPackMis();
+  }
+  setText(CupCounter, std::to_string(cupSayan) + " / 6");
+  if (cupSayan >= kCupsToWin && JetPackTimerFloat >= kJetPackLeastTimeLeft) {
+    WinJetPackMis();
+  }
+}
+
+void RaceManager::coolNitro(float dt) {
+  ui::Image* fill = nitrobutton ? nitrobutton->image.get() : nullptr;
+  if (nitroGeriSayim > 0.0f) {
+    nitroGeriSayim -= dt;
+    if (fill != nullptr) {
+      fill->fill = std::max(0.0f, fill->fill - kNitroFillStep);
+    }
+  } else if (fill != nullptr) {
+    fill->fill = 1.0f;
+  }
+}
+
+void RaceManager::runParkourCountdown(float dt) {
+  if (isParkourStart) {
+    geriSayimForParkour -= dt;
+    setText(LapTimer, wholeSeconds(geriSayimForParkour));
+    return;
+  }
+  setObjectShown(nitrobutton, false);
+  if (!isStart) {
+    setObjectShown(LapTimer, false);
+  }
+}
+
+void RaceManager::runStreetRace(float dt) {
+  if (!isStart) {
+    return;
+  }
+  setObjectShown(StartttButton, true);
+  setObjectShown(AreUReady, true);
+  setObjectShown(raceOneRotas, true);
+  lapTimerF -= dt;
+  if (lapTimerF <= 0.0f) {
+    loseRace();
+  }
+  setText(LapTimer, wholeSeconds(lapTimerF));
+}
+
+void RaceManager::hideWaitingTexts() {
+  if (engine().clock().timeScale > 0.0f) {
+    setObjectShown(StartttButton, false);
+    setObjectShown(AreUReady, false);
+  }
+}
+
+void RaceManager::countDownResult(float dt) {
+  if (!LapTimer || !ForWinOrLose || isStart) {
+    return;
+  }
+  if (!LapTimer->gameObject().activeSelf() || !ForWinOrLose->gameObject().activeInHierarchy()) {
+    return;
+  }
+  DisableTimer -= dt;
+  if (DisableTimer <= 0.0f) {
+    setObjectShown(LapTimer, false);
+    setObjectShown(ForWinOrLose, false);
+  }
+}
+
+// A bet already placed stays one bet: a second press takes nothing.
+void RaceManager::bet50() {
+  if (!startRaceOne) {
+    spdlog::warn("race manager: no race start button to open, so no bet is taken");
+    return;
+  }
+  Money* money = wallet("take the bet");
+  if (money == nullptr || money->currentMoney < kBet || startRaceOne->interactable) {
+    return;
+  }
+  money->PayMoney(kBet);
+  startRaceOne->interactable = true;
+}
+
+void RaceManager::startRaceOnee() {
+  isStart = true;
+  setObjectShown(aiCars, false);
+  setObjectShown(aiChars, false);
+  setObjectShown(exitCar, false);
+  showRaceScene(true);
+  setObjectShown(LapTimer, true);
+  engine().clock().timeScale = 0.0f;
+  putCarAt(startPlace, kFacingRaceStart);
+  // A race lost after the last checkpoint but one must not pay out at the next race's finish.
+  if (CarCont* car = myCar ? myCar->get<CarCont>() : nullptr) {
+    car->RaceIndex = 0;
+  }
+}
+
+void RaceManager::Startttt() {
+  engine().clock().timeScale = 1.0f;
+  if (startRaceOne) {
+    startRaceOne->interactable = false;
+  }
+}
+
+void RaceManager::earnRaceOnePrize() {
+  if (Money* money = wallet("pay the race prize")) {
+    money->addMoney(kRacePrize);
+    money->SaveMoney();
+  }
+  setObjectShown(raceOneRotas, false);
+  setObjectShown(aiCars, true);
+  setObjectShown(aiChars, true);
+  isStart = false;
+  setObjectShown(exitCar, true);
+  setObjectShown(raceCars, false);
+  setObjectShown(raceEnv, false);
+  setObjectShown(LapTimer, false);
+  setObjectShown(GoldEarn, true);
+  showResult("You Win!");
+  resetRacers();
+  lapTimerF = kRaceTime;
+  setText(GoldEarn, std::to_string(kRacePrize) + " Gold!");
+}
+
+// The bet is not returned.
+void RaceManager::loseRace() {
+  isStart = false;
+  setObjectShown(aiCars, true);
+  setObjectShown(aiChars, true);
+  showResult("You Lose!");
+  setObjectShown(exitCar, true);
+  showRaceScene(false);
+  setObjectShown(GoldEarn, false);
+  lapTimerF = kRaceTime;
+  resetRacers();
+}
+
+void RaceManager::Nitro() {
+  if (nitroGeriSayim > kNitroReady) {
+    return;
+  }
+  gameObject().setPosition(kNitroManagerPlace);
+  auto* body = myCar ? myCar->get<physics::RigidBody>() : nullptr;
+  if (body != nullptr) {
+    body->addForce(kNitroAcceleration, physics::ForceMode::Acceleration);
+  } else {
+    spdlog::warn("race manager: the nitro has no car with a body to push");
+  }
+  nitroGeriSayim = kNitroCoolDown;
+  if (nitrobutton && nitrobutton->image) {
+    nitrobutton->image->fill = 1.0f;
+  }
+}
+
+// The car stays where it lies; the body turns with it and stops spinning, its speed kept.
+void RaceManager::arabagiDuzelt() {
+  if (!myCar) {
+    spdlog::warn("race manager: no car to put back on its wheels");
+    return;
+  }
+  myCar->setEulerAngles(kUpright);
+  if (auto* body = myCar->get<physics::RigidBody>()) {
+    body->teleportToObject(true);
+    body->setAngularVelocity(Vec3(0.0f));
+  }
+}
+
+void RaceManager::GoParkour() {
+  Money* money = wallet("take the parkour fee");
+  if (money == nullptr || money->currentMoney < kParkourFee) {
+    return;
+  }
+  isParkourStart = true;
+  geriSayimForParkour = parkourCountdownAtLoad_;
+  money->PayMoney(kParkourFee);
+  money->SaveMoney();
+  setObjectShown(startPlaceParkour, true);
+  putCarAt(startPlaceParkour, kUpright);
+  setObjectShown(loseParkourCond, true);
+  setObjectShown(aiCars, false);
+  setObjectShown(aiChars, false);
+  setObjectShown(exitCar, false);
+  setObjectShown(ParkourRaceEnv, true);
+  setObjectShown(LapTimer, true);
+  setObjectShown(nitrobutton, true);
+}
+
+// The car stays where it touched the losing volume.
+void RaceManager::loseParkour() {
+  isParkourStart = false;
+  setObjectShown(nitrobutton, false);
+  setObjectShown(startPlaceParkour, false);
+  setObjectShown(loseParkourCond, false);
+  setObjectShown(aiCars, true);
+  setObjectShown(aiChars, true);
+  setObjectShown(exitCar, true);
+  setObjectShown(ParkourRaceEnv, false);
+  setObjectShown(GoldEarn, false);
+  showResult("You Lose!");
+}
+
+void RaceManager::WinParkour() {
+  isParkourStart = false;
+  putCarAt(startPlaceParkour, kUpright);
+  setObjectShown(nitrobutton, false);
+  setObjectShown(startPlaceParkour, false);
+  setObjectShown(loseParkourCond, false);
+  if (Money* money = wallet("pay the parkour prize")) {
+    money->addMoney(kParkourPrize);
+    money->SaveMoney();
+  }
+  setObjectShown(aiCars, true);
+  setObjectShown(aiChars, true);
+  setObjectShown(exitCar, true);
+  setObjectShown(ParkourRaceEnv, false);
+  setObjectShown(GoldEarn, true);
+  showResult("You Win!");
+  setText(GoldEarn, std::to_string(kParkourPrize) + " Gold!");
+  setObjectShown(WinOrLoseText, true);
+}
+
+void RaceManager::LoseJetPackMis() {
+  isJetPackStart = false;
+  setObjectShown(JetPackTimer, false);
+  setObjectShown(CupCounter, false);
+  setObjectShown(Cups, false);
+}
+
+void RaceManager::WinJetPackMis() {
+  isJetPackStart = false;
+  setObjectShown(JetPackTimer, false);
+  setObjectShown(Cups, false);
+  setObjectShown(CupCounter, false);
+  if (Money* money = wallet("pay the jetpack prize")) {
+    money->addMoney(kJetPackPrize);
+    money->SaveMoney();
+  }
+  engine().prefs().setString(keys::kDes, kJetPackDone);
+  if (startJetPlace) {
+    scene().destroy(*startJetPlace);
+  }
+}
+
+// The racers, the route and the race scenery are there only while a race is set up; showing the
+// racers while `isStart` holds puts each at its own start line place.
+void RaceManager::showRaceScene(bool racing) {
+  setObjectShown(raceCars, racing);
+  setObjectShown(raceEnv, racing);
+  setObjectShown(raceOneRotas, racing);
+}
+
+void RaceManager::resetRacers() {
+  const size_t count = std::min({kRacers, raceCarsAlone.size(), startPlaceAI.size()});
+  for (size_t i = 0; i < count; ++i) {
+    if (raceCarsAlone[i] && startPlaceAI[i]) {
+      putDown(engine(), *raceCarsAlone[i], startPlaceAI[i]->position(), kFacingRaceStart);
+    }
+  }
+}
+
+// Every result is shown for the whole display time, not only the first one.
+void RaceManager::showResult(const char* result) {
+  setObjectShown(ForWinOrLose, true);
+  setText(ForWinOrLose, result);
+  DisableTimer = kResultShownFor;
+}
+
+void RaceManager::putCarAt(const Ref<GameObject>& place, Vec3 eulerDegrees) {
+  if (!myCar || !place) {
+    spdlog::warn("race manager: no car or no place to put it, so the car stays where it is");
+    return;
+  }
+  putDown(engine(), *myCar, place->position(), eulerDegrees);
+}
+
+Money* RaceManager::wallet(const char* forWhat) const {
+  Money* money = Money::instance.in(engine());
+  if (money == nullptr) {
+    spdlog::warn("race manager: no wallet in the scene to {}", forWhat);
+  }
+  return money;
+}
+
+}  // namespace bd::game

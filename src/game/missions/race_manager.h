@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/published.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/ui/widgets.h"
+
+namespace bd::game {
+
+class Money;
+
+// The city's one mission manager: the street race against the computer-driven racers, the paid
+// parkour run and the jetpack's cup mission, with the player's car that they all put in place,
+// the nitro boost and the button that puts the car back on its wheels.
+class RaceManager : public Component {
+ public:
+  static Published<RaceManager> instance;  // the race manager of the scene that loaded last
+  static void describe(TypeBuilder<RaceManager>& type);
+
+  bool isStart = false;
+  bool isParkourStart = false;
+  Ref<GameObject> myCar;
+  Ref<GameObject> startPlace;
+  Ref<GameObject> startPlaceParkour;
+  std::vector<Ref<GameObject>> startPlaceAI;
+  Ref<GameObject> raceEnv;
+  float nitroGeriSayim = 0.0f;
+  Ref<GameObject> ParkourRaceEnv;
+  Ref<GameObject> raceCars;
+  std::vector<Ref<GameObject>> raceCarsAlone;
+  Ref<ui::Button> exitCar;
+  std::vector<Ref<GameObject>> myCars;  // by car index
+  Ref<GameObject> raceOneRotas;
+  Ref<GameObject> loseParkourCond;
+  Ref<ui::TextLabel> LapTimer;
+  float lapTimerF = 120.0f;
+  float DisableTimer = 4.0f;
+  Ref<ui::TextLabel> ForWinOrLose;
+  float geriSayimForParkour = 0.0f;
+  bool isJetPackStart = false;
+  Ref<GameObject> Cups;
+  Ref<ui::TextLabel> JetPackTimer;
+
+ private:
+  float JetPackTimerFloat = 300.0f;
+
+ public:
+  Ref<GameObject> startJetPlace;
+  Ref<ui::TextLabel> CupCounter;
+  int32_t cupSayan = 0;
+  Ref<ui::TextLabel> jetPackAtten;
+  Ref<ui::TextLabel> WinOrLoseText;
+  Ref<ui::Button> startRaceOne;
+  Ref<ui::Button> StartttButton;
+  Ref<ui::Button> nitrobutton;
+  Ref<ui::TextLabel> AreUReady;
+  Ref<ui::TextLabel> GoldEarn;
+  Ref<GameObject> aiChars;
+  Ref<GameObject> aiCars;
+
+  float jetPackTimeLeft() const { return JetPackTimerFloat; }
+
+  void bet50();
+  void startRaceOnee();
+  void Startttt();
+  void earnRaceOnePrize();
+  void loseRace();
+  void Nitro();
+  void arabagiDuzelt();
+  void GoParkour();
+  void loseParkour();
+  void WinParkour();
+  void LoseJetPackMis();
+  void WinJetPackMis();
+
+  void onLoad() override;
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  void chooseCar();
+  void runJetPackMission(float dt);
+  void coolNitro(float dt);
+  void runParkourCountdown(float dt);
+  void runStreetRace(float dt);
+  void hideWaitingTexts();
+  void countDownResult(float dt);
+
+  void showRaceScene(bool racing);
+  void resetRacers();
+  void showResult(const char* result);
+  void putCarAt(const Ref<GameObject>& place, Vec3 eulerDegrees);
+  Money* wallet(const char* forWhat) const;
+
+  float parkourCountdownAtLoad_ = 0.0f;  // every run counts down from the scene's value
+};
+
+}  // namespace bd::game
