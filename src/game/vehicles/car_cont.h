@@ -14,8 +14,8 @@ namespace bd::game {
 
 // The player's car while the player drives it: the pedals and the steering input become torques
 // and angles on the four physics wheels, and the visible wheels follow the physics ones. Its
-// trigger handling shows the race and parkour start buttons in their start zones, and runs
-// whether or not the player is in the car.
+// trigger handling shows the race and parkour start buttons in their start zones and tells the
+// race manager of the race's finish and the parkour's ends, whether or not the player is in it.
 class CarCont : public Component {
  public:
   static void describe(TypeBuilder<CarCont>& type);
