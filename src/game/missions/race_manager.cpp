@@ -195,9 +195,16 @@ void RaceManager::runParkourCountdown(float dt) {
     return;
   }
   setObjectShown(nitrobutton, false);
-  if (!isStart) {
+  if (!isStart && !resultOnDisplay()) {
     setObjectShown(LapTimer, false);
   }
+}
+
+// A result keeps the lap timer beside it for its display time, which the result display then
+// counts down: hidden at once, as the timer otherwise is between runs, a loss would never be
+// counted down and "You Lose!" would stay on screen for good.
+bool RaceManager::resultOnDisplay() const {
+  return ForWinOrLose && ForWinOrLose->gameObject().activeInHierarchy() && DisableTimer > 0.0f;
 }
 
 void RaceManager::runStreetRace(float dt) {

@@ -90,6 +90,7 @@ class RaceManager : public Component {
   void runStreetRace(float dt);
   void hideWaitingTexts();
   void countDownResult(float dt);
+  bool resultOnDisplay() const;
 
   void showRaceScene(bool racing);
   void resetRacers();

@@ -256,6 +256,31 @@ TEST_F(RaceManagerTest, RunningOutOfTimeLosesTheRaceAndKeepsTheBet) {
   }
 }
 
+// The lap timer would otherwise be hidden on the frame after the loss, before the result display
+// could count down beside it, and "You Lose!" would stay up for good.
+TEST_F(RaceManagerTest, ALossShowsTheTimerAndTheResultForFourSecondsThenHidesBoth) {
+  raceToTimeOut();
+  seconds(3.9f);
+  EXPECT_TRUE(shown(race->LapTimer));
+  EXPECT_EQ(race->LapTimer->text, "120");
+  EXPECT_TRUE(shown(race->ForWinOrLose));
+  seconds(0.2f);
+  EXPECT_FALSE(shown(race->LapTimer));
+  EXPECT_FALSE(shown(race->ForWinOrLose));
+}
+
+TEST_F(RaceManagerTest, AWinKeepsItsResultUp) {
+  setUpRace();
+  call("Startttt");
+  carTouches("TargetRace7");
+  carTouches("TargetRace8");
+  seconds(6.0f);
+  EXPECT_FALSE(shown(race->LapTimer));
+  EXPECT_TRUE(shown(race->ForWinOrLose));
+  EXPECT_TRUE(shown(race->GoldEarn));
+  EXPECT_EQ(race->GoldEarn->text, "150 Gold!");
+}
+
 TEST_F(RaceManagerTest, TheCarAtTheFinishAfterTheLastCheckpointButOneWinsAndIsPaidOnce) {
   setUpRace();
   call("Startttt");
