@@ -1,6 +1,7 @@
 // Where the street race and the parkour run are laid out, as the race manager will find them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -179,6 +180,30 @@ TEST_F(RacePlacesTest, ParkourCourseIsOutsideTheCityAndOffTheNavigationMesh) {
     }
   }
   ASSERT_EQ(finishes.size(), 1u);
+  // On the grass beside any deck a car is lost; up on the decks it is not.
+  std::vector<WorldBox> losing;
+  for (const GameObject* object : withDescendants(*race.parkourLosing)) {
+    if (object->tag() == "LosePar") {
+      losing.push_back(worldBox(*object));
+    }
+  }
+  auto lost = [&losing](Vec3 p) {
+    return std::any_of(losing.begin(), losing.end(),
+                       [p](const WorldBox& b) { return b.contains(p); });
+  };
+  const Vec3 across = glm::normalize(Vec3(1.0f, 0.0f, -1.0f));
+  for (const GameObject* object : withDescendants(*race.parkourCourse)) {
+    if (object->name() == "ParkourDeck") {
+      SCOPED_TRACE(object->position().x);
+      const WorldBox deck = worldBox(*object);
+      const float top = deck.centre.y + deck.half.y;
+      EXPECT_GT(top, 3.0f) << "raised a few metres";
+      EXPECT_FALSE(lost(Vec3(deck.centre.x, top + 0.5f, deck.centre.z)));
+      for (const float side : {-8.0f, 8.0f}) {
+        EXPECT_TRUE(lost(Vec3(deck.centre.x, 0.5f, deck.centre.z) + across * side));
+      }
+    }
+  }
   const Vec3 run = finishes.front()->position() - race.parkourStart->position();
   EXPECT_GT(run.x, 100.0f) << "the course runs along (1, 0, 1)";
   EXPECT_NEAR(run.x, run.z, 1.0f);
