@@ -28,7 +28,7 @@ constexpr int kRacerAvoidancePriority = 20;
 constexpr std::array<Vec3, 3> kRacerPaints{
     {{1.0f, 0.85f, 0.05f}, {0.1f, 0.9f, 0.95f}, {0.95f, 0.2f, 0.75f}}};
 
-constexpr float kArrowHeight = 2.7f;  // over a walker's head
+constexpr float kArrowHeight = 2.9f;  // over a walker's head
 
 GameObject& makeRacer(Scene& scene, const CityPlaces& places, GameObject& group, size_t i) {
   GameObject& start = *places.race.racerStarts[i];
@@ -72,7 +72,7 @@ void addWayPoints(Scene& scene, const RaceScene& from) {
   ui::Image& marker = makeImage(scene, from.canvas, "MissionWayPoint", "waypoint",
                                 {{0.0f, 0.0f}, {-100.0f, -100.0f}, {56.0f, 56.0f}});
   ui::TextLabel& distance = makeLabel(scene, marker.gameObject(), "MissionDistance", "",
-                                      {{0.5f, 1.0f}, {0.0f, -110.0f}, {200.0f, 40.0f}}, 30.0f);
+                                      {{0.0f, 1.0f}, {150.0f, -250.0f}, {200.0f, 40.0f}}, 30.0f);
   std::vector<GameObject*> viewers;
   for (const render::Camera* camera : from.cast.normalCameras) {
     if (camera != nullptr) {
@@ -97,11 +97,11 @@ void addArrow(Scene& scene, GameObject& person, GameObject& target) {
   arrow.add<game::DirectionArrow>().target = &target;
   constexpr Vec3 kColour{1.0f, 0.8f, 0.1f};
   GameObject& shaft = scene.create("ArrowShaft", &arrow);
-  addShape(shaft, render::Shape::Box, {0.12f, 0.12f, 0.6f}, kColour, "paint");
+  addShape(shaft, render::Shape::Box, {0.2f, 0.2f, 1.1f}, kColour, "paint");
   GameObject& head = scene.create("ArrowHead", &arrow);
-  head.setLocalPosition({0.0f, 0.0f, 0.35f});
+  head.setLocalPosition({0.0f, 0.0f, 0.6f});
   head.setLocalRotation(math::angleAxis(45.0f, math::kUp));
-  addShape(head, render::Shape::Box, {0.32f, 0.12f, 0.32f}, kColour, "paint");
+  addShape(head, render::Shape::Box, {0.55f, 0.2f, 0.55f}, kColour, "paint");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 
 constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
@@ -40,16 +41,16 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
-// Beside the car's own buttons on the right, where the start zones show their controls.
+// Over the speedometer, clear of the car's own buttons and the map.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartRace1 = &hiddenButton(scene, canvas, "StartRace1", "BET_50",
-                                 {kRight, {-160.0f, 200.0f}, {220.0f, 64.0f}});
+                                 {kBottom, {-130.0f, 270.0f}, {220.0f, 64.0f}});
   hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
-                                 {kRight, {-400.0f, 200.0f}, {220.0f, 64.0f}});
+                                 {kBottom, {130.0f, 270.0f}, {220.0f, 64.0f}});
   translateCaption(*hud.startRaceOne, "START_RACE");
   hud.startRaceOne->interactable = false;
   hud.StartPark = &hiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
-                                {kRight, {-160.0f, 200.0f}, {220.0f, 64.0f}});
+                                {kBottom, {0.0f, 270.0f}, {220.0f, 64.0f}});
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
@@ -81,10 +82,10 @@ void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
       &hiddenLabel(scene, canvas, "JetPackTimer", {kTop, {0.0f, -50.0f}, {240.0f, 60.0f}}, 48.0f);
 }
 
-// Above the get-out button; its picture fills clockwise back to whole as the cool-down ends.
+// Above the steering wheel; its picture fills back to whole as the cool-down ends.
 void addNitro(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.nitrobutton = &makePictureButton(scene, canvas, "nitrobutton", "nitro",
-                                       {kRight, {-90.0f, 90.0f}, {110.0f, 110.0f}});
+                                       {kLeft, {110.0f, 30.0f}, {110.0f, 110.0f}});
   hud.nitrobutton->image->fillMethod = ui::FillMethod::Radial;
   hud.nitrobutton->gameObject().setActive(false);
 }
