@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures again: plays tests/window/menus.txt and tests/window/city.txt in a
+# Makes the README's pictures again: plays the scripts of tests/window in a
 # window under Xvfb and keeps their screenshots in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +8,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target blockdrive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for script in menus city driving; do
+for script in menus city driving race; do
   (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
     --script "$OLDPWD/tests/window/$script.txt" --prefs prefs.sqlite3 \
     --settings "$OLDPWD/tests/scenarios/offline.toml")

@@ -9,6 +9,7 @@
 #include "scenes/city/pause_menu.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
+#include "scenes/city/race_course.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
 #include "scenes/scene_list.h"
@@ -61,7 +62,9 @@ void buildCity(Scene& scene) {
   addPickupSounds(places);
   const PlayerCars cars = addPlayerCars(scene, places, driving);
   addCarSeats(cars, cast, hud, driving, music);
-  addTownsfolk(scene, places);
+  const Townsfolk townsfolk = addTownsfolk(scene, places);
+  const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
+  wireRaceStarts(cars, race.hud);
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

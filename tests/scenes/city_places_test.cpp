@@ -28,6 +28,12 @@ bool isTriggerVolume(const GameObject& object) {
   return collider != nullptr && collider->isTrigger && collider->isActiveAndEnabled();
 }
 
+// Whether or not it is shown at load: the race's and the parkour's volumes wait hidden.
+bool hasTriggerCollider(const GameObject& object) {
+  const auto* collider = object.get<Collider>();
+  return collider != nullptr && collider->isTrigger;
+}
+
 using CityPlacesTest = CityTest;
 
 TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
@@ -43,7 +49,7 @@ TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
       {"TargetRace5", 1, true}, {"TargetRace6", 1, true}, {"TargetRace7", 1, true},
       {"TargetRace8", 1, true}, {"Race1", 1, true},       {"StartPar", 1, true},
       {"JetMisStart", 1, true}, {"JetPack", 1, true},     {"Ucak", 1, false},
-      {"Cup", 5, true},
+      {"Cup", 5, true},         {"LosePar", 1, true},     {"FinishPar", 1, true},
   };
   const std::map<std::string, int> counts = tagCounts(city().scene());
   for (const Expected& row : table) {
@@ -52,7 +58,7 @@ TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
     EXPECT_EQ(found == counts.end() ? 0 : found->second, row.count);
     for (const GameObject* object : city().scene().inSceneOrder()) {
       if (object->tag() == row.tag) {
-        EXPECT_EQ(isTriggerVolume(*object), row.trigger) << object->name();
+        EXPECT_EQ(hasTriggerCollider(*object), row.trigger) << object->name();
       }
     }
   }
@@ -61,7 +67,7 @@ TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
 // A tap that throws a bomb and the player's ground test look through every zone and pickup.
 TEST_F(CityPlacesTest, EveryTriggerVolumeIsOutOfTheWayOfRays) {
   for (const GameObject* object : city().scene().inSceneOrder()) {
-    if (isTriggerVolume(*object)) {
+    if (hasTriggerCollider(*object)) {
       EXPECT_EQ(object->get<Collider>()->layer, scenes::kVolumeLayer) << object->name();
     }
   }

@@ -48,7 +48,7 @@ size_t paintedPixels(const std::vector<uint8_t>& rgba) {
 TEST(GameSprites, EachIsPaintedByAPainterOfItsOwnAtAnySize) {
   const SpriteRecipes recipes = gameSprites();
   const std::vector<const SpriteRecipe*> added = addedByTheGame(recipes);
-  EXPECT_EQ(added.size(), 31u + kCoinSpin.frames + kTapHint.frames);
+  EXPECT_EQ(added.size(), 33u + kCoinSpin.frames + kTapHint.frames);
   const std::vector<uint8_t> fallback = recipes.paint("no such sprite", 96, 48);
   for (const SpriteRecipe* recipe : added) {
     SCOPED_TRACE(recipe->name);
@@ -98,6 +98,7 @@ constexpr render::testing::StoredDigest kGameDigests[] = {
     {"meal", 0x33307c22308a6249ull},
     {"shoot", 0xb699abb9f9d5eec5ull},
     {"map_frame", 0xb5670d299a7f7d49ull},
+    {"waypoint", 0xbf7b843a6b61dfb5ull},
     {"pedal_gas", 0x2433ad6080f4ab35ull},
     {"pedal_brake", 0x74227b66caea69fdull},
     {"drive_forward", 0x9e50e15adc354bd5ull},
@@ -109,6 +110,7 @@ constexpr render::testing::StoredDigest kGameDigests[] = {
     {"car_camera", 0xfb4295635ae968f9ull},
     {"car_upright", 0x8a61191eafec3b7bull},
     {"car_repair", 0x28c7b31343fd793aull},
+    {"nitro", 0x0dbd4e669370e091ull},
     {"coin_spin_0", 0xada5c7d7562d5b8dull},
     {"coin_spin_1", 0x81a12cc48046e6a5ull},
     {"coin_spin_2", 0x41735564dd5686d5ull},

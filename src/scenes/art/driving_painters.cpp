@@ -178,4 +178,25 @@ void carRepair(PixelCanvas& canvas) {
   });
 }
 
+// A blue bottle with a flame at its neck; the button's fill shows the cool-down over it.
+void nitro(PixelCanvas& canvas) {
+  roundPlate(canvas, {0.35f, 0.75f, 1.0f, 0.9f});
+  const float m = shorterSide(canvas);
+  const Vec2 c = canvas.size() * 0.5f;
+  fillShape(canvas, {0.2f, 0.5f, 0.95f, 1}, [&](Vec2 p) {
+    return roundedBoxDistance(p, c + Vec2(0.0f, -m * 0.06f), {m * 0.12f, m * 0.2f}, m * 0.05f);
+  });
+  fillShape(canvas, {0.2f, 0.5f, 0.95f, 1}, [&](Vec2 p) {
+    return roundedBoxDistance(p, c + Vec2(0.0f, m * 0.18f), {m * 0.05f, m * 0.05f}, m * 0.01f);
+  });
+  fillShape(canvas, {1.0f, 0.65f, 0.1f, 1}, [&](Vec2 p) {
+    return triangleDistance(p, c + Vec2(-m * 0.08f, m * 0.24f), c + Vec2(m * 0.08f, m * 0.24f),
+                            c + Vec2(0.0f, m * 0.38f));
+  });
+  fillShape(canvas, kWhite, [&](Vec2 p) {
+    return segmentDistance(p, c + Vec2(-m * 0.05f, -m * 0.1f), c + Vec2(m * 0.05f, m * 0.02f),
+                           m * 0.02f);
+  });
+}
+
 }  // namespace bd::scenes::art

@@ -37,6 +37,7 @@ void addCityControls(render::SpriteRecipes& sprites) {
   sprites.add({"meal", 128, 128, 0.0f, meal});
   sprites.add({"shoot", 128, 128, 0.0f, shootButton});
   sprites.add({"map_frame", 256, 256, 0.0f, mapFrame});
+  sprites.add({"waypoint", 96, 96, 0.0f, waypoint});
 }
 
 void addDrivingControls(render::SpriteRecipes& sprites) {
@@ -51,6 +52,7 @@ void addDrivingControls(render::SpriteRecipes& sprites) {
   sprites.add({"car_camera", 128, 128, 0.0f, carCamera});
   sprites.add({"car_upright", 128, 128, 0.0f, carUpright});
   sprites.add({"car_repair", 128, 128, 0.0f, carRepair});
+  sprites.add({"nitro", 128, 128, 0.0f, nitro});
 }
 
 using FramePainter = void (*)(PixelCanvas&, int frame, int frames);

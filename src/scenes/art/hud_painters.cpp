@@ -195,6 +195,16 @@ void mapFrame(PixelCanvas& canvas) {
   });
 }
 
+// A bright ring round a dot: where the car is, over any scenery.
+void waypoint(PixelCanvas& canvas) {
+  const float m = shorterSide(canvas);
+  const Vec2 c = canvas.size() * 0.5f;
+  fillShape(canvas, kShadow, [&](Vec2 p) { return circleDistance(p, c, m * 0.48f); });
+  fillShape(canvas, {1.0f, 0.8f, 0.15f, 1},
+            [&](Vec2 p) { return std::abs(circleDistance(p, c, m * 0.36f)) - m * 0.06f; });
+  fillShape(canvas, kWhite, [&](Vec2 p) { return circleDistance(p, c, m * 0.14f); });
+}
+
 void coinSpin(PixelCanvas& canvas, int frame, int frames) {
   // A coin turning about its upright axis: its width follows the cosine of the turn.
   const float turn = 2.0f * kPi * static_cast<float>(frame) / static_cast<float>(frames);

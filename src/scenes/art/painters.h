@@ -26,6 +26,7 @@ void keyIcon(PixelCanvas& canvas);
 void meal(PixelCanvas& canvas);
 void shootButton(PixelCanvas& canvas);
 void mapFrame(PixelCanvas& canvas);
+void waypoint(PixelCanvas& canvas);
 // The driving controls.
 void gasPedal(PixelCanvas& canvas);
 void brakePedal(PixelCanvas& canvas);
@@ -38,6 +39,7 @@ void carEnter(PixelCanvas& canvas);
 void carCamera(PixelCanvas& canvas);
 void carUpright(PixelCanvas& canvas);
 void carRepair(PixelCanvas& canvas);
+void nitro(PixelCanvas& canvas);
 // Frame `frame` of an animation of `frames` pictures.
 void coinSpin(PixelCanvas& canvas, int frame, int frames);
 void tapHint(PixelCanvas& canvas, int frame, int frames);

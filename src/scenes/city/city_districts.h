@@ -17,6 +17,8 @@ void buildSquare(GameObject& root, CityPlaces& places);
 void buildPark(GameObject& root, CityPlaces& places);
 void buildRaisedArea(GameObject& root, CityPlaces& places);
 void buildRingRoad(GameObject& root, CityPlaces& places);
+// On the grass south-west of the ring road, running north-east towards the city.
+void buildParkourCourse(GameObject& root, CityPlaces& places);
 void buildAirfield(GameObject& root, CityPlaces& places);
 void buildPickups(GameObject& root, CityPlaces& places);
 

@@ -18,6 +18,7 @@ CityPlaces buildCityLayout(Scene& scene) {
   city::buildGround(root);
   city::buildStreets(root);
   city::buildRingRoad(root, places);
+  city::buildParkourCourse(root, places);
   city::buildBlocks(root, places);
   city::buildSquare(root, places);
   city::buildPark(root, places);

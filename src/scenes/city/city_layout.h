@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -11,6 +12,18 @@ namespace bd::scenes {
 struct TeleportPlaces {
   GameObject* entry = nullptr;        // the pad's trigger volume
   GameObject* destination = nullptr;  // an empty object where the pad sends one
+};
+
+// The street race's and the parkour run's pieces, all hidden at load but the start zones.
+struct RacePlaces {
+  GameObject* route = nullptr;       // holds the checkpoint volumes
+  GameObject* startZone = nullptr;   // tagged "Race1"
+  GameObject* startPlace = nullptr;  // the player's car, on the start line
+  std::array<GameObject*, 3> racerStarts{};
+  GameObject* scenery = nullptr;        // gantry and flags, no colliders
+  GameObject* parkourStart = nullptr;   // a place mark with its pad
+  GameObject* parkourCourse = nullptr;  // ramps, jumps and the finish volume
+  GameObject* parkourLosing = nullptr;  // the volumes that end a run
 };
 
 struct CityPlaces {
@@ -31,6 +44,7 @@ struct CityPlaces {
   std::vector<float> carHeadings;  // degrees about y, one per spot
   // In race order: "TargetRace", then "TargetRace1" to "TargetRace8" (the finish).
   std::vector<GameObject*> raceCheckpoints;
+  RacePlaces race;
 };
 
 CityPlaces buildCityLayout(Scene& scene);

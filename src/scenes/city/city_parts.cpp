@@ -60,12 +60,20 @@ GameObject& marking(GameObject& parent, std::string name, const Area& area, floa
                {area.width(), 1.0f, area.depth()}, colour, std::move(material));
 }
 
-GameObject& solidBox(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,
-                     std::string material) {
+GameObject& solidBoxOffMesh(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,
+                            std::string material) {
   GameObject& box =
       decor(parent, std::move(name), render::Shape::Box, base + Vec3(0.0f, size.y * 0.5f, 0.0f),
             size, colour, std::move(material));
-  addBoxSolid(box, size);
+  box.add<physics::BoxCollider>().size = size;
+  return box;
+}
+
+GameObject& solidBox(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,
+                     std::string material) {
+  GameObject& box =
+      solidBoxOffMesh(parent, std::move(name), base, size, colour, std::move(material));
+  box.add<nav::NavMeshSource>().size = size;
   return box;
 }
 
@@ -75,8 +83,8 @@ GameObject& slab(GameObject& parent, std::string name, const Area& area, float t
                   std::move(material));
 }
 
-GameObject& ramp(GameObject& parent, std::string name, Vec3 foot, float headingDegrees, Vec3 size,
-                 Vec3 colour, std::string material) {
+GameObject& rampOffMesh(GameObject& parent, std::string name, Vec3 foot, float headingDegrees,
+                        Vec3 size, Vec3 colour, std::string material) {
   const Quat turn = heading(headingDegrees);
   const Vec3 centre = foot + turn * Vec3(0.0f, size.y * 0.5f, size.z * 0.5f);
   GameObject& wedge = decor(parent, std::move(name), render::Shape::Ramp, centre, size, colour,
@@ -86,6 +94,14 @@ GameObject& ramp(GameObject& parent, std::string name, Vec3 foot, float headingD
   auto& collider = wedge.add<physics::MeshCollider>();
   collider.vertices.assign(corners.begin(), corners.end());
   collider.indices.assign(kWedgeTriangles.begin(), kWedgeTriangles.end());
+  return wedge;
+}
+
+GameObject& ramp(GameObject& parent, std::string name, Vec3 foot, float headingDegrees, Vec3 size,
+                 Vec3 colour, std::string material) {
+  GameObject& wedge =
+      rampOffMesh(parent, std::move(name), foot, headingDegrees, size, colour, std::move(material));
+  const std::array<Vec3, 6> corners = wedgeCorners(size);
   auto& source = wedge.add<nav::NavMeshSource>();
   source.shape = nav::SourceShape::Triangles;
   source.points.assign(corners.begin(), corners.end());

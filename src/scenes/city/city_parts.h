@@ -32,6 +32,12 @@ GameObject& slab(GameObject& parent, std::string name, const Area& area, float t
 GameObject& ramp(GameObject& parent, std::string name, Vec3 foot, float heading, Vec3 size,
                  Vec3 colour, std::string material = {});
 
+// The same as solidBox and ramp, left out of the navigation mesh: for pieces nothing walks on.
+GameObject& solidBoxOffMesh(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,
+                            std::string material = {});
+GameObject& rampOffMesh(GameObject& parent, std::string name, Vec3 foot, float heading, Vec3 size,
+                        Vec3 colour, std::string material = {});
+
 // Trigger volumes sit on the layer that rays and ground tests leave out (see city_layers.h).
 GameObject& boxTrigger(GameObject& parent, std::string name, std::string tag, Vec3 centre,
                        Vec3 size, float heading = 0.0f);

@@ -18,6 +18,7 @@
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/player_cast.h"
+#include "scenes/city/race_hud.h"
 #include "scenes/sound/game_sounds.h"
 
 namespace bd::scenes {
@@ -264,6 +265,15 @@ void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud
     }
   }
   keepOnlyTheChosenCar(cars, music.scene());
+}
+
+void wireRaceStarts(const PlayerCars& cars, const RaceHud& hud) {
+  for (const PlayerCar& own : cars.cars) {
+    if (own.cont != nullptr) {
+      own.cont->StartRace1 = hud.StartRace1;
+      own.cont->StartPark = hud.StartPark;
+    }
+  }
 }
 
 }  // namespace bd::scenes

@@ -16,6 +16,7 @@ struct CityPlaces;
 struct DrivingHud;
 struct OnFootHud;
 struct PlayerCast;
+struct RaceHud;
 
 // One of the player's cars and what goes with it.
 struct PlayerCar {
@@ -42,5 +43,8 @@ PlayerCars addPlayerCars(Scene& scene, const CityPlaces& places, const DrivingHu
 // ways of moving, and the music that walking plays.
 void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud& onFoot,
                  const DrivingHud& driving, GameObject& music);
+
+// The start zones' controls that every car shows while it stands in a zone.
+void wireRaceStarts(const PlayerCars& cars, const RaceHud& hud);
 
 }  // namespace bd::scenes

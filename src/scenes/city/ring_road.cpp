@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_parts.h"
 
-// The ring road round the whole city, where the street race and the parkour run. Distances
-// along it are measured on its centre line from the south-west corner, anticlockwise seen
+// The ring road round the whole city, where the street race runs and the parkour run starts.
+// Distances along it are measured on its centre line from the south-west corner, anticlockwise seen
 // from above: east along the south side, north, west, then south back to the corner.
 namespace bd::scenes::city {
 namespace {
@@ -13,8 +16,20 @@ namespace {
 constexpr Vec3 kAsphalt{0.28f, 0.28f, 0.3f};
 constexpr Vec3 kLaneMark{0.95f, 0.85f, 0.3f};
 constexpr float kLift = 0.025f;
-constexpr float kRaceStart = 80.0f;  // the start line, on the south side
-constexpr float kCheckpointSpacing = 200.0f;
+// The race runs anticlockwise, starting on the west side where the ring runs south (-z), the
+// way the race manager turns the cars at the start.
+constexpr float kSide = kLines.back() - kLines.front();
+constexpr float kRaceStart = 3.0f * kSide + 150.0f;
+constexpr float kStartZoneBefore = 30.0f;
+constexpr int kCheckpointCount = 9;  // the last is the finish
+constexpr float kFinishBeforeStart = 5.0f;
+constexpr float kGridRowGap = 11.0f;  // start line to the second row, past the finish volume
+constexpr float kCornerClearance = 25.0f;
+// Across the road and a little over it, tall enough for a car; at 40 m/s a car moves 0.8 m a
+// physics step, well inside the depth.
+constexpr Vec3 kCheckpointSize{kRingWidth + 2.0f, 6.0f, 4.0f};
+constexpr float kGantryHeight = 6.5f;
+constexpr Vec3 kFlagColour{0.95f, 0.15f, 0.15f};
 
 float ringLow() {
   return kLines.front();
@@ -79,45 +94,126 @@ void roadway(GameObject& ring) {
   }
 }
 
-void race(GameObject& ring, CityPlaces& places) {
-  GameObject& checkpoints = group(ring.scene(), "RaceCheckpoints", &ring);
-  for (int k = 0; k < 9; ++k) {
-    // The last one is the finish, just short of the start line, a whole lap on.
-    const float distance =
-        k < 8 ? kRaceStart + kCheckpointSpacing * static_cast<float>(k + 1) : kRaceStart - 10.0f;
-    const RingPlace at = alongRing(distance);
-    const std::string tag = k == 0 ? "TargetRace" : "TargetRace" + std::to_string(k);
-    places.raceCheckpoints.push_back(&boxTrigger(checkpoints, tag, tag,
-                                                 at.point + Vec3(0.0f, 3.0f, 0.0f),
-                                                 {kRingWidth + 2.0f, 6.0f, 4.0f}, at.heading));
+Vec3 innerLane(const RingPlace& at) {
+  const Quat turn = math::angleAxis(at.heading, math::kUp);
+  return at.point + turn * Vec3(-kLaneOffset, 0.0f, 0.0f);
+}
+
+// Across the road, `by` metres out from the centre line (negative: towards the city).
+Vec3 acrossRoad(const RingPlace& at, float by) {
+  const Quat turn = math::angleAxis(at.heading, math::kUp);
+  return at.point + turn * Vec3(by, 0.0f, 0.0f);
+}
+
+// A checkpoint on a corner would lie along one side's road while the racers turn onto the next.
+float offTheCorners(float distance) {
+  const float side = sideLength();
+  const float corner = std::floor(distance / side) * side;
+  return std::clamp(distance, corner + kCornerClearance, corner + side - kCornerClearance);
+}
+
+float checkpointDistance(int k) {
+  const float lap = 4.0f * sideLength();
+  if (k == kCheckpointCount - 1) {
+    return kRaceStart + lap - kFinishBeforeStart;
   }
+  const float spacing = lap / static_cast<float>(kCheckpointCount);
+  return offTheCorners(kRaceStart + spacing * static_cast<float>(k + 1));
+}
+
+// The object stands in the right-hand lane, where the racers are sent; its volume reaches across
+// the whole road, so a car in either lane drives through it.
+GameObject& checkpoint(GameObject& route, int k) {
+  const RingPlace at = alongRing(checkpointDistance(k));
+  const std::string tag = k == 0 ? "TargetRace" : "TargetRace" + std::to_string(k);
+  GameObject& volume = boxTrigger(route, tag, tag, outerLane(at), kCheckpointSize, at.heading);
+  volume.get<physics::BoxCollider>()->centre = {-kLaneOffset, kCheckpointSize.y * 0.5f, 0.0f};
+  return volume;
+}
+
+void flag(GameObject& scenery, const RingPlace& at) {
+  const Vec3 foot = acrossRoad(at, kRingWidth * 0.5f + 1.5f);
+  decor(scenery, "FlagPole", render::Shape::Cylinder, foot + Vec3(0.0f, 2.5f, 0.0f),
+        {0.12f, 5.0f, 0.12f}, Vec3(0.85f));
+  GameObject& cloth = decor(scenery, "Flag", render::Shape::Box, foot + Vec3(0.0f, 4.4f, 0.0f),
+                            {0.05f, 1.0f, 1.6f}, kFlagColour, "checker");
+  cloth.setRotation(math::angleAxis(at.heading, math::kUp));
+}
+
+void gantry(GameObject& scenery, const RingPlace& at) {
+  const Quat turn = math::angleAxis(at.heading, math::kUp);
+  const float reach = kRingWidth * 0.5f + 1.0f;
+  for (const float side : {-reach, reach}) {
+    decor(scenery, "GantryPost", render::Shape::Box,
+          acrossRoad(at, side) + Vec3(0.0f, kGantryHeight * 0.5f, 0.0f),
+          {0.5f, kGantryHeight, 0.5f}, Vec3(0.9f));
+  }
+  GameObject& beam =
+      decor(scenery, "GantryBanner", render::Shape::Box, at.point + Vec3(0.0f, kGantryHeight, 0.0f),
+            {2.0f * reach + 0.5f, 1.4f, 0.3f}, Vec3(0.95f), "checker");
+  beam.setRotation(turn);
+}
+
+GameObject& startPlaceAt(GameObject& parent, std::string name, Vec3 at, float heading) {
+  GameObject& mark = placeMark(parent, std::move(name), at);
+  mark.setRotation(math::angleAxis(heading, math::kUp));
+  return mark;
+}
+
+// The player starts on the line in the right-hand lane, a racer beside in the other lane and two
+// behind, beyond the finish volume, so that no car is in front and none touches another.
+void startGrid(GameObject& ring, RacePlaces& race) {
+  const RingPlace line = alongRing(kRaceStart);
+  const RingPlace back = alongRing(kRaceStart - kGridRowGap);
+  race.startPlace = &startPlaceAt(ring, "startPlace", outerLane(line), line.heading);
+  const std::array<Vec3, 3> racers = {innerLane(line), outerLane(back), innerLane(back)};
+  for (size_t i = 0; i < racers.size(); ++i) {
+    race.racerStarts[i] =
+        &startPlaceAt(ring, "startPlaceAI" + std::to_string(i), racers[i], line.heading);
+  }
+}
+
+void raceScenery(GameObject& ring, RacePlaces& race) {
+  GameObject& scenery = group(ring.scene(), "raceEnv", &ring);
+  gantry(scenery, alongRing(kRaceStart));
+  for (int k = 0; k < kCheckpointCount - 1; ++k) {
+    flag(scenery, alongRing(checkpointDistance(k)));
+  }
+  scenery.setActive(false);
+  race.scenery = &scenery;
+}
+
+void race(GameObject& ring, CityPlaces& places) {
+  GameObject& route = group(ring.scene(), "raceOneRotas", &ring);
+  for (int k = 0; k < kCheckpointCount; ++k) {
+    places.raceCheckpoints.push_back(&checkpoint(route, k));
+  }
+  route.setActive(false);
+  places.race.route = &route;
   const RingPlace start = alongRing(kRaceStart);
   decor(ring, "StartLine", render::Shape::Plane, start.point + Vec3(0.0f, kLift + 0.02f, 0.0f),
-        {2.0f, 1.0f, kRingWidth}, Vec3(0.95f), "checker");
-  const RingPlace zone = alongRing(kRaceStart - 30.0f);
+        {kRingWidth, 1.0f, 2.0f}, Vec3(0.95f), "checker");
+  const RingPlace zone = alongRing(kRaceStart - kStartZoneBefore);
   GameObject& entry =
       boxTrigger(ring, "RaceStartZone", "Race1", outerLane(zone) + Vec3(0.0f, 1.5f, 0.0f),
                  {6.0f, 3.0f, 12.0f}, zone.heading);
   decor(entry, "RaceStartMark", render::Shape::Plane,
-        outerLane(zone) + Vec3(0.0f, kLift + 0.02f, 0.0f), {12.0f, 1.0f, 6.0f}, {0.85f, 0.2f, 0.2f},
+        outerLane(zone) + Vec3(0.0f, kLift + 0.02f, 0.0f), {6.0f, 1.0f, 12.0f}, {0.85f, 0.2f, 0.2f},
         "checker");
+  places.race.startZone = &entry;
+  startGrid(ring, places.race);
+  raceScenery(ring, places.race);
 }
 
-// The parkour run goes south along the west side, over ramps in its outer lane.
+// Only the start zone of the parkour run is on the ring; its course lies outside the city.
 void parkour(GameObject& ring) {
-  const float side = sideLength();
-  const RingPlace zone = alongRing(3.0f * side + 30.0f);
+  const RingPlace zone = alongRing(3.0f * sideLength() + 30.0f);
   GameObject& entry =
       boxTrigger(ring, "ParkourStartZone", "StartPar", outerLane(zone) + Vec3(0.0f, 1.5f, 0.0f),
                  {6.0f, 3.0f, 12.0f}, zone.heading);
   decor(entry, "ParkourStartMark", render::Shape::Plane,
         outerLane(zone) + Vec3(0.0f, kLift + 0.02f, 0.0f), {6.0f, 1.0f, 12.0f},
         {0.95f, 0.55f, 0.15f}, "checker");
-  for (float at : {100.0f, 180.0f, 260.0f, 340.0f}) {
-    const RingPlace place = alongRing(3.0f * side + at);
-    ramp(ring, "ParkourRamp", outerLane(place), place.heading, {6.0f, 1.8f, 12.0f},
-         {0.9f, 0.75f, 0.2f}, "checker");
-  }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::vector<Ref<GameObject>> refsTo(const std::vector<GameObject*>& objects) {
   return {objects.begin(), objects.end()};
 }
 
-void addCitizens(Scene& scene, const CityPlaces& places) {
+void addCitizens(Scene& scene, const CityPlaces& places, GameObject& group) {
   size_t look = 0;
   for (size_t i = 0; i < places.patrolRoutes.size(); ++i) {
     const auto& route = places.patrolRoutes[i];
@@ -77,6 +77,7 @@ void addCitizens(Scene& scene, const CityPlaces& places) {
     GameObject& person =
         makeCitizen(scene, "Citizen" + std::to_string(i), look++, route.front()->position());
     person.add<game::CitizenAi>().wayPoints = refsTo(route);
+    person.setParent(&group);
   }
   for (size_t i = 0; i < places.strollRoutes.size(); ++i) {
     const auto& route = places.strollRoutes[i];
@@ -86,6 +87,7 @@ void addCitizens(Scene& scene, const CityPlaces& places) {
     GameObject& person =
         makeCitizen(scene, "Walker" + std::to_string(i), look++, route.front()->position());
     person.add<game::YapayZekaCitizen>().wayPoints = refsTo(route);
+    person.setParent(&group);
   }
 }
 
@@ -102,7 +104,7 @@ void addBulletTemplate(Scene& scene) {
   });
 }
 
-void addGuards(Scene& scene, const CityPlaces& places) {
+void addGuards(Scene& scene, const CityPlaces& places, GameObject& group) {
   addBulletTemplate(scene);
   for (size_t i = 0; i < places.guardPosts.size(); ++i) {
     GameObject& guard =
@@ -119,13 +121,14 @@ void addGuards(Scene& scene, const CityPlaces& places) {
     gun.fireInterval = 2.0f;
     gun.bulletTemplate = kBulletTemplate;
     gun.muzzle = &muzzle;
+    guard.setParent(&group);
   }
 }
 
 const std::array<Vec3, 4> kTrafficPaints{
     {{0.2f, 0.45f, 0.8f}, {0.85f, 0.85f, 0.8f}, {0.15f, 0.55f, 0.3f}, {0.6f, 0.1f, 0.1f}}};
 
-void addTraffic(Scene& scene, const CityPlaces& places) {
+void addTraffic(Scene& scene, const CityPlaces& places, GameObject& group) {
   for (size_t i = 0; i < places.trafficLoops.size(); ++i) {
     const auto& loop = places.trafficLoops[i];
     if (loop.empty()) {
@@ -139,6 +142,7 @@ void addTraffic(Scene& scene, const CityPlaces& places) {
     agent.acceleration = 6.0f;
     agent.angularSpeed = 90.0f;
     agent.avoidancePriority = 10;  // walkers give way to cars, not the other way round
+    car.setParent(&group);
     auto& traffic = car.add<game::TrafficCar>();
     for (size_t p = 0; p < loop.size(); ++p) {
       GameObject& point = scene.create(name + "Way" + std::to_string(p));
@@ -174,10 +178,12 @@ GameObject& makeTrafficCar(Scene& scene, const std::string& name, Vec3 paint, Ve
   return car;
 }
 
-void addTownsfolk(Scene& scene, const CityPlaces& places) {
-  addCitizens(scene, places);
-  addGuards(scene, places);
-  addTraffic(scene, places);
+Townsfolk addTownsfolk(Scene& scene, const CityPlaces& places) {
+  Townsfolk groups{&scene.create("AiChars"), &scene.create("AiCars")};
+  addCitizens(scene, places, *groups.aiChars);
+  addGuards(scene, places, *groups.aiChars);
+  addTraffic(scene, places, *groups.aiCars);
+  return groups;
 }
 
 }  // namespace bd::scenes

@@ -1,0 +1,105 @@
+#include "scenes/city/race_hud.h"
+
+#include <string>
+
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+
+constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
+
+ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
+                         Place place) {
+  ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
+  translateCaption(button, std::move(key));
+  button.gameObject().setActive(false);
+  return button;
+}
+
+// Texts the race manager writes itself (times, counts, results) carry no translation, which would
+// overwrite them when the scene starts.
+ui::TextLabel& hiddenLabel(Scene& scene, GameObject& canvas, std::string name, Place place,
+                           float fontSize) {
+  ui::TextLabel& label = makeLabel(scene, canvas, std::move(name), "", place, fontSize);
+  label.gameObject().setActive(false);
+  return label;
+}
+
+ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::string name,
+                                     std::string key, Place place, float fontSize) {
+  ui::TextLabel& label = hiddenLabel(scene, canvas, std::move(name), place, fontSize);
+  translate(label, std::move(key));
+  return label;
+}
+
+// Over the speedometer, clear of the car's own buttons and the map.
+void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
+  hud.StartRace1 = &hiddenButton(scene, canvas, "StartRace1", "BET_50",
+                                 {kBottom, {-130.0f, 270.0f}, {220.0f, 64.0f}});
+  hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
+                                 {kBottom, {130.0f, 270.0f}, {220.0f, 64.0f}});
+  translateCaption(*hud.startRaceOne, "START_RACE");
+  hud.startRaceOne->interactable = false;
+  hud.StartPark = &hiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
+                                {kBottom, {0.0f, 270.0f}, {220.0f, 64.0f}});
+}
+
+void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
+  hud.AreUReady = &hiddenTranslatedLabel(scene, canvas, "AreUReady", "ARE_YOU_READY",
+                                         {kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}}, 44.0f);
+  hud.StartttButton = &hiddenButton(scene, canvas, "StartttButton", "GO",
+                                    {kCentre, {0.0f, 20.0f}, {240.0f, 80.0f}});
+}
+
+void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
+  hud.LapTimer =
+      &hiddenLabel(scene, canvas, "LapTimer", {kTop, {0.0f, -50.0f}, {240.0f, 60.0f}}, 48.0f);
+  hud.ForWinOrLose = &hiddenLabel(scene, canvas, "ForWinOrLose",
+                                  {kCentre, {0.0f, 200.0f}, {700.0f, 70.0f}}, 56.0f);
+  hud.ForWinOrLose->colour = kResultColour;
+  hud.GoldEarn =
+      &hiddenLabel(scene, canvas, "GoldEarn", {kCentre, {0.0f, 135.0f}, {500.0f, 50.0f}}, 36.0f);
+  hud.GoldEarn->colour = kResultColour;
+  hud.WinOrLoseText = &hiddenTranslatedLabel(scene, canvas, "WinOrLoseText", "PARKOUR_DONE",
+                                             {kCentre, {0.0f, 260.0f}, {700.0f, 50.0f}}, 36.0f);
+}
+
+void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
+  hud.jetPackAtten = &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
+                                            {kCentre, {0.0f, 200.0f}, {900.0f, 50.0f}}, 34.0f);
+  hud.CupCounter = &hiddenLabel(scene, canvas, "CupCounter",
+                                {kTopLeft, {160.0f, -140.0f}, {240.0f, 50.0f}}, 36.0f);
+  hud.JetPackTimer =
+      &hiddenLabel(scene, canvas, "JetPackTimer", {kTop, {0.0f, -50.0f}, {240.0f, 60.0f}}, 48.0f);
+}
+
+// Above the steering wheel; its picture fills back to whole as the cool-down ends.
+void addNitro(Scene& scene, GameObject& canvas, RaceHud& hud) {
+  hud.nitrobutton = &makePictureButton(scene, canvas, "nitrobutton", "nitro",
+                                       {kLeft, {110.0f, 30.0f}, {110.0f, 110.0f}});
+  hud.nitrobutton->image->fillMethod = ui::FillMethod::Radial;
+  hud.nitrobutton->gameObject().setActive(false);
+}
+
+}  // namespace
+
+RaceHud makeRaceHud(Scene& scene, GameObject& canvas) {
+  RaceHud hud;
+  addStartControls(scene, canvas, hud);
+  addWaitingControls(scene, canvas, hud);
+  addResults(scene, canvas, hud);
+  addJetPackReadouts(scene, canvas, hud);
+  addNitro(scene, canvas, hud);
+  return hud;
+}
+
+}  // namespace bd::scenes
