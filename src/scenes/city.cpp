@@ -10,6 +10,7 @@
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/race_course.h"
+#include "scenes/city/race_manager_wiring.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/localisation.h"
 #include "scenes/scene_list.h"
@@ -65,6 +66,7 @@ void buildCity(Scene& scene) {
   const Townsfolk townsfolk = addTownsfolk(scene, places);
   const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
   wireRaceStarts(cars, race.hud);
+  addRaceManager(scene, race, cars, driving);
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

@@ -154,7 +154,8 @@ TEST_F(RacePlacesTest, StartGridFacesSouthWithNoRacerAheadAndNoTwoCarsTouching) 
   const Vec3 zone = race.startZone->position();
   EXPECT_GT(zone.z, player.z) << "the start zone comes before the line";
   EXPECT_LT(zone.z - player.z, 60.0f);
-  EXPECT_NEAR(zone.x, player.x, 0.01f) << "in the same lane";
+  EXPECT_LT(zone.x, kLines.front() - kRingWidth * 0.5f)
+      << "off the road, where the race does not drive";
 }
 
 TEST_F(RacePlacesTest, ParkourCourseIsOutsideTheCityAndOffTheNavigationMesh) {

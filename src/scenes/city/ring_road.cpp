@@ -21,7 +21,10 @@ constexpr float kLift = 0.025f;
 constexpr float kSide = kLines.back() - kLines.front();
 constexpr float kRaceStart = 3.0f * kSide + 150.0f;
 constexpr float kStartZoneBefore = 30.0f;
-constexpr int kCheckpointCount = 9;  // the last is the finish
+// The start zones' bays beside the ring: wide enough to pull into, long enough to slow down in.
+constexpr Vec3 kBay{8.0f, 0.0f, 16.0f};
+constexpr float kParkourZoneAt = 60.0f;  // on the south side, by the corner nearest the course
+constexpr int kCheckpointCount = 9;      // the last is the finish
 constexpr float kFinishBeforeStart = 5.0f;
 constexpr float kGridRowGap = 11.0f;  // start line to the second row, past the finish volume
 constexpr float kCornerClearance = 25.0f;
@@ -183,6 +186,25 @@ void raceScenery(GameObject& ring, RacePlaces& race) {
   race.scenery = &scenery;
 }
 
+// A start zone lies in a bay off the ring's outer edge rather than in a lane: the race drives
+// every lane of the ring, and a start button shown to a car passing by mid-race would start
+// another race or run on top of it.
+GameObject& startBay(GameObject& ring, const RingPlace& at, const std::string& name,
+                     const std::string& tag, Vec3 colour) {
+  const Vec3 centre = acrossRoad(at, kRingWidth * 0.5f + kBay.x * 0.5f);
+  GameObject& bay =
+      decor(ring, name + "Bay", render::Shape::Plane, centre + Vec3(0.0f, kLift, 0.0f),
+            {kBay.x, 1.0f, kBay.z}, kAsphalt, "asphalt");
+  bay.setRotation(math::angleAxis(at.heading, math::kUp));
+  GameObject& entry = boxTrigger(ring, name + "Zone", tag, centre + Vec3(0.0f, 1.5f, 0.0f),
+                                 {kBay.x - 2.0f, 3.0f, kBay.z - 2.0f}, at.heading);
+  GameObject& mark =
+      decor(entry, name + "Mark", render::Shape::Plane, centre + Vec3(0.0f, kLift + 0.02f, 0.0f),
+            {kBay.x - 2.0f, 1.0f, kBay.z - 2.0f}, colour, "checker");
+  mark.setRotation(math::angleAxis(at.heading, math::kUp));
+  return entry;
+}
+
 void race(GameObject& ring, CityPlaces& places) {
   GameObject& route = group(ring.scene(), "raceOneRotas", &ring);
   for (int k = 0; k < kCheckpointCount; ++k) {
@@ -193,27 +215,16 @@ void race(GameObject& ring, CityPlaces& places) {
   const RingPlace start = alongRing(kRaceStart);
   decor(ring, "StartLine", render::Shape::Plane, start.point + Vec3(0.0f, kLift + 0.02f, 0.0f),
         {kRingWidth, 1.0f, 2.0f}, Vec3(0.95f), "checker");
-  const RingPlace zone = alongRing(kRaceStart - kStartZoneBefore);
-  GameObject& entry =
-      boxTrigger(ring, "RaceStartZone", "Race1", outerLane(zone) + Vec3(0.0f, 1.5f, 0.0f),
-                 {6.0f, 3.0f, 12.0f}, zone.heading);
-  decor(entry, "RaceStartMark", render::Shape::Plane,
-        outerLane(zone) + Vec3(0.0f, kLift + 0.02f, 0.0f), {6.0f, 1.0f, 12.0f}, {0.85f, 0.2f, 0.2f},
-        "checker");
-  places.race.startZone = &entry;
+  places.race.startZone = &startBay(ring, alongRing(kRaceStart - kStartZoneBefore), "RaceStart",
+                                    "Race1", {0.85f, 0.2f, 0.2f});
   startGrid(ring, places.race);
   raceScenery(ring, places.race);
 }
 
-// Only the start zone of the parkour run is on the ring; its course lies outside the city.
+// Only the start zone of the parkour run is by the ring, near the south-west corner; its course
+// lies outside the city.
 void parkour(GameObject& ring) {
-  const RingPlace zone = alongRing(3.0f * sideLength() + 30.0f);
-  GameObject& entry =
-      boxTrigger(ring, "ParkourStartZone", "StartPar", outerLane(zone) + Vec3(0.0f, 1.5f, 0.0f),
-                 {6.0f, 3.0f, 12.0f}, zone.heading);
-  decor(entry, "ParkourStartMark", render::Shape::Plane,
-        outerLane(zone) + Vec3(0.0f, kLift + 0.02f, 0.0f), {6.0f, 1.0f, 12.0f},
-        {0.95f, 0.55f, 0.15f}, "checker");
+  startBay(ring, alongRing(kParkourZoneAt), "ParkourStart", "StartPar", {0.95f, 0.55f, 0.15f});
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "scenes/city/race_manager_wiring.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/bind.h"
+#include "game/state/pref_keys.h"
+#include "scenes/city/driving_hud.h"
+#include "scenes/city/player_cars.h"
+#include "scenes/city/race_course.h"
+
+namespace bd::scenes {
+
+namespace {
+
+constexpr float kRaceTime = 120.0f;
+// The parkour countdown is only a guide: the run goes on when it has run out.
+constexpr float kParkourTime = 60.0f;
+
+// The car the scene starts with; the manager itself picks the stored car when it loads.
+size_t chosenCarIndex(Scene& scene, const PlayerCars& cars) {
+  const int32_t chosen = scene.engine().prefs().getInt(game::keys::kCarSelect);
+  const bool valid = chosen >= 0 && static_cast<size_t>(chosen) < cars.cars.size() &&
+                     cars.cars[static_cast<size_t>(chosen)].car != nullptr;
+  return valid ? static_cast<size_t>(chosen) : 0;
+}
+
+void setPlaces(game::RaceManager& manager, const RaceSetup& race) {
+  manager.startPlace = race.startPlace;
+  manager.startPlaceParkour = race.startPlaceParkour;
+  for (GameObject* place : race.startPlaceAI) {
+    manager.startPlaceAI.push_back(place);
+  }
+  manager.raceEnv = race.raceEnv;
+  manager.ParkourRaceEnv = race.ParkourRaceEnv;
+  manager.raceCars = race.raceCars;
+  for (GameObject* racer : race.raceCarsAlone) {
+    manager.raceCarsAlone.push_back(racer);
+  }
+  manager.raceOneRotas = race.raceOneRotas;
+  manager.loseParkourCond = race.loseParkourCond;
+  manager.startJetPlace = race.startJetPlace;
+  manager.Cups = race.Cups;
+  manager.aiChars = race.aiChars;
+  manager.aiCars = race.aiCars;
+}
+
+void setControls(game::RaceManager& manager, const RaceHud& hud) {
+  manager.LapTimer = hud.LapTimer;
+  manager.ForWinOrLose = hud.ForWinOrLose;
+  manager.GoldEarn = hud.GoldEarn;
+  manager.WinOrLoseText = hud.WinOrLoseText;
+  manager.AreUReady = hud.AreUReady;
+  manager.jetPackAtten = hud.jetPackAtten;
+  manager.CupCounter = hud.CupCounter;
+  manager.JetPackTimer = hud.JetPackTimer;
+  manager.startRaceOne = hud.startRaceOne;
+  manager.StartttButton = hud.StartttButton;
+  manager.nitrobutton = hud.nitrobutton;
+}
+
+void setCars(game::RaceManager& manager, Scene& scene, const PlayerCars& cars,
+             const DrivingHud& driving) {
+  for (const PlayerCar& car : cars.cars) {
+    manager.myCars.push_back(car.car);
+  }
+  const size_t chosen = chosenCarIndex(scene, cars);
+  manager.myCar = cars.cars[chosen].car;
+  // The chosen car's own get-out button, the only one that ever shows.
+  manager.exitCar = driving.carButtons[chosen].exitCar;
+}
+
+void bindButtons(game::RaceManager& manager, const RaceHud& hud, const DrivingHud& driving) {
+  ui::bindOperation(hud.StartRace1->onPress, manager, "bet50");
+  ui::bindOperation(hud.startRaceOne->onPress, manager, "startRaceOnee");
+  ui::bindOperation(hud.StartttButton->onPress, manager, "Startttt");
+  ui::bindOperation(hud.nitrobutton->onPress, manager, "Nitro");
+  ui::bindOperation(hud.StartPark->onPress, manager, "GoParkour");
+  ui::bindOperation(driving.upright->onPress, manager, "arabagiDuzelt");
+}
+
+}  // namespace
+
+game::RaceManager& addRaceManager(Scene& scene, const RaceSetup& race, const PlayerCars& cars,
+                                  const DrivingHud& driving) {
+  auto& manager = scene.create("RaceManager").add<game::RaceManager>();
+  manager.lapTimerF = kRaceTime;
+  manager.geriSayimForParkour = kParkourTime;
+  setPlaces(manager, race);
+  setControls(manager, race.hud);
+  setCars(manager, scene, cars, driving);
+  bindButtons(manager, race.hud, driving);
+  return manager;
+}
+
+}  // namespace bd::scenes
