@@ -19,6 +19,10 @@ inline constexpr float kPavementWidth = 3.0f;
 // Low enough that walkers step up and cars roll over it.
 inline constexpr float kKerbHeight = 0.12f;
 inline constexpr float kRaisedHeight = 6.0f;
+// How high over the ground the player's car is put at a start place: a car's centre of mass, its
+// origin, stands at most 0.9 m up on its wheels, so any car drops a little and settles instead of
+// being put into the ground and thrown out of it.
+inline constexpr float kCarDrop = 1.0f;
 // Vertical streets end here; the airfield lies beyond.
 inline constexpr float kAirfieldStreet = 380.0f;
 

@@ -101,7 +101,7 @@ void finish(GameObject& course) {
 }
 
 GameObject& startPad(GameObject& root) {
-  GameObject& start = placeMark(root, "startPlaceParkour", kStartPad);
+  GameObject& start = placeMark(root, "startPlaceParkour", kStartPad + Vec3(0.0f, kCarDrop, 0.0f));
   decor(start, "ParkourStartPad", render::Shape::Plane, kStartPad + Vec3(0.0f, 0.03f, 0.0f),
         {kPadSize, 1.0f, kPadSize}, kPadColour, "checker");
   start.setActive(false);

@@ -168,7 +168,8 @@ GameObject& startPlaceAt(GameObject& parent, std::string name, Vec3 at, float he
 void startGrid(GameObject& ring, RacePlaces& race) {
   const RingPlace line = alongRing(kRaceStart);
   const RingPlace back = alongRing(kRaceStart - kGridRowGap);
-  race.startPlace = &startPlaceAt(ring, "startPlace", outerLane(line), line.heading);
+  race.startPlace =
+      &startPlaceAt(ring, "startPlace", outerLane(line) + Vec3(0.0f, kCarDrop, 0.0f), line.heading);
   const std::array<Vec3, 3> racers = {innerLane(line), outerLane(back), innerLane(back)};
   for (size_t i = 0; i < racers.size(); ++i) {
     race.racerStarts[i] =
