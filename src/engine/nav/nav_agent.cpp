@@ -36,6 +36,7 @@ void NavAgent::describe(TypeBuilder<NavAgent>& type) {
       .field("stoppingDistance", &NavAgent::stoppingDistance)
       .field("destination", &NavAgent::destination)
       .field("avoidancePriority", &NavAgent::avoidancePriority)
+      .field("areaMask", &NavAgent::areaMask)
       .computed("remainingDistance", FieldKind::Plain,
                 [](NavAgent& agent) { return agent.remainingDistance(); });
 }
@@ -53,7 +54,7 @@ float NavAgent::remainingDistance() const {
   }
   return engine()
       .system<NavWorld>()
-      .pathLength(gameObject().position(), destination)
+      .pathLength(gameObject().position(), destination, areaMask)
       .value_or(std::numeric_limits<float>::infinity());
 }
 
@@ -87,18 +88,22 @@ dtCrowdAgentParams NavAgent::crowdParams() const {
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   params.obstacleAvoidanceType = 0;
-  params.queryFilterType = 0;
+  params.queryFilterType = static_cast<unsigned char>(filter_);
   return params;
 }
 
-void NavAgent::enterCrowd(dtCrowd& crowd) {
+void NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
   const Vec3 position = gameObject().position();
+  filter_ = std::max(filter, 0);
+  crowdMask_ = areaMask;
   const dtCrowdAgentParams params = crowdParams();
-  index_ = crowd.addAgent(&position.x, &params);
+  index_ = filter < 0 ? -1 : crowd.addAgent(&position.x, &params);
   if (index_ < 0) {
     // It tries again every frame; once said is enough.
     if (!reportedFull_) {
-      spdlog::warn("'{}' cannot walk: the crowd is full", gameObject().name());
+      spdlog::warn(
+          "'{}' cannot walk: {}", gameObject().name(),
+          filter < 0 ? "the crowd has no room for another area mask" : "the crowd is full");
     }
     reportedFull_ = true;
     return;
@@ -137,7 +142,8 @@ void NavAgent::pushToCrowd(NavWorld& world) {
 }
 
 void NavAgent::retarget(NavWorld& world) {
-  const std::optional<NavWorld::MeshPoint> onMesh = world.nearestMeshPoint(destination);
+  const std::optional<NavWorld::MeshPoint> onMesh =
+      world.nearestMeshPoint(destination, kSearchExtents, areaMask);
   if (!onMesh) {
     spdlog::warn("'{}' cannot go to ({}, {}, {}): it is off the navigation mesh",
                  gameObject().name(), destination.x, destination.y, destination.z);
@@ -196,7 +202,7 @@ bool NavAgent::reached(NavWorld& world, Vec3 position) const {
   if (glm::distance(position, target_) > within) {
     return false;
   }
-  return world.pathLength(position, target_).value_or(within + 1.0f) <= within;
+  return world.pathLength(position, target_, areaMask).value_or(within + 1.0f) <= within;
 }
 
 void NavAgent::turnTowards(Vec3 motion, float dt) {

@@ -2,8 +2,11 @@
 
 #include <DetourCrowd.h>
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/types.h"
+#include "engine/nav/nav_areas.h"
 
 namespace bd::nav {
 
@@ -16,7 +19,8 @@ inline constexpr float kArrivalTolerance = 0.05f;
 
 // Walks its object over the scene's navigation mesh with the crowd. Changing `destination` (or
 // calling SetDestination) sends it on its way; within `stoppingDistance` of the destination it
-// stops and stays. `isStopped` holds it still without forgetting where it was going.
+// stops and stays. `isStopped` holds it still without forgetting where it was going. It walks,
+// is put down and heads only for the areas whose bits are set in `areaMask` (bit k for area k).
 class NavAgent : public Component {
  public:
   Vec3 destination{0.0f, 0.0f, 0.0f};
@@ -28,6 +32,7 @@ class NavAgent : public Component {
   int avoidancePriority = 50;  // 1 (others give way) to 99 (gives way to all)
   float radius = 0.4f;
   float height = 2.0f;
+  uint32_t areaMask = kAllAreas;
 
   void SetDestination(Vec3 target);
   // Along the path to the destination; 0 before any destination, infinite when it cannot be
@@ -45,7 +50,10 @@ class NavAgent : public Component {
   // Kept by the world.
   bool inCrowd() const { return index_ >= 0; }
   int crowdIndex() const { return index_; }
-  void enterCrowd(dtCrowd& crowd);
+  // The mask it was put into the crowd with.
+  uint32_t crowdMask() const { return crowdMask_; }
+  // `filter` is the crowd's query filter for its mask; below 0 when the crowd has none for it.
+  void enterCrowd(dtCrowd& crowd, int filter);
   void leftCrowd();
   void pushToCrowd(NavWorld& world);
   void followCrowd(NavWorld& world, float dt);
@@ -60,6 +68,8 @@ class NavAgent : public Component {
 
   dtCrowd* crowd_ = nullptr;  // the world's, while in it
   int index_ = -1;
+  int filter_ = 0;
+  uint32_t crowdMask_ = kAllAreas;
   Vec3 requested_{0.0f, 0.0f, 0.0f};  // the destination last taken up
   bool hasDestination_ = false;
   bool requestPending_ = false;

@@ -13,7 +13,6 @@
 namespace bd::nav {
 namespace {
 
-constexpr unsigned short kWalkableFlag = 1;
 // Polygon references have 32 bits; the tile and polygon numbers share 22 of them with the rest
 // left for the salt that tells a rebuilt tile from its predecessor.
 constexpr int kTileAndPolygonBits = 22;
@@ -33,6 +32,7 @@ class LoggingContext : public rcContext {
 
 struct Source {
   const NavGeometry& geometry;
+  const NavAreas& marked;
   std::vector<unsigned char> areas;  // walkable or not, per triangle
   float bmin[3];
   float bmax[3];
@@ -102,6 +102,10 @@ CompactPtr compactField(rcContext& ctx, const Source& source, const rcConfig& co
       !rcErodeWalkableArea(&ctx, config.walkableRadius, *open)) {
     return nullptr;
   }
+  for (const NavAreaBox& box : source.marked.boxes) {
+    rcMarkConvexPolyArea(&ctx, box.outline.data(), static_cast<int>(box.outline.size() / 3),
+                         box.bottom, box.top, static_cast<unsigned char>(box.area), *open);
+  }
   return open;
 }
 
@@ -111,7 +115,8 @@ struct Polygons {
 };
 
 // Monotone regions need no distance field, which keeps a city-sized build quick.
-Polygons polygons(rcContext& ctx, rcCompactHeightfield& open, const rcConfig& config) {
+Polygons polygons(rcContext& ctx, rcCompactHeightfield& open, const rcConfig& config,
+                  const NavAreas& marked) {
   ContoursPtr contours(rcAllocContourSet());
   Polygons out{PolyMeshPtr(rcAllocPolyMesh()), DetailPtr(rcAllocPolyMeshDetail())};
   if (!contours || !out.mesh || !out.detail ||
@@ -123,8 +128,13 @@ Polygons polygons(rcContext& ctx, rcCompactHeightfield& open, const rcConfig& co
                              config.detailSampleMaxError, *out.detail)) {
     return {};
   }
+  // Recast's own mark for walkable is the default area to Detour's queries.
   for (int i = 0; i < out.mesh->npolys; ++i) {
-    out.mesh->flags[i] = out.mesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    unsigned char& area = out.mesh->areas[i];
+    if (area == RC_WALKABLE_AREA) {
+      area = kDefaultArea;
+    }
+    out.mesh->flags[i] = area < kAreaCount ? marked.flags[area] : 0;
   }
   return out;
 }
@@ -167,7 +177,7 @@ Tile buildTile(rcContext& ctx, const Source& source, const rcConfig& config,
                const NavBuildSettings& s, int x, int z) {
   Tile tile;
   CompactPtr open = compactField(ctx, source, config);
-  const Polygons polys = open ? polygons(ctx, *open, config) : Polygons{};
+  const Polygons polys = open ? polygons(ctx, *open, config, source.marked) : Polygons{};
   if (!polys.mesh) {
     tile.failed = true;
     return tile;
@@ -275,8 +285,9 @@ std::string addTiles(dtNavMesh& mesh, std::vector<Tile>& tiles, NavBuildResult& 
   return {};
 }
 
-Source describe(const NavGeometry& geometry, const rcConfig& config) {
-  Source source{geometry, std::vector<unsigned char>(geometry.triangles.size() / 3, 0), {}, {}};
+Source describe(const NavGeometry& geometry, const NavAreas& areas, const rcConfig& config) {
+  Source source{
+      geometry, areas, std::vector<unsigned char>(geometry.triangles.size() / 3, 0), {}, {}};
   rcContext quiet(false);
   rcMarkWalkableTriangles(&quiet, config.walkableSlopeAngle, geometry.vertices.data(),
                           geometry.vertexCount(), geometry.triangles.data(),
@@ -287,14 +298,15 @@ Source describe(const NavGeometry& geometry, const rcConfig& config) {
 
 }  // namespace
 
-NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings) {
+NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings,
+                            const NavAreas& areas) {
   NavBuildResult result;
   if (geometry.empty()) {
     result.error = "no walkable geometry";
     return result;
   }
   const rcConfig base = baseConfig(settings);
-  const Source source = describe(geometry, base);
+  const Source source = describe(geometry, areas, base);
   const TileGrid grid = gridOver(source, base);
   NavMeshPtr mesh = emptyMesh(source, grid);
   if (!mesh) {

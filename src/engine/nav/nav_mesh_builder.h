@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/nav/nav_areas.h"
 #include "engine/nav/nav_build_settings.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/recast_handles.h"
@@ -15,7 +16,9 @@ struct NavBuildResult {
   int tileCount = 0;
 };
 
-// Square tiles over the bounds of the geometry.
-NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings);
+// Square tiles over the bounds of the geometry. Each polygon keeps the area it lies in, and has
+// that area's flag.
+NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings,
+                            const NavAreas& areas = NavAreas{});
 
 }  // namespace bd::nav

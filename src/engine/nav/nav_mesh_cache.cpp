@@ -14,7 +14,8 @@ namespace bd::nav {
 namespace {
 
 constexpr uint32_t kMagic = 0x564e4442;  // "BDNV"
-constexpr uint32_t kVersion = 1;
+// Raised when what a saved mesh holds changes its meaning (2: polygons carry their areas).
+constexpr uint32_t kVersion = 2;
 constexpr uint64_t kHashStart = 0xcbf29ce484222325ull;
 constexpr uint64_t kHashPrime = 0x100000001b3ull;
 
@@ -118,8 +119,16 @@ bool addTiles(dtNavMesh& mesh, std::span<const unsigned char> body, int32_t tile
 
 }  // namespace
 
-uint64_t navMeshKey(const NavGeometry& geometry, const NavBuildSettings& s) {
+uint64_t navMeshKey(const NavGeometry& geometry, const NavBuildSettings& s, const NavAreas& areas) {
   uint64_t hash = kHashStart;
+  for (const NavAreaBox& box : areas.boxes) {
+    const float heights[] = {box.bottom, box.top};
+    const int32_t counts[] = {box.area, static_cast<int32_t>(box.outline.size())};
+    hash = hashOf(hash, counts, std::size(counts));
+    hash = hashOf(hash, box.outline.data(), box.outline.size());
+    hash = hashOf(hash, heights, std::size(heights));
+  }
+  hash = hashOf(hash, areas.flags.data(), areas.flags.size());
   hash = hashOf(hash, geometry.vertices.data(), geometry.vertices.size());
   hash = hashOf(hash, geometry.triangles.data(), geometry.triangles.size());
   const float sizes[] = {s.cellSize,   s.cellHeight, s.agentRadius,   s.agentHeight,

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace bd::nav {
 
-// Registers NavAgent and NavMeshSource, so scenes and scripts can address them by name.
+// Registers NavAgent, NavMeshSource and NavAreaVolume, so scenes and scripts can address them by
+// name.
 void describeNavTypes(TypeRegistry& types);
 
 }  // namespace bd::nav

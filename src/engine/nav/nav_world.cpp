@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_area_volume.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_mesh_builder.h"
 #include "engine/nav/nav_mesh_cache.h"
@@ -62,6 +63,19 @@ NavGeometry gatherSources(Scene& scene) {
   return geometry;
 }
 
+NavAreas gatherAreas(Scene& scene) {
+  std::vector<NavAreaBox> boxes;
+  for (NavAreaVolume* volume : scene.findAll<NavAreaVolume>()) {
+    if (!volume->counts()) {
+      continue;
+    }
+    if (std::optional<NavAreaBox> box = volume->worldBox()) {
+      boxes.push_back(std::move(*box));
+    }
+  }
+  return makeNavAreas(std::move(boxes));
+}
+
 }  // namespace
 
 NavWorld::NavWorld(Engine& engine) : engine_(engine) {}
@@ -99,6 +113,8 @@ void NavWorld::dropMesh() {
   crowd_.reset();
   query_.reset();
   mesh_.reset();
+  areas_ = NavAreas{};
+  crowdMasks_.clear();
   polygonCount_ = 0;
 }
 
@@ -108,6 +124,7 @@ void NavWorld::build() {
 
   const auto started = std::chrono::steady_clock::now();
   const NavGeometry geometry = gatherSources(engine_.scene());
+  areas_ = gatherAreas(engine_.scene());
   NavMeshPtr mesh = buildOrLoad(geometry);
   lastBuildMilliseconds_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -124,6 +141,8 @@ void NavWorld::build() {
   }
   const dtObstacleAvoidanceParams avoidance = crowdAvoidance();
   crowd->setObstacleAvoidanceParams(0, &avoidance);
+  *crowd->getEditableFilter(0) = filterFor(kAllAreas);
+  crowdMasks_ = {kAllAreas};
   mesh_ = std::move(mesh);
   query_ = std::move(query);
   crowd_ = std::move(crowd);
@@ -133,7 +152,7 @@ void NavWorld::build() {
 
 NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
   builtFromCache_ = false;
-  const uint64_t key = cachePath_.empty() ? 0 : navMeshKey(geometry, settings_);
+  const uint64_t key = cachePath_.empty() ? 0 : navMeshKey(geometry, settings_, areas_);
   std::string why;
   if (!cachePath_.empty() && !geometry.empty()) {
     if (NavMeshPtr saved = loadNavMesh(key, cachePath_, why)) {
@@ -143,7 +162,7 @@ NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
     }
     spdlog::info("building the navigation mesh: {}", why);
   }
-  NavBuildResult built = buildNavMesh(geometry, settings_);
+  NavBuildResult built = buildNavMesh(geometry, settings_, areas_);
   if (!built.mesh) {
     if (!geometry.empty()) {
       spdlog::warn("scene '{}' has no navigation mesh: {}", engine_.scene().name(), built.error);
@@ -157,12 +176,20 @@ NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
   return std::move(built.mesh);
 }
 
-std::optional<NavWorld::MeshPoint> NavWorld::nearestMeshPoint(Vec3 near, Vec3 extents) {
+dtQueryFilter NavWorld::filterFor(uint32_t areaMask) const {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(areas_.includeFlags(areaMask));
+  return filter;
+}
+
+std::optional<NavWorld::MeshPoint> NavWorld::nearestMeshPoint(Vec3 near, Vec3 extents,
+                                                              uint32_t areaMask) {
   if (!ensureMesh()) {
     return std::nullopt;
   }
+  const dtQueryFilter filter = filterFor(areaMask);
   MeshPoint found;
-  if (dtStatusFailed(query_->findNearestPoly(raw(near), raw(extents), &filter_, &found.polygon,
+  if (dtStatusFailed(query_->findNearestPoly(raw(near), raw(extents), &filter, &found.polygon,
                                              &found.point.x)) ||
       found.polygon == 0) {
     return std::nullopt;
@@ -170,21 +197,22 @@ std::optional<NavWorld::MeshPoint> NavWorld::nearestMeshPoint(Vec3 near, Vec3 ex
   return found;
 }
 
-std::optional<Vec3> NavWorld::nearestPoint(Vec3 near, Vec3 extents) {
-  const std::optional<MeshPoint> found = nearestMeshPoint(near, extents);
+std::optional<Vec3> NavWorld::nearestPoint(Vec3 near, Vec3 extents, uint32_t areaMask) {
+  const std::optional<MeshPoint> found = nearestMeshPoint(near, extents, areaMask);
   return found ? std::optional<Vec3>(found->point) : std::nullopt;
 }
 
-std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) {
-  const std::optional<MeshPoint> start = nearestMeshPoint(from, kSearchExtents);
-  const std::optional<MeshPoint> end = nearestMeshPoint(to, kSearchExtents);
+std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to, uint32_t areaMask) {
+  const std::optional<MeshPoint> start = nearestMeshPoint(from, kSearchExtents, areaMask);
+  const std::optional<MeshPoint> end = nearestMeshPoint(to, kSearchExtents, areaMask);
   if (!start || !end) {
     return {};
   }
+  const dtQueryFilter filter = filterFor(areaMask);
   std::vector<dtPolyRef> polygons(kMaxPathPolygons);
   int polygonCount = 0;
   const dtStatus status =
-      query_->findPath(start->polygon, end->polygon, raw(start->point), raw(end->point), &filter_,
+      query_->findPath(start->polygon, end->polygon, raw(start->point), raw(end->point), &filter,
                        polygons.data(), &polygonCount, kMaxPathPolygons);
   // A partial path ends somewhere else: there is no way to the end.
   if (dtStatusFailed(status) || polygonCount == 0 || polygons[polygonCount - 1] != end->polygon) {
@@ -201,8 +229,8 @@ std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) {
   return corners;
 }
 
-std::optional<float> NavWorld::pathLength(Vec3 from, Vec3 to) {
-  const std::vector<Vec3> corners = findPath(from, to);
+std::optional<float> NavWorld::pathLength(Vec3 from, Vec3 to, uint32_t areaMask) {
+  const std::vector<Vec3> corners = findPath(from, to, areaMask);
   if (corners.empty()) {
     return std::nullopt;
   }
@@ -225,7 +253,7 @@ void NavWorld::join(NavAgent& agent) {
   // While the mesh is stale the agent waits for the next frame, so that a scene that is still
   // loading its sources is built once.
   if (!stale_ && crowd_) {
-    agent.enterCrowd(*crowd_);
+    placeInCrowd(agent);
   }
 }
 
@@ -239,10 +267,41 @@ void NavWorld::leave(NavAgent& agent) {
 
 void NavWorld::placeWaitingAgents() {
   for (NavAgent* agent : members_) {
+    // Under another mask it may stand where it may not walk now, so it is put down again.
+    if (agent->inCrowd() && agent->crowdMask() != agent->areaMask) {
+      crowd_->removeAgent(agent->crowdIndex());
+      agent->leftCrowd();
+    }
     if (!agent->inCrowd()) {
-      agent->enterCrowd(*crowd_);
+      placeInCrowd(*agent);
     }
   }
+}
+
+void NavWorld::placeInCrowd(NavAgent& agent) {
+  agent.enterCrowd(*crowd_, crowdFilterFor(agent.areaMask));
+}
+
+int NavWorld::crowdFilterFor(uint32_t areaMask) {
+  auto slot = std::find(crowdMasks_.begin(), crowdMasks_.end(), areaMask);
+  if (slot == crowdMasks_.end() && crowdMasks_.size() < DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+    slot = crowdMasks_.insert(crowdMasks_.end(), areaMask);
+  }
+  if (slot == crowdMasks_.end()) {
+    const auto unused = [this](uint32_t mask) {
+      return std::none_of(members_.begin(), members_.end(), [mask](NavAgent* agent) {
+        return agent->inCrowd() && agent->crowdMask() == mask;
+      });
+    };
+    slot = std::find_if(crowdMasks_.begin() + 1, crowdMasks_.end(), unused);
+    if (slot == crowdMasks_.end()) {
+      return -1;
+    }
+    *slot = areaMask;
+  }
+  const int index = static_cast<int>(slot - crowdMasks_.begin());
+  *crowd_->getEditableFilter(index) = filterFor(areaMask);
+  return index;
 }
 
 void NavWorld::frame(Scene& /*scene*/) {
@@ -269,7 +328,7 @@ void NavWorld::objectPlaced(GameObject& object) {
     // Put somewhere by hand: it walks on from there to the same destination.
     crowd_->removeAgent(agent->crowdIndex());
     agent->leftCrowd();
-    agent->enterCrowd(*crowd_);
+    placeInCrowd(*agent);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/math/types.h"
+#include "engine/nav/nav_areas.h"
 #include "engine/nav/nav_build_settings.h"
 #include "engine/nav/recast_handles.h"
 
@@ -44,13 +45,16 @@ class NavWorld : public FrameSystem {
     dtPolyRef polygon = 0;
     Vec3 point{};
   };
-  std::optional<MeshPoint> nearestMeshPoint(Vec3 near, Vec3 extents = kSearchExtents);
+  // Queries keep to the areas whose bits are set in `areaMask` (bit k for area k).
+  std::optional<MeshPoint> nearestMeshPoint(Vec3 near, Vec3 extents = kSearchExtents,
+                                            uint32_t areaMask = kAllAreas);
   // The closest point of the mesh within `extents` of `near`.
-  std::optional<Vec3> nearestPoint(Vec3 near, Vec3 extents = kSearchExtents);
+  std::optional<Vec3> nearestPoint(Vec3 near, Vec3 extents = kSearchExtents,
+                                   uint32_t areaMask = kAllAreas);
   // The corners of the shortest path, start and end included; empty when there is none.
-  std::vector<Vec3> findPath(Vec3 from, Vec3 to);
+  std::vector<Vec3> findPath(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
   // Along the path; empty when there is none.
-  std::optional<float> pathLength(Vec3 from, Vec3 to);
+  std::optional<float> pathLength(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
 
   // Agents that walk with the crowd now.
   int crowdSize() const;
@@ -71,6 +75,11 @@ class NavWorld : public FrameSystem {
   void dropMesh();
   NavMeshPtr buildOrLoad(const NavGeometry& geometry);
   void placeWaitingAgents();
+  void placeInCrowd(NavAgent& agent);
+  dtQueryFilter filterFor(uint32_t areaMask) const;
+  // The crowd's filter for the mask, taking a free one when no agent has it yet; -1 when all
+  // of them are taken by masks in use.
+  int crowdFilterFor(uint32_t areaMask);
 
   Engine& engine_;
   NavBuildSettings settings_;
@@ -78,8 +87,9 @@ class NavWorld : public FrameSystem {
   NavMeshPtr mesh_;
   NavQueryPtr query_;
   CrowdPtr crowd_;
-  dtQueryFilter filter_;
-  std::vector<NavAgent*> members_;  // enabled agents, in the crowd or waiting to be
+  NavAreas areas_;
+  std::vector<uint32_t> crowdMasks_;  // the mask of each of the crowd's filters in use
+  std::vector<NavAgent*> members_;    // enabled agents, in the crowd or waiting to be
   bool stale_ = true;
   bool builtFromCache_ = false;
   int polygonCount_ = 0;

@@ -61,6 +61,24 @@ TEST_F(NavMeshCacheTest, OtherGeometryIsBuiltAfresh) {
   EXPECT_EQ(open.size(), 2u) << "the wall of the saved mesh is not there";
 }
 
+// The areas live in the saved polygons: the same areas read them back, other ones build afresh.
+TEST_F(NavMeshCacheTest, OtherAreasAreBuiltAfresh) {
+  const auto roadFrom = [this](int area) {
+    runWith([area](Scene& s) { buildFloorWithRoad(s, area); });
+    return world().findPath(kRoadStart, kRoadEnd, kRoadMask);
+  };
+  const std::vector<Vec3> built = roadFrom(kRoadArea);
+  ASSERT_GE(built.size(), 3u);
+  EXPECT_EQ(roadFrom(kRoadArea), built);
+  EXPECT_TRUE(world().builtFromCache());
+
+  EXPECT_TRUE(roadFrom(kRoadArea + 1).empty()) << "the road is of another area now";
+  EXPECT_FALSE(world().builtFromCache());
+  runWith(buildFloor);
+  EXPECT_FALSE(world().builtFromCache()) << "nor is a mesh with areas taken for one without";
+  EXPECT_EQ(world().findPath(kRoadStart, kRoadEnd, kRoadMask).size(), 0u);
+}
+
 TEST_F(NavMeshCacheTest, ADamagedFileIsBuiltAfreshAndReplaced) {
   using Damage = std::function<void(std::string&)>;
   const std::pair<const char*, Damage> damages[] = {
