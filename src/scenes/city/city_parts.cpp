@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/nav/nav_area_volume.h"
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/physics/collider.h"
 #include "scenes/city/city_layers.h"
+#include "scenes/city/city_nav_areas.h"
 #include "scenes/models.h"
 
 namespace bd::scenes::city {
@@ -58,6 +60,16 @@ GameObject& marking(GameObject& parent, std::string name, const Area& area, floa
                     std::string material) {
   return decor(parent, std::move(name), render::Shape::Plane, area.centre(lift),
                {area.width(), 1.0f, area.depth()}, colour, std::move(material));
+}
+
+GameObject& roadSurface(GameObject& parent, std::string name, const Area& area, float lift,
+                        Vec3 colour, std::string material) {
+  GameObject& road = marking(parent, std::move(name), area, lift, colour, std::move(material));
+  // A metre high about the road's face: the ground under it, not the kerbs beside it.
+  auto& volume = road.add<nav::NavAreaVolume>();
+  volume.size = {area.width(), 1.0f, area.depth()};
+  volume.area = kRoadArea;
+  return road;
 }
 
 GameObject& solidBoxOffMesh(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,

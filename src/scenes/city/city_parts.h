@@ -19,6 +19,11 @@ GameObject& decor(GameObject& parent, std::string name, render::Shape shape, Vec
 GameObject& marking(GameObject& parent, std::string name, const Area& area, float lift, Vec3 colour,
                     std::string material = {});
 
+// A road surface: a marking whose ground is of the road area of the navigation mesh, which the
+// computer-driven cars keep to.
+GameObject& roadSurface(GameObject& parent, std::string name, const Area& area, float lift,
+                        Vec3 colour, std::string material = {});
+
 // A box standing on `base` (the centre of its bottom face) that one bumps into and that the
 // navigation mesh is cut round (or walks on, when low enough).
 GameObject& solidBox(GameObject& parent, std::string name, Vec3 base, Vec3 size, Vec3 colour,

@@ -9,6 +9,7 @@
 #include "game/hud/mission_way_point.h"
 #include "game/state/pref_keys.h"
 #include "scenes/city/city_layout.h"
+#include "scenes/city/city_nav_areas.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/townsfolk.h"
@@ -42,6 +43,7 @@ GameObject& makeRacer(Scene& scene, const CityPlaces& places, GameObject& group,
   agent.acceleration = kRacerAcceleration;
   agent.angularSpeed = kRacerAngularSpeed;
   agent.avoidancePriority = kRacerAvoidancePriority;
+  agent.areaMask = kRoadsOnly;
   auto& racer = car.add<game::Racerai>();
   for (GameObject* checkpoint : places.raceCheckpoints) {
     racer.racerAiRotas.push_back(checkpoint);

@@ -27,6 +27,10 @@ constexpr float kParkourZoneAt = 60.0f;  // on the south side, by the corner nea
 constexpr int kCheckpointCount = 9;      // the last is the finish
 constexpr float kFinishBeforeStart = 5.0f;
 constexpr float kGridRowGap = 11.0f;  // start line to the second row, past the finish volume
+// Across the road towards the city from its centre line: the racers' line, a car's half width and
+// a little in from the inner edge, and the second racer of the second row.
+constexpr float kRacingLine = 4.5f;
+constexpr float kBackRowInner = 1.0f;
 constexpr float kCornerClearance = 25.0f;
 // Across the road and a little over it, tall enough for a car; at 40 m/s a car moves 0.8 m a
 // physics step, well inside the depth.
@@ -85,7 +89,7 @@ void roadway(GameObject& ring) {
                                       {lo - h, hi - h, hi + h, hi + h},
                                       {lo - h, lo + h, lo + h, hi - h}}};
   for (const Area& side : sides) {
-    marking(ring, "RingRoad", side, kLift, kAsphalt, "asphalt");
+    roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt");
   }
   constexpr float w = 0.15f;
   const std::array<Area, 4> centre = {{{lo, lo - w, hi, lo + w},
@@ -95,11 +99,6 @@ void roadway(GameObject& ring) {
   for (const Area& line : centre) {
     marking(ring, "RingLaneMark", line, kLift + 0.01f, kLaneMark);
   }
-}
-
-Vec3 innerLane(const RingPlace& at) {
-  const Quat turn = math::angleAxis(at.heading, math::kUp);
-  return at.point + turn * Vec3(-kLaneOffset, 0.0f, 0.0f);
 }
 
 // Across the road, `by` metres out from the centre line (negative: towards the city).
@@ -124,13 +123,16 @@ float checkpointDistance(int k) {
   return offTheCorners(kRaceStart + spacing * static_cast<float>(k + 1));
 }
 
-// The object stands in the right-hand lane, where the racers are sent; its volume reaches across
-// the whole road, so a car in either lane drives through it.
+// The object stands on the racers' line near the road's inner edge, where they are sent, so that
+// they keep to the inside and leave the outer lane to the player: they steer round one another,
+// not round the player's car. Its volume reaches across the whole road, so a car anywhere on it
+// drives through.
 GameObject& checkpoint(GameObject& route, int k) {
   const RingPlace at = alongRing(checkpointDistance(k));
   const std::string tag = k == 0 ? "TargetRace" : "TargetRace" + std::to_string(k);
-  GameObject& volume = boxTrigger(route, tag, tag, outerLane(at), kCheckpointSize, at.heading);
-  volume.get<physics::BoxCollider>()->centre = {-kLaneOffset, kCheckpointSize.y * 0.5f, 0.0f};
+  GameObject& volume =
+      boxTrigger(route, tag, tag, acrossRoad(at, -kRacingLine), kCheckpointSize, at.heading);
+  volume.get<physics::BoxCollider>()->centre = {kRacingLine, kCheckpointSize.y * 0.5f, 0.0f};
   return volume;
 }
 
@@ -163,14 +165,17 @@ GameObject& startPlaceAt(GameObject& parent, std::string name, Vec3 at, float he
   return mark;
 }
 
-// The player starts on the line in the right-hand lane, a racer beside in the other lane and two
-// behind, beyond the finish volume, so that no car is in front and none touches another.
+// The player starts on the line in the outer lane, a racer beside on the racers' line and two
+// behind, beyond the finish volume, both in the inner half of the road: no car is in front, none
+// touches another, and none has the player's car in its way.
 void startGrid(GameObject& ring, RacePlaces& race) {
   const RingPlace line = alongRing(kRaceStart);
   const RingPlace back = alongRing(kRaceStart - kGridRowGap);
   race.startPlace =
       &startPlaceAt(ring, "startPlace", outerLane(line) + Vec3(0.0f, kCarDrop, 0.0f), line.heading);
-  const std::array<Vec3, 3> racers = {innerLane(line), outerLane(back), innerLane(back)};
+  const std::array<Vec3, 3> racers = {acrossRoad(line, -kRacingLine),
+                                      acrossRoad(back, -kBackRowInner),
+                                      acrossRoad(back, -kRacingLine)};
   for (size_t i = 0; i < racers.size(); ++i) {
     race.racerStarts[i] =
         &startPlaceAt(ring, "startPlaceAI" + std::to_string(i), racers[i], line.heading);

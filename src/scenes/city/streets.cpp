@@ -30,8 +30,8 @@ int firstCrossing(int street) {
 void acrossStreet(GameObject& streets, int j) {
   const float z = line(j);
   const float half = roadHalfWidth(j);
-  marking(streets, "StreetZ" + std::to_string(j), {line(0), z - half, line(kCells), z + half},
-          kAcrossLift, kAsphalt, "asphalt");
+  roadSurface(streets, "StreetZ" + std::to_string(j), {line(0), z - half, line(kCells), z + half},
+              kAcrossLift, kAsphalt, "asphalt");
   for (int i = 0; i < kCells; ++i) {
     const float x0 = line(i) + roadHalfWidth(i);
     const float x1 = line(i + 1) - roadHalfWidth(i + 1);
@@ -45,8 +45,8 @@ void alongStreet(GameObject& streets, int i) {
   const float half = roadHalfWidth(i);
   const int first = firstCrossing(i);
   const int last = kCells - 1;  // the street along the airfield
-  marking(streets, "StreetX" + std::to_string(i), {x - half, line(first), x + half, line(last)},
-          kAlongLift, kAsphalt, "asphalt");
+  roadSurface(streets, "StreetX" + std::to_string(i), {x - half, line(first), x + half, line(last)},
+              kAlongLift, kAsphalt, "asphalt");
   for (int j = first; j < last; ++j) {
     const float z0 = line(j) + roadHalfWidth(j);
     const float z1 = line(j + 1) - roadHalfWidth(j + 1);
