@@ -2,7 +2,9 @@
 // from scratch, no cache) and how long one frame of it takes with everything in it running:
 // the player, the citizens and guards on their navigation agents, the traffic, the pickups and
 // the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second);
-// and the same frame with the player driving the chosen car in a wide circle, gas held.
+// the same frame with the player driving the chosen car in a wide circle, gas held; and the frame
+// during a street race: the three racers on the road mesh, the player's car at full gas down the
+// start straight, traffic and citizens hidden.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/game_types.h"
+#include "game/missions/race_manager.h"
+#include "game/state/money.h"
 #include "game/vehicles/getincar.h"
 #include "scenes/scene_list.h"
 
@@ -112,6 +116,43 @@ void BM_CityFrameDriving(benchmark::State& state) {
   state.counters["top km/h"] = fastest;
 }
 BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMillisecond);
+
+// From the start line, just after go: the racers set off and the car at full gas.
+void startRace(bd::Engine& engine, bd::game::RaceManager& race, bd::game::Getincar& seat) {
+  if (auto* money = bd::game::Money::instance.in(engine)) {
+    money->currentMoney = 1000;
+  }
+  race.bet50();
+  race.startRaceOnee();
+  race.Startttt();
+  seat.car->GasPressed();
+}
+
+void BM_CityFrameRacing(benchmark::State& state) {
+  City city;
+  city.load();
+  bd::game::Getincar* seat = bd::game::Getincar::instance.in(*city.engine);
+  bd::game::RaceManager* race = bd::game::RaceManager::instance.in(*city.engine);
+  if (seat == nullptr || !seat->car || race == nullptr) {
+    state.SkipWithError("the city has no car or no race manager");
+    return;
+  }
+  seat->EnterCar();
+  city.engine->runFrame(kFrame);
+  startRace(*city.engine, *race, *seat);
+  int frame = 0;
+  for (auto _ : state) {
+    city.engine->runFrame(kFrame);
+    if (++frame % 600 == 0) {  // ten seconds down the straight, then the start again
+      state.PauseTiming();
+      race->loseRace();
+      startRace(*city.engine, *race, *seat);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["agents"] = city.walkingAgents();
+}
+BENCHMARK(BM_CityFrameRacing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

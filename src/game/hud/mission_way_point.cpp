@@ -82,6 +82,21 @@ void MissionWayPoint::placeMarker() {
   const float y = clampOrCentre(projected.y, halfH, static_cast<float>(screenH) - halfH);
   img->layout.anchor = Vec2(0.0f);
   img->layout.offset = Vec2(x, y);
+  placeDistanceBy(rect.max.y - rect.min.y, screenH);
+}
+
+// The distance goes under the marker, or over it where the marker sits on the bottom edge, so
+// that it is read beside the marker wherever that is pinned.
+void MissionWayPoint::placeDistanceBy(float markerHeight, int screenH) {
+  if (!metr) {
+    return;
+  }
+  const Vec2 marker = img->layout.offset;
+  const float gap = 0.5f * (markerHeight + metr->layout.size.y);
+  const bool roomBelow = marker.y - gap - 0.5f * metr->layout.size.y >= 0.0f;
+  const float y = roomBelow ? marker.y - gap : marker.y + gap;
+  metr->layout.anchor = Vec2(0.0f);
+  metr->layout.offset = Vec2(marker.x, std::fmin(y, static_cast<float>(screenH)));
 }
 
 void MissionWayPoint::showDistance() {

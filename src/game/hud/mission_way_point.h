@@ -7,7 +7,8 @@
 namespace bd::game {
 
 // Keeps a marker image over the player's car, pinned inside the screen when the car is off it or
-// behind the viewer (this component's object), with the distance beside it in whole metres.
+// behind the viewer (this component's object), with the distance under it (over it on the bottom
+// edge) in whole metres.
 class MissionWayPoint : public Component {
  public:
   Ref<ui::Image> img;
@@ -21,6 +22,7 @@ class MissionWayPoint : public Component {
  private:
   void retarget();
   void placeMarker();
+  void placeDistanceBy(float markerHeight, int screenH);
   void showDistance();
   float distanceToTarget() const;
 };

@@ -49,7 +49,8 @@ std::array<ViewRow, 3> viewsOf(const CarKind& kind) {
   const float length = bodySize(kind).z;
   return {{
       {"ChaseCamera", {0.0f, top + 1.6f, -length * 0.5f - 4.5f}, {0.0f, top * 0.5f, 3.0f}, 6.0f},
-      {"FarChaseCamera", {0.0f, top + 4.5f, -length * 0.5f - 10.0f}, {0.0f, top, 4.0f}, 4.0f},
+      // High and far enough back that the marker over the player's car shows in it (from 21 m).
+      {"FarChaseCamera", {0.0f, top + 9.0f, -length * 0.5f - 18.0f}, {0.0f, top, 6.0f}, 4.0f},
       {"BonnetCamera", {0.0f, top + 0.45f, length * 0.12f}, {0.0f, top, 25.0f}, 0.0f},
   }};
 }

@@ -94,6 +94,19 @@ TEST_F(MissionWayPointTest, PinsTheMarkerInsideTheScreenInFront) {
   }
 }
 
+// The distance is read beside the marker: under it, or over it when the marker is pinned to the
+// bottom edge and there is no room below.
+TEST_F(MissionWayPointTest, TheDistanceGoesWithTheMarker) {
+  for (const auto& [carAt, below] :
+       {std::pair{Vec3{0.0f, 0.0f, 50.0f}, true}, std::pair{Vec3{0.0f, -500.0f, 10.0f}, false}}) {
+    start(carAt);
+    frames(1);
+    const float gap = kHalfH + 0.5f * distance->layout.size.y;
+    EXPECT_NEAR(distance->layout.offset.x, markerAt().x, 0.01f);
+    EXPECT_NEAR(distance->layout.offset.y, markerAt().y + (below ? -gap : gap), 0.01f);
+  }
+}
+
 TEST_F(MissionWayPointTest, ACarBehindGoesToTheEdgeOppositeItsProjection) {
   int projectedLeft = 0;
   for (const float side : {-2.0f, 2.0f}) {
