@@ -16,6 +16,7 @@
 #include "game/on_foot/yapay_zeka_citizen.h"
 #include "game/vehicles/traffic_car.h"
 #include "scenes/city/city_layers.h"
+#include "scenes/city/city_nav_areas.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/models.h"
 
@@ -142,6 +143,7 @@ void addTraffic(Scene& scene, const CityPlaces& places, GameObject& group) {
     agent.acceleration = 6.0f;
     agent.angularSpeed = 90.0f;
     agent.avoidancePriority = 10;  // walkers give way to cars, not the other way round
+    agent.areaMask = kRoadsOnly;
     car.setParent(&group);
     auto& traffic = car.add<game::TrafficCar>();
     for (size_t p = 0; p < loop.size(); ++p) {
