@@ -10,8 +10,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr std::array<int, 3> kRewardCoins = {50, 100, 200};
 constexpr std::array<const char*, 3> kRewardDays = {"Day 1", "Day 2", "Day 3+"};
 constexpr float kRewardSpacing = 210.0f;

@@ -6,12 +6,6 @@
 
 namespace bd::scenes {
 
-namespace {
-
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-
-}  // namespace
-
 game::GameMultiLang& addGameMultiLang(Scene& scene) {
   return scene.create("GameMultiLang").add<game::GameMultiLang>();
 }

@@ -15,8 +15,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 // The picture behind the scene: the menu car drives across it.
 void addBackground(Scene& scene) {
   GameObject& backdrop = makeCanvas(scene, "BackgroundCanvas");

@@ -9,7 +9,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kPressesPerPrompt = 3;
 constexpr int kAboveTheScenes = 100;  // the prompt covers whatever the scene shows
 

@@ -16,7 +16,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec3 kTurntable{0.0f, 0.0f, 6.0f};
 constexpr Vec3 kBackstage{0.0f, -20.0f, 6.0f};
 

@@ -10,6 +10,17 @@
 // Small builders for the menus' widgets, so each scene reads as its layout.
 namespace bd::scenes {
 
+// The points of the screen a widget is placed from, as fractions of its width and height.
+inline constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr Vec2 kBottom{0.5f, 0.0f};
+inline constexpr Vec2 kBottomRight{1.0f, 0.0f};
+inline constexpr Vec2 kLeft{0.0f, 0.5f};
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kRight{1.0f, 0.5f};
+inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr Vec2 kTop{0.5f, 1.0f};
+inline constexpr Vec2 kTopRight{1.0f, 1.0f};
+
 struct Place {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset{0.0f};

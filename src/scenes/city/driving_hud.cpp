@@ -10,13 +10,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Vec2 kRight{1.0f, 0.5f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 // The needle sweeps clockwise from lower left to lower right, as the dial's ticks run.
 constexpr float kNeedleAtRest = -135.0f;
 constexpr float kNeedleAtTop = 135.0f;

@@ -15,12 +15,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
   auto& stick = scene.create("JoyStick", &canvas).add<ui::Joystick>();
   stick.layout = {kBottomLeft, {170.0f, 170.0f}, {240.0f, 240.0f}};

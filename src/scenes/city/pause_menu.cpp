@@ -13,8 +13,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kMenuButton{340.0f, 56.0f};
 constexpr Vec2 kChoiceButton{310.0f, 56.0f};
 

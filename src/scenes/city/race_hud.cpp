@@ -9,12 +9,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-
 constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
 
 ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,

@@ -16,8 +16,8 @@
 #include "game/on_foot/yapay_zeka_citizen.h"
 #include "game/vehicles/traffic_car.h"
 #include "scenes/city/city_layers.h"
-#include "scenes/city/city_nav_areas.h"
 #include "scenes/city/city_layout.h"
+#include "scenes/city/city_nav_areas.h"
 #include "scenes/models.h"
 
 namespace bd::scenes {
