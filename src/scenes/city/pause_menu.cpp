@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "game/hud/disabler_ui.h"
 #include "game/state/pref_keys.h"
 #include "scenes/cast.h"
 #include "scenes/localisation.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Vec2 kMenuButton{340.0f, 56.0f};
 constexpr Vec2 kChoiceButton{310.0f, 56.0f};
+constexpr float kStartHintFor = 12.0f;  // seconds
 
 ui::Button& menuButton(Scene& scene, GameObject& parent, const char* key, Vec2 offset, Vec2 size,
                        game::GameMenu& menu, std::string_view operation) {
@@ -111,6 +113,8 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   menu.startText =
       &makeLabel(scene, canvas, "StartText", "", {kCentre, {0.0f, 260.0f}, {900.0f, 50.0f}}, 30.0f);
   translate(*menu.startText, "START_TEXT");
+  // Pausing hides the hint; so does time, for a player who never pauses and drives off.
+  menu.startText->gameObject().add<game::DisablerUI>().timer = kStartHintFor;
   menu.RewardButton = parts.rewardButton;
   menu.pauseMenu = &makePausePanel(scene, canvas, menu);
   menu.shopPanel = &makeShopPanel(scene, menu.pauseMenu->gameObject(), menu);
