@@ -119,6 +119,7 @@ RaceSetup buildRaceCourse(Scene& scene, const RaceScene& from) {
   setup.raceOneRotas = race.route;
   setup.loseParkourCond = race.parkourLosing;
   setup.startJetPlace = scene.findByTag("JetMisStart");
+  setup.Cups = scene.findByName("Cups");
   setup.aiChars = from.townsfolk.aiChars;
   setup.aiCars = from.townsfolk.aiCars;
   addRacers(scene, from.places, setup);
