@@ -26,7 +26,7 @@ namespace {
 // about 20 m/s² against gravity's 9.81, so a held button climbs at up to 10 m/s and a full tank
 // lifts it about 50 m; thrust held about half the time holds it level, and an empty pack falls
 // at up to about 10 m/s.
-constexpr float kJetPackMass = 0.12f;
+constexpr float kJetPackMass = 0.125f;
 constexpr float kJetPackDrag = 1.0f;
 constexpr float kForwardSpeed = 12.0f;  // the pack's gitmehizi, metres a second
 constexpr float kTurnRate = 90.0f;      // degrees a second while a turn button is held
