@@ -20,22 +20,22 @@ ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std
   return button;
 }
 
-// Where the car's get-in button would be: the car park and the airfield are far apart.
+// Where the car's get-in and get-out buttons are: the car park and the airfield are far apart.
 void addSeatButtons(Scene& scene, GameObject& canvas, JetPackHud& hud) {
   hud.getInJet = &hiddenButton(scene, canvas, "getInJet", "JET_IN",
-                               {kRight, {-130.0f, 110.0f}, {220.0f, 64.0f}});
+                               {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
   hud.getOutJet = &hiddenButton(scene, canvas, "getOutJet", "JET_OUT",
-                                {kRight, {-130.0f, 110.0f}, {220.0f, 64.0f}});
+                                {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
 }
 
-// Under the life bar; the thrust button stands where the weapon button is while walking.
+// Over the thrust button it feeds, which stands where the weapon button is while walking.
 void addFuelAndThrust(Scene& scene, GameObject& canvas, JetPackHud& hud) {
   GameObject& bar = scene.create("JetBar", &canvas);
-  ui::Image& frame =
-      makeImage(scene, bar, "JetBarFrame", "panel", {kTopLeft, {170.0f, -90.0f}, {270.0f, 36.0f}});
+  ui::Image& frame = makeImage(scene, bar, "JetBarFrame", "panel",
+                               {kBottomRight, {-200.0f, 225.0f}, {300.0f, 36.0f}});
   frame.colour = {1, 1, 1, 0.8f};
-  hud.UIBar =
-      &makeImage(scene, bar, "UIBar", "life_bar", {kTopLeft, {170.0f, -90.0f}, {240.0f, 20.0f}});
+  hud.UIBar = &makeImage(scene, bar, "UIBar", "life_bar",
+                         {kBottomRight, {-200.0f, 225.0f}, {270.0f, 20.0f}});
   hud.UIBar->fillMethod = ui::FillMethod::Horizontal;
   hud.UIBar->colour = kFuelColour;
   hud.thrust =

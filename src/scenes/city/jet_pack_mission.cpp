@@ -110,12 +110,12 @@ void addFlame(GameObject& pack) {
   flame.setLocalPosition({-0.2f, -0.8f, 0.0f});
   flame.setLocalRotation(math::lookRotation(-math::kUp, math::kForward));
   auto& effect = flame.add<render::ParticleEffect>();
-  effect.emissionRate = 70.0f;
-  effect.lifetime = 0.35f;
+  effect.emissionRate = 160.0f;
+  effect.lifetime = 0.3f;
   effect.speed = 6.0f;
-  effect.spread = 8.0f;
-  effect.size = 0.3f;
-  effect.endSize = 0.05f;
+  effect.spread = 14.0f;
+  effect.size = 0.4f;
+  effect.endSize = 0.08f;
   effect.colour = {1.0f, 0.55f, 0.12f};
   flame.setActive(false);
 }
