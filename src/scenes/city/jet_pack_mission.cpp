@@ -23,9 +23,10 @@ namespace bd::scenes::city {
 namespace {
 
 // Tuned with the pack's default thrust of 2, added once a frame: at 60 frames a second it pushes
-// about 20 m/s² against gravity's 9.81, so a held button climbs at up to 10 m/s and a full tank
-// lifts it about 50 m; thrust held about half the time holds it level, and an empty pack falls
-// at up to about 10 m/s.
+// about 19 m/s² against gravity's 9.81, so a held button climbs at up to 9.5 m/s and a full tank
+// lifts it about 50 m; thrust held half the time holds it about level (it gains a metre a second
+// or so), and an empty pack falls at up to 9.5 m/s. The thrust follows the frame rate: at 30
+// frames a second the pack only just lifts.
 constexpr float kJetPackMass = 0.125f;
 constexpr float kJetPackDrag = 1.0f;
 constexpr float kForwardSpeed = 12.0f;  // the pack's gitmehizi, metres a second
