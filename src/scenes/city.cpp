@@ -5,6 +5,8 @@
 #include "scenes/city/city_features.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/driving_hud.h"
+#include "scenes/city/jet_pack_hud.h"
+#include "scenes/city/jet_pack_mission.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
 #include "scenes/city/player_cars.h"
@@ -51,6 +53,7 @@ void buildCity(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   const OnFootHud hud = makeOnFootHud(scene, canvas);
   const DrivingHud driving = makeDrivingHud(scene, canvas);
+  const JetPackHud jetPack = makeJetPackHud(scene, canvas);
   makeWallet(scene, canvas);
   game::ReklamCont& rewarded = addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
@@ -66,7 +69,8 @@ void buildCity(Scene& scene) {
   const Townsfolk townsfolk = addTownsfolk(scene, places);
   const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
   wireRaceStarts(cars, race.hud);
-  addRaceManager(scene, race, cars, driving);
+  game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
+  wireJetPack(scene, {cast, jetPack, manager});
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

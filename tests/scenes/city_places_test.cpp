@@ -48,8 +48,8 @@ TEST_F(CityPlacesTest, TaggedThingsAreThereAsOftenAsTheGameLooksForThem) {
       {"TargetRace2", 1, true}, {"TargetRace3", 1, true}, {"TargetRace4", 1, true},
       {"TargetRace5", 1, true}, {"TargetRace6", 1, true}, {"TargetRace7", 1, true},
       {"TargetRace8", 1, true}, {"Race1", 1, true},       {"StartPar", 1, true},
-      {"JetMisStart", 1, true}, {"JetPack", 1, true},     {"Ucak", 1, false},
-      {"Cup", 5, true},         {"LosePar", 1, true},     {"FinishPar", 1, true},
+      {"JetMisStart", 1, true}, {"JetPack", 1, false},    {"Ucak", 1, false},
+      {"Cup", 6, true},         {"LosePar", 1, true},     {"FinishPar", 1, true},
   };
   const std::map<std::string, int> counts = tagCounts(city().scene());
   for (const Expected& row : table) {

@@ -72,6 +72,7 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .operation("GoParkour", &RaceManager::GoParkour)
       .operation("loseParkour", &RaceManager::loseParkour)
       .operation("WinParkour", &RaceManager::WinParkour)
+      .operation("StartJetPackMis", &RaceManager::StartJetPackMis)
       .operation("LoseJetPackMis", &RaceManager::LoseJetPackMis)
       .operation("WinJetPackMis", &RaceManager::WinJetPackMis);
 }
@@ -85,6 +86,7 @@ constexpr int kParkourFee = 250;
 constexpr int kParkourPrize = 350;
 constexpr int kJetPackPrize = 300;
 constexpr int32_t kCupsToWin = 6;
+constexpr float kJetPackTime = 300.0f;
 constexpr float kJetPackLeastTimeLeft = 1.0f;
 constexpr float kResultShownFor = 4.0f;
 constexpr float kNitroCoolDown = 3.0f;
@@ -393,6 +395,28 @@ void RaceManager::WinParkour() {
   showResult("You Win!");
   setText(GoldEarn, std::to_string(kParkourPrize) + " Gold!");
   setObjectShown(WinOrLoseText, true);
+}
+
+// Every mission starts afresh: a lost one leaves its time at 0, which would lose the next start
+// on its first frame, and the cups it collected hidden and counted.
+void RaceManager::StartJetPackMis() {
+  isJetPackStart = true;
+  JetPackTimerFloat = kJetPackTime;
+  cupSayan = 0;
+  showEveryCup();
+  setObjectShown(Cups, true);
+  setObjectShown(CupCounter, true);
+  setObjectShown(jetPackAtten, true);
+  setObjectShown(JetPackTimer, true);
+}
+
+void RaceManager::showEveryCup() {
+  if (!Cups) {
+    return;
+  }
+  for (GameObject* cup : Cups->children()) {
+    cup->setActive(true);
+  }
 }
 
 void RaceManager::LoseJetPackMis() {

@@ -75,6 +75,7 @@ class RaceManager : public Component {
   void GoParkour();
   void loseParkour();
   void WinParkour();
+  void StartJetPackMis();
   void LoseJetPackMis();
   void WinJetPackMis();
 
@@ -92,6 +93,7 @@ class RaceManager : public Component {
   void countDownResult(float dt);
   bool resultOnDisplay() const;
 
+  void showEveryCup();
   void showRaceScene(bool racing);
   void resetRacers();
   void showResult(const char* result);

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
+#include "engine/ui/bind.h"
 #include "game/missions/key_finder.h"
 #include "game/on_foot/bomb.h"
 #include "game/on_foot/game_manager.h"
@@ -15,6 +16,7 @@
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
+#include "game/vehicles/jet_pack.h"
 
 namespace bd::game {
 
@@ -26,6 +28,7 @@ constexpr int kCharacters = static_cast<int>(kCharacterCount);
 constexpr float kWalkingSpeed = 15.0f;
 constexpr float kFullLife = 100.0f;
 constexpr float kBombReach = 1000.0f;
+constexpr int kUnarmed = 1;
 
 // What the tagged volumes do to life.
 constexpr float kCarHit = 10.0f;
@@ -57,6 +60,80 @@ void PlayerCont::onStart() {
   charCont = gameObject().get<physics::CharacterMover>();
   anim = gameObject().get<anim::AnimationController>();
   life = kFullLife;
+  wireJetpackButtons();
+}
+
+// Only the chosen character starts, so the shared buttons are bound once.
+void PlayerCont::wireJetpackButtons() {
+  if (getInJet) {
+    ui::bindOperation(getInJet->onPress, *this, "GetInJet");
+  }
+  if (getOutJet) {
+    ui::bindOperation(getOutJet->onPress, *this, "GetOutJet");
+  }
+}
+
+void PlayerCont::GetInJet() {
+  setJetpackEnabled(true);
+  gameObject().setActive(false);
+  for (const Ref<GameObject>& part : {jetpackCamera, JetBar, TestModel, left, Right}) {
+    setObjectShown(part, true);
+  }
+  setUnarmed();
+  setObjectShown(getInJet, false);
+  setObjectShown(getOutJet, true);
+  setObjectShown(jetGas, true);
+  showWalkingControls(false);
+  setObjectShown(ireliJet, true);
+}
+
+void PlayerCont::GetOutJet() {
+  const int chosen = engine().prefs().getInt(keys::kPersonSelect);
+  if (chosen != 0 && !PersonModels.empty()) {
+    setObjectShown(PersonModels[0], false);
+  }
+  setJetpackEnabled(false);
+  gameObject().setActive(true);
+  for (const Ref<GameObject>& part : {jetpackCamera, JetBar, left, Right, TestModel}) {
+    setObjectShown(part, false);
+  }
+  setObjectShown(getInJet, true);
+  setObjectShown(getOutJet, false);
+  if (enmeYeriJet) {
+    gameObject().setPosition(enmeYeriJet->position());
+    engine().objectPlaced(gameObject());
+  }
+  setObjectShown(jetGas, false);
+  setUnarmed();
+  showWalkingControls(true);
+  setObjectShown(ireliJet, false);
+}
+
+void PlayerCont::setJetpackEnabled(bool flying) {
+  JetPack* pack = JetPackOzu ? JetPackOzu->get<JetPack>() : nullptr;
+  if (pack != nullptr) {
+    pack->setEnabled(flying);
+  }
+}
+
+// The weapon button and the stick stay where they are, switched off: other components show their
+// objects every frame.
+void PlayerCont::showWalkingControls(bool walking) {
+  if (Silah) {
+    Silah->setEnabled(walking);
+    if (Silah->image) {
+      Silah->image->setEnabled(walking);
+    }
+  }
+  if (ui::Widget* stick = JoyStick ? JoyStick->get<ui::Widget>() : nullptr) {
+    stick->setEnabled(walking);
+  }
+}
+
+void PlayerCont::setUnarmed() {
+  if (GameManager* weapons = GameManager::instance.in(engine())) {
+    weapons->gunsIndex = kUnarmed;
+  }
 }
 
 void PlayerCont::onFrame() {
@@ -154,6 +231,7 @@ void PlayerCont::throwBomb() {
 // clang-format off
 const TagTable<PlayerCont> PlayerCont::kVolumes{
     // tag       on entering               while staying             on leaving
+    {"JetPack",  &PlayerCont::offerJetpack, &PlayerCont::offerJetpack, nullptr},
     {"CarAI",    &PlayerCont::hitByCar,    nullptr,                  nullptr},
     {"Bullet",   &PlayerCont::hitByBullet, nullptr,                  nullptr},
     {"Life",     &PlayerCont::pickUpLife,  nullptr,                  nullptr},
@@ -176,6 +254,10 @@ void PlayerCont::onTriggerStay(Collider& other) {
 
 void PlayerCont::onTriggerLeave(Collider& other) {
   kVolumes.leave(*this, other.gameObject());
+}
+
+void PlayerCont::offerJetpack(GameObject& /*jetpack*/) {
+  setObjectShown(getInJet, true);
 }
 
 void PlayerCont::hitByCar(GameObject& /*car*/) {
@@ -267,7 +349,9 @@ void PlayerCont::describe(TypeBuilder<PlayerCont>& type) {
       .field("life", &PlayerCont::life)
       .field("deadLifePhoto", &PlayerCont::deadLifePhoto)
       .computed("bomb", FieldKind::Plain,
-                [](PlayerCont& p) { return p.bomb != nullptr ? p.bomb->name : std::string(); });
+                [](PlayerCont& p) { return p.bomb != nullptr ? p.bomb->name : std::string(); })
+      .operation("GetInJet", &PlayerCont::GetInJet)
+      .operation("GetOutJet", &PlayerCont::GetOutJet);
 }
 
 }  // namespace bd::game

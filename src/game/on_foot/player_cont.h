@@ -53,6 +53,8 @@ class PlayerCont : public Component {
   const Template* bomb = nullptr;  // owned by the scene, which outlives its components
 
   static void describe(TypeBuilder<PlayerCont>& type);
+  void GetInJet();
+  void GetOutJet();
   void onLoad() override;
   void onStart() override;
   void onFrame() override;
@@ -67,9 +69,14 @@ class PlayerCont : public Component {
   void fall(float dt);
   void showLife();
   void throwBomb();
+  void wireJetpackButtons();
+  void setJetpackEnabled(bool flying);
+  void showWalkingControls(bool walking);
+  void setUnarmed();
 
   // What the tagged volumes do, one row a tag.
   static const TagTable<PlayerCont> kVolumes;
+  void offerJetpack(GameObject& jetpack);
   void hitByCar(GameObject& car);
   void hitByBullet(GameObject& bullet);
   void pickUpLife(GameObject& pickUp);

@@ -4,6 +4,8 @@
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
 #include "game/vehicles/getincar.h"
+#include "game/vehicles/jet_pack.h"
+#include "game/vehicles/jet_pack_turn.h"
 #include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
 
@@ -15,6 +17,8 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<Speedometer>(types, "Speedometer");
   registerType<Getincar>(types, "Getincar");
   registerType<CarCameraFollow>(types, "CarCameraFollow");
+  registerType<JetPack>(types, "JetPack");
+  registerType<JetPackTurn>(types, "JetPackTurn");
 }
 
 }  // namespace bd::game

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_parts.h"
+#include "scenes/city/jet_pack_mission.h"
 #include "scenes/models.h"
 
 // The airfield along the north edge: a runway, an apron with the hangar, the control tower,
@@ -96,41 +97,6 @@ void plane(GameObject& field) {
   }
 }
 
-// The jetpack waits on a stand by the apron; the mission starts on the pad beside it.
-void jetpack(GameObject& field) {
-  const Vec3 base{190.0f, 0.0f, 412.0f};
-  decor(field, "JetPackStand", render::Shape::Box, base + Vec3(0.0f, 0.5f, 0.0f),
-        {1.4f, 1.0f, 1.4f}, Vec3(0.4f));
-  GameObject& pack =
-      boxTrigger(field, "JetPack", "JetPack", base + Vec3(0.0f, 1.6f, 0.0f), {1.6f, 1.6f, 1.6f});
-  for (float side : {-0.22f, 0.22f}) {
-    part(pack, "Tank", render::Shape::Capsule, {side, 0.0f, 0.0f}, {0.35f, 1.0f, 0.35f},
-         {0.75f, 0.75f, 0.8f}, "paint");
-    part(pack, "Nozzle", render::Shape::Cylinder, {side, -0.6f, 0.0f}, {0.22f, 0.25f, 0.22f},
-         Vec3(0.2f));
-  }
-  part(pack, "Harness", render::Shape::Box, {0.0f, 0.1f, 0.2f}, {0.7f, 0.8f, 0.15f},
-       {0.2f, 0.2f, 0.25f});
-  const Vec3 pad = base + Vec3(16.0f, 0.0f, 0.0f);
-  GameObject& start = boxTrigger(field, "JetMissionStart", "JetMisStart",
-                                 pad + Vec3(0.0f, 1.5f, 0.0f), {6.0f, 3.0f, 6.0f});
-  decor(start, "JetMissionPad", render::Shape::Cylinder, pad + Vec3(0.0f, 0.05f, 0.0f),
-        {6.0f, 0.1f, 6.0f}, {0.95f, 0.8f, 0.2f});
-}
-
-void cups(GameObject& field) {
-  int n = 0;
-  for (const Vec3& at :
-       {Vec3(150.0f, 20.0f, 430.0f), Vec3(250.0f, 30.0f, 415.0f), Vec3(330.0f, 25.0f, 450.0f),
-        Vec3(400.0f, 35.0f, 430.0f), Vec3(300.0f, 40.0f, 470.0f)}) {
-    GameObject& cup = sphereTrigger(field, "Cup" + std::to_string(n++), "Cup", at, 2.0f);
-    decor(cup, "CupBody", render::Shape::Cylinder, at, {1.2f, 1.6f, 1.2f}, {0.95f, 0.75f, 0.2f},
-          "paint");
-    decor(cup, "CupBase", render::Shape::Cylinder, at - Vec3(0.0f, 1.0f, 0.0f), {0.8f, 0.3f, 0.8f},
-          {0.95f, 0.75f, 0.2f}, "paint");
-  }
-}
-
 // The plane's course: rings high over the city on a wide oval, each facing along it.
 void rings(GameObject& field) {
   constexpr int kRings = 8;
@@ -154,8 +120,8 @@ void buildAirfield(GameObject& root, CityPlaces& places) {
   hangar(field);
   tower(field);
   plane(field);
-  jetpack(field);
-  cups(field);
+  buildJetPack(field);
+  buildJetPackCups(field);
   rings(field);
   places.guardPosts.push_back({150.0f, 0.0f, 428.0f});
   places.guardPosts.push_back({424.0f, 0.0f, 416.0f});

@@ -13,6 +13,8 @@ inline constexpr int kPlayerLayer = 8;
 inline constexpr int kTrafficLayer = 9;
 // The volume round each of the player's cars where the walking player may get in.
 inline constexpr int kCarSeatLayer = 10;
+// The jetpack's body: it meets the ground, the buildings and the volumes it flies into.
+inline constexpr int kJetPackLayer = 11;
 // Trigger volumes sit where rays and ground tests do not look, so a bomb lands on the street
 // under a pickup and standing in a zone is not standing on ground.
 inline constexpr int kVolumeLayer = physics::kIgnoreRayCastLayer;

@@ -84,6 +84,9 @@ void addWayPoints(Scene& scene, const RaceScene& from) {
   for (const PlayerCar& car : from.cars.cars) {
     viewers.insert(viewers.end(), car.views.begin(), car.views.end());
   }
+  if (GameObject* jetpackView = scene.findByName("JetPackCamera")) {
+    viewers.push_back(jetpackView);
+  }
   GameObject* car = chosenCar(scene, from.cars);
   for (GameObject* viewer : viewers) {
     auto& wayPoint = viewer->add<game::MissionWayPoint>();
@@ -119,6 +122,7 @@ RaceSetup buildRaceCourse(Scene& scene, const RaceScene& from) {
   setup.raceOneRotas = race.route;
   setup.loseParkourCond = race.parkourLosing;
   setup.startJetPlace = scene.findByTag("JetMisStart");
+  setup.Cups = scene.findByName("Cups");
   setup.aiChars = from.townsfolk.aiChars;
   setup.aiCars = from.townsfolk.aiCars;
   addRacers(scene, from.places, setup);

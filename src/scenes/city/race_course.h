@@ -25,7 +25,7 @@ struct RaceSetup {
   GameObject* raceOneRotas = nullptr;
   GameObject* loseParkourCond = nullptr;
   GameObject* startJetPlace = nullptr;  // the airfield's jetpack start zone
-  GameObject* Cups = nullptr;           // null while the cups stand loose on the airfield
+  GameObject* Cups = nullptr;           // the jetpack mission's cups
   GameObject* aiChars = nullptr;
   GameObject* aiCars = nullptr;
   RaceHud hud;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -668,6 +669,70 @@ TEST_F(RaceManagerTest, TheSixthCupWinsOnlyWithASecondLeft) {
       EXPECT_FLOAT_EQ(race->jetPackTimeLeft(), 0.0f) << "lost when the time ran out";
     }
   }
+}
+
+}  // namespace
+}  // namespace bd::testing
+
+namespace bd::testing {
+namespace {
+
+// Each start is a fresh mission: a lost one left the time at 0, which used to lose the next start
+// on its first frame, and its cups hidden and counted.
+class JetPackMissionTest : public RaceManagerTest {
+ protected:
+  void SetUp() override {
+    RaceManagerTest::SetUp();
+    for (int i = 0; i < 6; ++i) {
+      cups.push_back(&scene().create("Cup" + std::to_string(i), race->Cups.get()));
+    }
+  }
+  bool everyCupShown() const {
+    return std::all_of(cups.begin(), cups.end(), [](GameObject* cup) { return cup->activeSelf(); });
+  }
+  void collect(int count) {
+    for (int i = 0; i < count; ++i) {
+      cups[static_cast<size_t>(i)]->setActive(false);
+      ++race->cupSayan;
+    }
+  }
+
+  std::vector<GameObject*> cups;
+};
+
+TEST_F(JetPackMissionTest, TheStartButtonStartsTheMissionWithItsTimeAndCupsShown) {
+  race->StartJetPackMis();
+  EXPECT_TRUE(race->isJetPackStart);
+  for (const Ref<ui::TextLabel>& label :
+       {race->CupCounter, race->jetPackAtten, race->JetPackTimer}) {
+    EXPECT_TRUE(shown(label));
+  }
+  EXPECT_TRUE(shown(race->Cups));
+  frames(1, kTick);
+  EXPECT_EQ(race->JetPackTimer->text, "299");
+  EXPECT_EQ(race->CupCounter->text, "0 / 6");
+}
+
+TEST_F(JetPackMissionTest, AMissionStartedAfterALossIsPlayableAgain) {
+  race->StartJetPackMis();
+  collect(4);
+  ASSERT_EQ(types.find("RaceManager")->field("JetPackTimerFloat")->set(*race, "0.5"),
+            WriteResult::Ok);
+  seconds(1.0f);
+  ASSERT_FALSE(race->isJetPackStart) << "lost when the time ran out";
+  EXPECT_FALSE(shown(race->Cups));
+
+  race->StartJetPackMis();
+  EXPECT_FLOAT_EQ(race->jetPackTimeLeft(), 300.0f);
+  EXPECT_EQ(race->cupSayan, 0);
+  EXPECT_TRUE(everyCupShown());
+  seconds(2.0f);
+  EXPECT_TRUE(race->isJetPackStart) << "still running after the first frames";
+  collect(6);
+  frames(1, kTick);
+  EXPECT_FALSE(race->isJetPackStart);
+  EXPECT_EQ(store.getString("Des"), "End");
+  EXPECT_EQ(money(), kStartMoney + 300);
 }
 
 }  // namespace

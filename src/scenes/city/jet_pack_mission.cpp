@@ -1,0 +1,239 @@
+#include "scenes/city/jet_pack_mission.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/ui/bind.h"
+#include "game/vehicles/jet_pack.h"
+#include "game/vehicles/jet_pack_turn.h"
+#include "scenes/city/city_air.h"
+#include "scenes/city/city_layers.h"
+#include "scenes/city/city_parts.h"
+#include "scenes/city/jet_pack_hud.h"
+#include "scenes/city/player_cast.h"
+#include "scenes/models.h"
+
+namespace bd::scenes::city {
+
+namespace {
+
+// Tuned with the pack's default thrust of 2, added once a frame: at 60 frames a second it pushes
+// about 19 m/s² against gravity's 9.81, so a held button climbs at up to 9.5 m/s and a full tank
+// lifts it about 50 m; thrust held half the time holds it about level (it gains a metre a second
+// or so), and an empty pack falls at up to 9.5 m/s. The thrust follows the frame rate: at 30
+// frames a second the pack only just lifts.
+constexpr float kJetPackMass = 0.125f;
+constexpr float kJetPackDrag = 1.0f;
+constexpr float kForwardSpeed = 12.0f;  // the pack's gitmehizi, metres a second
+constexpr float kTurnRate = 90.0f;      // degrees a second while a turn button is held
+
+constexpr Vec3 kStandBase{190.0f, 0.0f, 412.0f};
+constexpr float kStandHeight = 0.8f;
+// The pack's origin is at the rider's back; its body reaches down to the rider's feet.
+constexpr float kRiderFeet = -1.3f;
+constexpr Vec3 kBodySize{1.0f, 2.0f, 0.8f};
+constexpr Vec3 kBodyCentre{0.25f, -0.3f, 0.0f};
+// Round the parked pack and its stand, wide enough that the walking player at the exit point is
+// inside it.
+constexpr Vec3 kSeatSize{4.0f, 3.6f, 4.0f};
+constexpr Vec3 kExitPoint{0.0f, kRiderFeet + 0.05f, -1.6f};  // beside the pack, at its feet
+constexpr Vec3 kChaseView{-7.0f, 3.0f, 0.0f};
+constexpr Vec3 kChaseAngles{14.0f, 90.0f, 0.0f};  // along the pack's x axis, tipped down
+constexpr float kCupRadius = 2.5f;
+constexpr Vec3 kCupGold{0.95f, 0.75f, 0.2f};
+
+GameObject& part(GameObject& parent, std::string name, render::Shape shape, Vec3 local, Vec3 size,
+                 Vec3 colour, std::string material = {}) {
+  GameObject& piece = parent.scene().create(std::move(name), &parent);
+  piece.setLocalPosition(local);
+  addShape(piece, shape, size, colour, std::move(material));
+  return piece;
+}
+
+// Two tanks side by side on the rider's back, facing along the pack's x axis.
+void addModel(GameObject& pack) {
+  for (float side : {-0.22f, 0.22f}) {
+    part(pack, "Tank", render::Shape::Capsule, {-0.2f, 0.0f, side}, {0.35f, 1.0f, 0.35f},
+         {0.75f, 0.75f, 0.8f}, "paint");
+    part(pack, "Nozzle", render::Shape::Cylinder, {-0.2f, -0.6f, side}, {0.22f, 0.25f, 0.22f},
+         Vec3(0.2f));
+  }
+  part(pack, "Harness", render::Shape::Box, {0.0f, 0.1f, 0.0f}, {0.15f, 0.8f, 0.7f},
+       {0.2f, 0.2f, 0.25f});
+}
+
+void addBody(GameObject& pack) {
+  auto& body = pack.add<physics::RigidBody>();
+  body.setMass(kJetPackMass);
+  body.setDrag(kJetPackDrag);
+  // Upright whatever it bumps into; the turn buttons turn it by hand.
+  for (physics::Axis axis : {physics::Axis::X, physics::Axis::Y, physics::Axis::Z}) {
+    body.setFreezeRotation(axis, true);
+  }
+  // The chase view rides with the pack on every frame, and steps come only every 0.02 s.
+  body.setInterpolate(true);
+  auto& solid = pack.add<physics::BoxCollider>();
+  solid.size = kBodySize;
+  solid.centre = kBodyCentre;
+  solid.layer = kJetPackLayer;
+  auto& seat = pack.add<physics::BoxCollider>();
+  seat.isTrigger = true;
+  seat.layer = kCarSeatLayer;
+  seat.size = kSeatSize;
+  seat.centre = {0.0f, kRiderFeet + kSeatSize.y * 0.5f - 0.1f, 0.0f};
+}
+
+// The pack meets the ground, the buildings and the volumes it flies into, nothing else.
+void keepPackToGroundAndVolumes(Scene& scene) {
+  auto& world = scene.engine().system<physics::PhysicsWorld>();
+  for (int layer = 0; layer < physics::kLayerCount; ++layer) {
+    const bool meets = layer == 0 || layer == kVolumeLayer;
+    world.setLayersCollide(kJetPackLayer, layer, meets);
+  }
+}
+
+void addRider(GameObject& pack) {
+  GameObject& rider = makePerson(pack.scene(), "TestModel", {}, pack.position());
+  rider.setParent(&pack);
+  rider.setLocalPosition({0.35f, kRiderFeet, 0.0f});
+  rider.setLocalRotation(math::angleAxis(90.0f, math::kUp));
+  rider.setActive(false);
+}
+
+// Flames out of both nozzles, straight down.
+void addFlame(GameObject& pack) {
+  GameObject& flame = pack.scene().create("jetGas", &pack);
+  flame.setLocalPosition({-0.2f, -0.8f, 0.0f});
+  flame.setLocalRotation(math::lookRotation(-math::kUp, math::kForward));
+  auto& effect = flame.add<render::ParticleEffect>();
+  effect.emissionRate = 160.0f;
+  effect.lifetime = 0.3f;
+  effect.speed = 6.0f;
+  effect.spread = 14.0f;
+  effect.size = 0.4f;
+  effect.endSize = 0.08f;
+  effect.colour = {1.0f, 0.55f, 0.12f};
+  flame.setActive(false);
+}
+
+void addChaseView(GameObject& pack) {
+  GameObject& view = pack.scene().create("JetPackCamera", &pack);
+  view.setTag("MainCamera");
+  view.setLocalPosition(kChaseView);
+  view.setLocalRotation(math::fromEuler(kChaseAngles));
+  auto& camera = view.add<render::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.farClip = kViewDistance;
+  camera.cullDistance = kFogEnd;
+  camera.background = kFogColour;
+  view.setActive(false);
+}
+
+void addStartPad(GameObject& field, Vec3 pad) {
+  GameObject& start = boxTrigger(field, "JetMissionStart", "JetMisStart",
+                                 pad + Vec3(0.0f, 1.5f, 0.0f), {6.0f, 3.0f, 6.0f});
+  decor(start, "JetMissionPad", render::Shape::Cylinder, pad + Vec3(0.0f, 0.05f, 0.0f),
+        {6.0f, 0.1f, 6.0f}, {0.95f, 0.8f, 0.2f});
+}
+
+}  // namespace
+
+void buildJetPack(GameObject& field) {
+  Scene& scene = field.scene();
+  decor(field, "JetPackStand", render::Shape::Box,
+        kStandBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
+  GameObject& pack = scene.create("JetPack", &field);
+  pack.setTag("JetPack");
+  pack.setPosition(kStandBase + Vec3(0.0f, -kRiderFeet, 0.0f));
+  addModel(pack);
+  addBody(pack);
+  keepPackToGroundAndVolumes(scene);
+  addRider(pack);
+  addFlame(pack);
+  addChaseView(pack);
+  placeMark(pack, "enmeYeriJet", pack.position() + kExitPoint);
+  auto& flight = pack.add<game::JetPack>();
+  flight.gitmehizi = kForwardSpeed;
+  // Parked until the player gets in.
+  flight.setEnabled(false);
+  auto& turn = pack.add<game::JetPackTurn>();
+  turn.pack = &flight;
+  turn.turnSpeed = kTurnRate;
+  addStartPad(field, kStandBase + Vec3(16.0f, 0.0f, 0.0f));
+}
+
+// A loop over the runway and the apron, low enough to reach on a tank or two: about 330 m from
+// the start pad round to the last cup, under a minute of forward flight.
+void buildJetPackCups(GameObject& field) {
+  GameObject& cups = group(field.scene(), "Cups", &field);
+  int n = 0;
+  for (const Vec3& at :
+       {Vec3(235.0f, 6.0f, 414.0f), Vec3(280.0f, 10.0f, 450.0f), Vec3(330.0f, 14.0f, 462.0f),
+        Vec3(385.0f, 12.0f, 445.0f), Vec3(360.0f, 9.0f, 405.0f), Vec3(300.0f, 7.0f, 398.0f)}) {
+    GameObject& cup = sphereTrigger(cups, "Cup" + std::to_string(n++), "Cup", at, kCupRadius);
+    decor(cup, "CupBody", render::Shape::Cylinder, at, {1.2f, 1.6f, 1.2f}, kCupGold, "paint");
+    decor(cup, "CupBase", render::Shape::Cylinder, at - Vec3(0.0f, 1.0f, 0.0f), {0.8f, 0.3f, 0.8f},
+          kCupGold, "paint");
+  }
+  cups.setActive(false);
+}
+
+}  // namespace bd::scenes::city
+
+namespace bd::scenes {
+
+namespace {
+
+void bindFlightButtons(game::JetPack& pack, const JetPackHud& hud) {
+  pack.UIBar = hud.UIBar;
+  pack.startJetMis = hud.startJetMis;
+  ui::bindOperation(hud.thrust->onPress, pack, "StartJetPack");
+  ui::bindOperation(hud.thrust->onRelease, pack, "StopJetPack");
+  ui::bindOperation(hud.ireliJet->onPress, pack, "Ireli");
+  ui::bindOperation(hud.ireliJet->onRelease, pack, "stopMove");
+}
+
+GameObject* partNamed(const GameObject& pack, std::string_view name) {
+  for (GameObject* child : pack.children()) {
+    if (child->name() == name) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+void wireSwitch(game::PlayerCont& player, GameObject& pack, const JetPackHud& hud) {
+  player.JetPackOzu = &pack;
+  player.jetGas = partNamed(pack, "jetGas");
+  player.jetpackCamera = partNamed(pack, "JetPackCamera");
+  player.TestModel = partNamed(pack, "TestModel");
+  player.enmeYeriJet = partNamed(pack, "enmeYeriJet");
+  player.JetBar = hud.JetBar;
+  player.left = hud.left;
+  player.Right = hud.Right;
+  player.getInJet = hud.getInJet;
+  player.getOutJet = hud.getOutJet;
+  player.ireliJet = hud.ireliJet;
+}
+
+}  // namespace
+
+void wireJetPack(Scene& scene, const JetPackScene& from) {
+  GameObject* pack = scene.findByName("JetPack");
+  game::JetPack* flight = pack != nullptr ? pack->get<game::JetPack>() : nullptr;
+  if (flight == nullptr) {
+    return;
+  }
+  bindFlightButtons(*flight, from.hud);
+  for (game::PlayerCont* player : from.cast.controllers) {
+    wireSwitch(*player, *pack, from.hud);
+  }
+  ui::bindOperation(from.hud.startJetMis->onPress, from.race, "StartJetPackMis");
+}
+
+}  // namespace bd::scenes
