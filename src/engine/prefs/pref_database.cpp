@@ -108,6 +108,22 @@ std::optional<std::string> writesRefused(sqlite3* db, const std::filesystem::pat
   return std::nullopt;
 }
 
+DatabaseOpening readyForWrites(DatabaseHandle db, StoredRows rows) {
+  int resultCode = SQLITE_OK;
+  StatementHandle writeRow = prepare(db.get(), kWriteRowSql, SQLITE_PREPARE_PERSISTENT, resultCode);
+  StatementHandle deleteRows;
+  if (resultCode == SQLITE_OK) {
+    deleteRows = prepare(db.get(), kDeleteRowsSql, SQLITE_PREPARE_PERSISTENT, resultCode);
+  }
+  if (resultCode != SQLITE_OK) {
+    return failed(cannotOpen(errorText(db.get(), resultCode)), std::move(rows));
+  }
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  auto database =
+      std::make_unique<PrefDatabase>(std::move(db), std::move(writeRow), std::move(deleteRows));
+  return {std::move(database), OpenOutcome::Opened, {}, std::move(rows.values), {}};
+}
+
 }  // namespace
 
 DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAccess access) {
@@ -140,18 +156,7 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
       return std::move(*unread);
     }
   }
-  StatementHandle writeRow = prepare(db.get(), kWriteRowSql, SQLITE_PREPARE_PERSISTENT, resultCode);
-  StatementHandle deleteRows;
-  if (resultCode == SQLITE_OK) {
-    deleteRows = prepare(db.get(), kDeleteRowsSql, SQLITE_PREPARE_PERSISTENT, resultCode);
-  }
-  if (resultCode != SQLITE_OK) {
-    return failed(cannotOpen(errorText(db.get(), resultCode)), std::move(rows));
-  }
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  auto database =
-      std::make_unique<PrefDatabase>(std::move(db), std::move(writeRow), std::move(deleteRows));
-  return {std::move(database), OpenOutcome::Opened, {}, std::move(rows.values), {}};
+  return readyForWrites(std::move(db), std::move(rows));
 }
 
 PrefDatabase::PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows)
