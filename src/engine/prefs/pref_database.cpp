@@ -142,6 +142,10 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
   LayoutState state = LayoutState::Empty;
   StoredRows rows;
   if (auto unread = readAll(db.get(), state, rows)) {
+    // SQLite's own words for a file it could not read leave out that it was only allowed to read.
+    if (unread->outcome == OpenOutcome::CannotOpen && access != StoreAccess::ReadWrite) {
+      unread->reason += "; " + readOnlyReason(path, access);
+    }
     return std::move(*unread);
   }
   if (auto refusal = writesRefused(db.get(), path, access)) {

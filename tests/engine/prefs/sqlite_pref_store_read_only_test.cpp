@@ -89,6 +89,26 @@ TEST_F(ReadOnlyStore, WritesWaitingInTheWalAreReadToo) {
   EXPECT_FALSE(store->savesToDisk());
 }
 
+TEST_F(ReadOnlyStore, AWalThatCannotBeReadWithoutItsIndexIsSaidToBeSo) {
+  {
+    auto store = SqlitePrefStore::open(storePath());
+    store->setInt("prefMoney", 1200);
+    std::filesystem::copy_file(storePath(), folder_ / "prefs.sqlite3");
+    std::filesystem::copy_file(storePath().string() + "-wal", folder_ / "prefs.sqlite3-wal");
+  }
+  std::filesystem::remove_all(folder());
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  PermissionsBind asForAPlayer;
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
+
+  auto store = SqlitePrefStore::open(folder_ / "prefs.sqlite3");
+  EXPECT_FALSE(store->savesToDisk());
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find(folder_.path().string() + " cannot be written"), std::string::npos)
+      << log_.lines()[0];
+}
+
 TEST_F(ReadOnlyStore, NoSavedGameYetInAFolderThatTakesNoWrites) {
   std::filesystem::create_directories(folder());
 
