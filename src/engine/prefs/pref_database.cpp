@@ -1,15 +1,15 @@
 #include "engine/prefs/pref_database.h"
 
+#include <array>
+#include <cctype>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "engine/prefs/pref_layout.h"
 
 namespace bd::prefs {
 namespace {
-
-// Long enough to wait out another running copy of the game committing one row.
-constexpr int kBusyTimeoutMs = 1000;
 
 constexpr std::string_view kWriteRowSql =
     "INSERT INTO prefs(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4)"
@@ -17,8 +17,9 @@ constexpr std::string_view kWriteRowSql =
     " sval = excluded.sval";
 constexpr std::string_view kDeleteRowsSql = "DELETE FROM prefs";
 
-DatabaseOpening failed(OpenProblem problem, PrefMap contents = {}) {
-  return {nullptr, problem.outcome, std::move(problem.reason), std::move(contents)};
+DatabaseOpening failed(OpenProblem problem, StoredRows rows = {}) {
+  return {nullptr, problem.outcome, std::move(problem.reason), std::move(rows.values),
+          std::move(rows.dropped)};
 }
 
 std::optional<OpenProblem> ensureFolder(const std::filesystem::path& path) {
@@ -33,11 +34,45 @@ std::optional<OpenProblem> ensureFolder(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-DatabaseHandle connect(const std::filesystem::path& path, int& resultCode) {
+bool holdsUnmergedWrites(const std::filesystem::path& path) {
+  std::filesystem::path wal = path;
+  wal += "-wal";
+  std::error_code error;
+  return std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) > 0;
+}
+
+// A URI naming the file byte for byte, whatever characters its path holds.
+std::string fileUri(const std::filesystem::path& path, std::string_view query) {
+  constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                         '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  std::string uri = "file://";
+  std::error_code error;
+  for (char character : std::filesystem::absolute(path, error).string()) {
+    auto byte = static_cast<unsigned char>(character);
+    bool plain = std::isalnum(byte) != 0 ||
+                 std::string_view("/-._~").find(character) != std::string_view::npos;
+    if (plain) {
+      uri += character;
+    } else {
+      uri += {'%', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+  }
+  return uri + "?" + std::string(query);
+}
+
+DatabaseHandle connect(const std::filesystem::path& path, StoreAccess access, int& resultCode) {
   sqlite3* raw = nullptr;
-  // No SQLITE_OPEN_URI: the path is always a plain file name, whatever text it holds.
-  resultCode =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (access == StoreAccess::ReadOnlyFolder && !holdsUnmergedWrites(path)) {
+    // SQLite cannot read a WAL file without a -shm beside it unless told that nothing will
+    // change it; with no writes waiting in a -wal the file alone holds the whole saved game.
+    resultCode = sqlite3_open_v2(fileUri(path, "immutable=1").c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  } else {
+    // No SQLITE_OPEN_URI: the path is always a plain file name, whatever text it holds.
+    int flags = access == StoreAccess::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READONLY;
+    resultCode = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  }
   DatabaseHandle db(raw);
   if (resultCode == SQLITE_OK) {
     // Until the file is known to be ours, closing must not fold a -wal into it or delete it.
@@ -47,40 +82,85 @@ DatabaseHandle connect(const std::filesystem::path& path, int& resultCode) {
   return db;
 }
 
-}  // namespace
+// Reads every row; one that does not read is a reason to set the file aside, not to lose the
+// rest, so the caller gets those that do as well.
+std::optional<DatabaseOpening> readAll(sqlite3* db, LayoutState& state, StoredRows& rows) {
+  rows = {};
+  if (auto problem = readStore(db, state, rows)) {
+    return failed(std::move(*problem));
+  }
+  if (!rows.dropped.empty()) {
+    std::string reason = std::to_string(rows.dropped.size()) +
+                         (rows.dropped.size() == 1 ? " row does" : " rows do") + " not read";
+    return failed(notAStore(std::move(reason)), std::move(rows));
+  }
+  return std::nullopt;
+}
 
-DatabaseOpening PrefDatabase::open(const std::filesystem::path& path) {
-  if (auto problem = ensureFolder(path)) {
-    return failed(std::move(*problem));
+std::optional<std::string> writesRefused(sqlite3* db, const std::filesystem::path& path,
+                                         StoreAccess access) {
+  if (access != StoreAccess::ReadWrite) {
+    return readOnlyReason(path, access);
   }
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return readOnlyReason(path, StoreAccess::ReadOnly);
+  }
+  return std::nullopt;
+}
+
+DatabaseOpening readyForWrites(DatabaseHandle db, StoredRows rows) {
   int resultCode = SQLITE_OK;
-  DatabaseHandle db = connect(path, resultCode);
-  if (resultCode != SQLITE_OK) {
-    return failed(problemFrom(db.get(), resultCode, "opening"));
-  }
-  LayoutState state = LayoutState::Empty;
-  PrefMap contents;
-  if (auto problem = readStore(db.get(), state, contents)) {
-    return failed(std::move(*problem));
-  }
-  if (sqlite3_db_readonly(db.get(), "main") == 1) {
-    return failed(cannotOpen("the file is read-only"), std::move(contents));
-  }
-  if (auto problem = prepareForWrites(db.get(), state)) {
-    return failed(cannotOpen(std::move(problem->reason)), std::move(contents));
-  }
   StatementHandle writeRow = prepare(db.get(), kWriteRowSql, SQLITE_PREPARE_PERSISTENT, resultCode);
   StatementHandle deleteRows;
   if (resultCode == SQLITE_OK) {
     deleteRows = prepare(db.get(), kDeleteRowsSql, SQLITE_PREPARE_PERSISTENT, resultCode);
   }
   if (resultCode != SQLITE_OK) {
-    return failed(cannotOpen(errorText(db.get(), resultCode)), std::move(contents));
+    return failed(cannotOpen(errorText(db.get(), resultCode)), std::move(rows));
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   auto database =
       std::make_unique<PrefDatabase>(std::move(db), std::move(writeRow), std::move(deleteRows));
-  return {std::move(database), OpenOutcome::Opened, {}, std::move(contents)};
+  return {std::move(database), OpenOutcome::Opened, {}, std::move(rows.values), {}};
+}
+
+}  // namespace
+
+DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAccess access) {
+  if (auto problem = ensureFolder(path)) {
+    return failed(std::move(*problem));
+  }
+  std::error_code error;
+  if (access != StoreAccess::ReadWrite && !std::filesystem::exists(path, error)) {
+    return failed(cannotOpen("there is no saved game yet and " + readOnlyReason(path, access)));
+  }
+  int resultCode = SQLITE_OK;
+  DatabaseHandle db = connect(path, access, resultCode);
+  if (resultCode != SQLITE_OK) {
+    return failed(problemFrom(db.get(), resultCode, "opening"));
+  }
+  LayoutState state = LayoutState::Empty;
+  StoredRows rows;
+  if (auto unread = readAll(db.get(), state, rows)) {
+    // SQLite's own words for a file it could not read leave out that it was only allowed to read.
+    if (unread->outcome == OpenOutcome::CannotOpen && access != StoreAccess::ReadWrite) {
+      unread->reason += "; " + readOnlyReason(path, access);
+    }
+    return std::move(*unread);
+  }
+  if (auto refusal = writesRefused(db.get(), path, access)) {
+    return failed({OpenOutcome::ReadOnly, std::move(*refusal)}, std::move(rows));
+  }
+  if (auto problem = prepareForWrites(db.get(), state)) {
+    return failed(cannotOpen(std::move(problem->reason)), std::move(rows));
+  }
+  // Another copy of the game started at the same moment may have made the table and saved.
+  if (state == LayoutState::Empty) {
+    if (auto unread = readAll(db.get(), state, rows)) {
+      return std::move(*unread);
+    }
+  }
+  return readyForWrites(std::move(db), std::move(rows));
 }
 
 PrefDatabase::PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows)
@@ -90,24 +170,14 @@ std::optional<std::string> PrefDatabase::write(std::string_view key, int32_t val
   if (auto missing = fileMissing()) {
     return missing;
   }
-  sqlite3_stmt* statement = writeRow_.get();
-  bindText(statement, 1, key);
-  sqlite3_bind_int64(statement, 2, kIntKind);
-  sqlite3_bind_int64(statement, 3, value);
-  sqlite3_bind_null(statement, 4);
-  return finish(statement);
+  return writeValue(key, PrefValue(value));
 }
 
 std::optional<std::string> PrefDatabase::write(std::string_view key, std::string_view value) {
   if (auto missing = fileMissing()) {
     return missing;
   }
-  sqlite3_stmt* statement = writeRow_.get();
-  bindText(statement, 1, key);
-  sqlite3_bind_int64(statement, 2, kStringKind);
-  sqlite3_bind_null(statement, 3);
-  bindText(statement, 4, value);
-  return finish(statement);
+  return writeValue(key, PrefValue(std::string(value)));
 }
 
 std::optional<std::string> PrefDatabase::eraseAll() {
@@ -116,6 +186,43 @@ std::optional<std::string> PrefDatabase::eraseAll() {
   }
   // A single DELETE is its own transaction: either every key goes or none does.
   return finish(deleteRows_.get());
+}
+
+std::optional<std::string> PrefDatabase::writeAll(const PrefMap& values) {
+  if (auto missing = fileMissing()) {
+    return missing;
+  }
+  if (auto problem = runSql(db_.get(), "BEGIN IMMEDIATE", "starting a transaction")) {
+    return problem->reason;
+  }
+  std::optional<std::string> failure;
+  for (auto entry = values.begin(); entry != values.end() && !failure; ++entry) {
+    failure = writeValue(entry->first, entry->second);
+  }
+  if (!failure) {
+    if (auto problem = runSql(db_.get(), "COMMIT", "committing")) {
+      failure = problem->reason;
+    }
+  }
+  if (failure) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return failure;
+}
+
+std::optional<std::string> PrefDatabase::writeValue(std::string_view key, const PrefValue& value) {
+  sqlite3_stmt* statement = writeRow_.get();
+  bindText(statement, 1, key);
+  if (const int32_t* number = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int64(statement, 2, kIntKind);
+    sqlite3_bind_int64(statement, 3, *number);
+    sqlite3_bind_null(statement, 4);
+  } else {
+    sqlite3_bind_int64(statement, 2, kStringKind);
+    sqlite3_bind_null(statement, 3);
+    bindText(statement, 4, std::get<std::string>(value));
+  }
+  return finish(statement);
 }
 
 std::optional<std::string> PrefDatabase::fileMissing() {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/pref_map.h"
 #include "engine/prefs/sqlite_support.h"
+#include "engine/prefs/store_access.h"
 
 namespace bd::prefs {
 
@@ -18,14 +20,17 @@ struct DatabaseOpening {
   std::unique_ptr<PrefDatabase> database;  // set only when `outcome` is Opened
   OpenOutcome outcome = OpenOutcome::CannotOpen;
   std::string reason;
-  // Also filled when the file reads fine but cannot be written, so play can go on from it.
+  // Also filled when the file is ReadOnly, so play can go on from it, and with the rows that
+  // read when others did not.
   PrefMap contents;
+  std::vector<std::string> droppedRows;  // rows that did not read: each names its key and why
 };
 
 // The file side of a store: one SQLite connection and the statements kept for its life.
 class PrefDatabase {
  public:
-  static DatabaseOpening open(const std::filesystem::path& path);
+  // With any access but ReadWrite the file is only read, and nothing is made beside it.
+  static DatabaseOpening open(const std::filesystem::path& path, StoreAccess access);
 
   PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows);
 
@@ -33,10 +38,13 @@ class PrefDatabase {
   std::optional<std::string> write(std::string_view key, int32_t value);
   std::optional<std::string> write(std::string_view key, std::string_view value);
   std::optional<std::string> eraseAll();
+  // All of `values` in one transaction: either every one is committed or none is.
+  std::optional<std::string> writeAll(const PrefMap& values);
 
  private:
   std::optional<std::string> fileMissing();
   std::optional<std::string> finish(sqlite3_stmt* statement);
+  std::optional<std::string> writeValue(std::string_view key, const PrefValue& value);
 
   DatabaseHandle db_;  // declared first so it is closed after the statements are finalized
   StatementHandle writeRow_;

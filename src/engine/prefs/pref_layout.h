@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/pref_map.h"
 #include "engine/prefs/sqlite_support.h"
@@ -21,10 +23,17 @@ enum class LayoutState {
   Unstamped,  // the table has the right shape but the version was never written
 };
 
-// Checks the file is an intact store this game can read, and loads every key from it.
-std::optional<OpenProblem> readStore(sqlite3* db, LayoutState& state, PrefMap& contents);
+struct StoredRows {
+  PrefMap values;                    // every row that reads
+  std::vector<std::string> dropped;  // one per row that does not: its key and why
+};
 
-// Makes the file ready for writes: WAL journal, and the table when there is none yet.
+// Checks the file is an intact store this game can read, and loads every key from it.
+std::optional<OpenProblem> readStore(sqlite3* db, LayoutState& state, StoredRows& rows);
+
+// Makes the file ready for writes: WAL journal, and the table when there is none yet. Another
+// copy of the game may be creating the same new file at once, so a table it made first is
+// taken as it is; whoever found the file Empty must read it again, as that copy may have saved.
 std::optional<OpenProblem> prepareForWrites(sqlite3* db, LayoutState state);
 
 }  // namespace bd::prefs

@@ -27,14 +27,31 @@ std::string memoryOnlyNotice(const std::filesystem::path& path, std::string_view
                      path.string(), oneLine(reason));
 }
 
+// A file with thousands of bad rows must still make one readable line.
+constexpr size_t kRowsNamed = 10;
+
 std::unique_ptr<SqlitePrefStore> memoryOnly(const std::filesystem::path& path, PrefMap contents,
                                             std::string notice) {
   spdlog::error("{}", notice);
   return std::make_unique<SqlitePrefStore>(path, nullptr, std::move(contents), std::move(notice));
 }
 
+std::unique_ptr<SqlitePrefStore> readOnly(const std::filesystem::path& path,
+                                          DatabaseOpening opening) {
+  std::string notice = fmt::format(
+      "preference store {} is read-only ({}): its saved game was read, but progress will not be "
+      "saved this session",
+      path.string(), oneLine(opening.reason));
+  spdlog::warn("{}", notice);
+  return std::make_unique<SqlitePrefStore>(path, nullptr, std::move(opening.contents),
+                                           std::move(notice));
+}
+
 std::unique_ptr<SqlitePrefStore> storeFrom(const std::filesystem::path& path,
                                            DatabaseOpening opening, std::string notice) {
+  if (opening.outcome == OpenOutcome::ReadOnly) {
+    return readOnly(path, std::move(opening));
+  }
   if (opening.outcome != OpenOutcome::Opened) {
     return memoryOnly(path, std::move(opening.contents), memoryOnlyNotice(path, opening.reason));
   }
@@ -42,28 +59,102 @@ std::unique_ptr<SqlitePrefStore> storeFrom(const std::filesystem::path& path,
                                            std::move(opening.contents), std::move(notice));
 }
 
-std::unique_ptr<SqlitePrefStore> replaceBrokenFile(const std::filesystem::path& path,
-                                                   const std::string& reason) {
-  MovedAside moved = moveBrokenFileAside(path, std::chrono::system_clock::now());
-  if (!moved.newPath) {
-    return memoryOnly(path, {},
-                      fmt::format("preference store {} is not readable ({}) and could not be set "
-                                  "aside ({}); progress will not be saved this session",
-                                  path.string(), oneLine(reason), oneLine(moved.failure)));
+// Why the file did not read, with the rows dropped when only some did not.
+std::string whatDidNotRead(const DatabaseOpening& broken) {
+  std::string text = oneLine(broken.reason);
+  for (size_t index = 0; index < broken.droppedRows.size() && index < kRowsNamed; ++index) {
+    text += (index == 0 ? ": " : "; ") + oneLine(broken.droppedRows[index]);
   }
-  std::string notice =
-      fmt::format("preference store {} was not readable ({}); kept it as {} and started afresh",
-                  path.string(), oneLine(reason), moved.newPath->string());
+  if (broken.droppedRows.size() > kRowsNamed) {
+    text += fmt::format("; and {} more", broken.droppedRows.size() - kRowsNamed);
+  }
+  return text;
+}
+
+std::string keysCount(const PrefMap& keys) {
+  return fmt::format("{} {}", keys.size(), keys.size() == 1 ? "key" : "keys");
+}
+
+std::string notSetAsideNotice(const std::filesystem::path& path, const DatabaseOpening& broken,
+                              std::string_view failure) {
+  if (broken.droppedRows.empty()) {
+    return fmt::format(
+        "preference store {} is not readable ({}) and could not be set aside ({}); progress "
+        "will not be saved this session",
+        path.string(), whatDidNotRead(broken), oneLine(failure));
+  }
+  return fmt::format(
+      "preference store {} is not readable in full ({}) and could not be set aside ({}); "
+      "playing from the {} that read, but progress will not be saved this session",
+      path.string(), whatDidNotRead(broken), oneLine(failure), keysCount(broken.contents));
+}
+
+std::string setAsideNotice(const std::filesystem::path& path, const DatabaseOpening& broken,
+                           const std::filesystem::path& aside) {
+  if (broken.droppedRows.empty()) {
+    return fmt::format(
+        "preference store {} was not readable ({}); kept it as {} and started afresh",
+        path.string(), whatDidNotRead(broken), aside.string());
+  }
+  return fmt::format(
+      "preference store {} was not readable in full ({}); kept it as {} and carried the {} that "
+      "read into a fresh store",
+      path.string(), whatDidNotRead(broken), aside.string(), keysCount(broken.contents));
+}
+
+// Over whatever another copy of the game may have saved in the fresh file first, as writeAll did.
+void carryOver(PrefMap& into, PrefMap salvaged) {
+  for (auto& [key, value] : salvaged) {
+    assign(into, key, std::move(value));
+  }
+}
+
+// The fresh store at `path` holding what could be read of the file now kept at `aside`.
+std::unique_ptr<SqlitePrefStore> freshStoreWith(const std::filesystem::path& path, PrefMap salvaged,
+                                                const std::filesystem::path& aside,
+                                                std::string notice) {
+  DatabaseOpening fresh = PrefDatabase::open(path, storeAccessFor(path));
+  if (fresh.outcome != OpenOutcome::Opened || salvaged.empty()) {
+    carryOver(fresh.contents, std::move(salvaged));
+    return storeFrom(path, std::move(fresh), std::move(notice));
+  }
+  if (auto failure = fresh.database->writeAll(salvaged)) {
+    std::string failed = fmt::format(
+        "could not carry the {} that read into the fresh preference store {} ({}); they are kept "
+        "in {}, and progress will not be saved this session",
+        keysCount(salvaged), path.string(), oneLine(*failure), aside.string());
+    return memoryOnly(path, std::move(salvaged), std::move(failed));
+  }
+  carryOver(fresh.contents, std::move(salvaged));
+  return storeFrom(path, std::move(fresh), std::move(notice));
+}
+
+std::unique_ptr<SqlitePrefStore> replaceBrokenFile(const std::filesystem::path& path,
+                                                   DatabaseOpening broken, StoreAccess access) {
+  // A folder that takes no writes cannot take a rename either: leave the file as it lies.
+  MovedAside moved = access == StoreAccess::ReadOnlyFolder
+                         ? MovedAside{std::nullopt, readOnlyReason(path, access)}
+                         : moveBrokenFileAside(path, std::chrono::system_clock::now());
+  if (!moved.newPath) {
+    std::string notice = notSetAsideNotice(path, broken, moved.failure);
+    return memoryOnly(path, std::move(broken.contents), std::move(notice));
+  }
+  std::string notice = setAsideNotice(path, broken, *moved.newPath);
   spdlog::warn("{}", notice);
-  return storeFrom(path, PrefDatabase::open(path), std::move(notice));
+  return freshStoreWith(path, std::move(broken.contents), *moved.newPath, std::move(notice));
 }
 
 }  // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::filesystem::path& path) {
-  DatabaseOpening opening = PrefDatabase::open(path);
+  return open(path, storeAccessFor(path));
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::filesystem::path& path,
+                                                       StoreAccess access) {
+  DatabaseOpening opening = PrefDatabase::open(path, access);
   if (opening.outcome == OpenOutcome::NotAStore) {
-    return replaceBrokenFile(path, opening.reason);
+    return replaceBrokenFile(path, std::move(opening), access);
   }
   return storeFrom(path, std::move(opening), {});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/prefs/pref_map.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/store_access.h"
 
 namespace bd::prefs {
 
@@ -16,8 +17,12 @@ class PrefDatabase;
 class SqlitePrefStore final : public PrefStore {
  public:
   // Opens (creating folders and file as needed) the store at `path`. Never fails: a damaged file
-  // is set aside for a fresh one, and when nothing can be written the store keeps to memory.
+  // is set aside for a fresh one that keeps every row that still reads, and a file that cannot
+  // be written is read and the changes kept in memory.
   static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& path);
+  // The same with the access given instead of asked of the file system.
+  static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& path,
+                                               StoreAccess access);
 
   // Use open(); `database` may be null for a store that only lives in memory.
   SqlitePrefStore(std::filesystem::path path, std::unique_ptr<PrefDatabase> database,

@@ -19,10 +19,14 @@ struct FinalizeStatement {
 using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
 using StatementHandle = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+// Long enough to wait out another running copy of the game committing one row.
+inline constexpr int kBusyTimeoutMs = 1000;
+
 enum class OpenOutcome {
   Opened,
   NotAStore,   // the file is junk or someone else's data: set it aside and start afresh
   CannotOpen,  // the file may be fine but cannot be used now: leave it alone
+  ReadOnly,    // the file was read in full but cannot take writes
 };
 
 struct OpenProblem {

@@ -241,7 +241,7 @@ TEST_F(StoreLeftAlone, AFolderAtTheStorePathIsNotSetAside) {
   EXPECT_EQ(log_.lines().size(), 1u);
 }
 
-TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderIsNotSetAside) {
+TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderShowsItsProgressAndIsNotSetAside) {
   SqlitePrefStore::open(storePath())->setInt("coins", 3);
   std::string before = readBytes(storePath());
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
@@ -251,12 +251,20 @@ TEST_F(StoreLeftAlone, AStoreInAReadOnlyFolderIsNotSetAside) {
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_FALSE(store->savesToDisk());
+  EXPECT_EQ(store->getInt("coins"), 3);
   store->setInt("coins", 4);
-  EXPECT_EQ(store->getInt("coins"), 4);
+  store->setString("name", "Ada");
+  store->eraseAll();
+  store->setInt("coins", 5);
+  EXPECT_EQ(store->getInt("coins"), 5);
 
   EXPECT_EQ(readBytes(storePath()), before);
   EXPECT_FALSE(setAsideFile());
-  EXPECT_EQ(log_.lines().size(), 1u);
+  ASSERT_EQ(log_.lines().size(), 1u);
+  std::string line = log_.lines()[0];
+  EXPECT_NE(line.find(storePath().string()), std::string::npos) << line;
+  EXPECT_NE(line.find(folder_.path().string()), std::string::npos) << line;
+  EXPECT_NE(line.find("will not be saved"), std::string::npos) << line;
 }
 
 TEST_F(StoreLeftAlone, AReadOnlyStoreStillShowsItsProgress) {
