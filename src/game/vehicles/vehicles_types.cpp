@@ -6,6 +6,9 @@
 #include "game/vehicles/getincar.h"
 #include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
+#include "game/vehicles/ucak_cont.h"
+#include "game/vehicles/ucak_game_manager.h"
+#include "game/vehicles/ucak_pervane.h"
 
 namespace bd::game {
 
@@ -15,6 +18,9 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<Speedometer>(types, "Speedometer");
   registerType<Getincar>(types, "Getincar");
   registerType<CarCameraFollow>(types, "CarCameraFollow");
+  registerType<UcakCont>(types, "UcakCont");
+  registerType<UcakPervane>(types, "UcakPervane");
+  registerType<UcakGameManager>(types, "UcakGameManager");
 }
 
 }  // namespace bd::game
