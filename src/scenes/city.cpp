@@ -7,6 +7,7 @@
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
+#include "scenes/city/plane_mission_wiring.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/race_course.h"
@@ -67,6 +68,7 @@ void buildCity(Scene& scene) {
   const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
   wireRaceStarts(cars, race.hud);
   addRaceManager(scene, race, cars, driving);
+  addPlaneMission(scene, {places, cast, hud, canvas});
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

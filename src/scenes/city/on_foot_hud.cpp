@@ -15,8 +15,12 @@ namespace bd::scenes {
 
 namespace {
 
+// On a canvas of its own, which the plane mission switches off while the plane flies: its object
+// stays active, as the car's seat keeps it whenever the player walks.
 ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
-  auto& stick = scene.create("JoyStick", &canvas).add<ui::Joystick>();
+  GameObject& object = scene.create("JoyStick", &canvas);
+  object.add<ui::Canvas>();
+  auto& stick = object.add<ui::Joystick>();
   stick.layout = {kBottomLeft, {170.0f, 170.0f}, {240.0f, 240.0f}};
   return stick;
 }
