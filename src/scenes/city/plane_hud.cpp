@@ -21,48 +21,25 @@ struct ControlRow {
 
 // The left thumb steers where the walking stick was: turn left and right, nose up and down. The
 // controller's "rotate up" lowers the nose, as a stick pushed forward does. The right thumb
-// holds the throttle and the bank, above the weapon button.
+// holds the throttle and the bank, above the weapon button and clear of the mini-map.
+constexpr Place kNoseUp{kBottomLeft, {190.0f, 290.0f}, kControlSize};
+constexpr Place kNoseDown{kBottomLeft, {190.0f, 70.0f}, kControlSize};
+constexpr Place kLeftTurn{kBottomLeft, {80.0f, 180.0f}, kControlSize};
+constexpr Place kRightTurn{kBottomLeft, {300.0f, 180.0f}, kControlSize};
+constexpr Place kGasUp{kBottomRight, {-90.0f, 350.0f}, kControlSize};
+constexpr Place kGasDown{kBottomRight, {-90.0f, 250.0f}, kControlSize};
+constexpr Place kBankLeft{kBottomRight, {-350.0f, 240.0f}, kControlSize};
+constexpr Place kBankRight{kBottomRight, {-230.0f, 240.0f}, kControlSize};
+
 constexpr std::array<ControlRow, 8> kControls{{
-    {"PlaneLeft",
-     "\u2190",
-     {kBottomLeft, {80.0f, 180.0f}, kControlSize},
-     "PlaneLeftPressed",
-     "PlaneLeftReleased"},
-    {"PlaneRight",
-     "\u2192",
-     {kBottomLeft, {300.0f, 180.0f}, kControlSize},
-     "PlaneRightPressed",
-     "PlaneRightReleased"},
-    {"PlaneNoseUp",
-     "\u2191",
-     {kBottomLeft, {190.0f, 290.0f}, kControlSize},
-     "rotateDownPressed",
-     "rotateDownReleased"},
-    {"PlaneNoseDown",
-     "\u2193",
-     {kBottomLeft, {190.0f, 70.0f}, kControlSize},
-     "rotateUpPressed",
-     "rotateUpReleased"},
-    {"PlaneGasForward",
-     "+",
-     {kBottomRight, {-90.0f, 440.0f}, kControlSize},
-     "PlaneGasForwardPressed",
-     "PlaneGasForwardReleased"},
-    {"PlaneGasBack",
-     "\u2212",
-     {kBottomRight, {-90.0f, 330.0f}, kControlSize},
-     "PlaneGasBackPressed",
-     "PlaneGasBackReleased"},
-    {"PlaneBankLeft",
-     "\u00ab",
-     {kBottomRight, {-330.0f, 230.0f}, kControlSize},
-     "rotateLeftPressed",
-     "rotateLeftReleased"},
-    {"PlaneBankRight",
-     "\u00bb",
-     {kBottomRight, {-210.0f, 230.0f}, kControlSize},
-     "rotateRightPressed",
-     "rotateRightReleased"},
+    {"PlaneLeft", "\u2190", kLeftTurn, "PlaneLeftPressed", "PlaneLeftReleased"},
+    {"PlaneRight", "\u2192", kRightTurn, "PlaneRightPressed", "PlaneRightReleased"},
+    {"PlaneNoseUp", "\u2191", kNoseUp, "rotateDownPressed", "rotateDownReleased"},
+    {"PlaneNoseDown", "\u2193", kNoseDown, "rotateUpPressed", "rotateUpReleased"},
+    {"PlaneGasForward", "+", kGasUp, "PlaneGasForwardPressed", "PlaneGasForwardReleased"},
+    {"PlaneGasBack", "\u2212", kGasDown, "PlaneGasBackPressed", "PlaneGasBackReleased"},
+    {"PlaneBankLeft", "\u00ab", kBankLeft, "rotateLeftPressed", "rotateLeftReleased"},
+    {"PlaneBankRight", "\u00bb", kBankRight, "rotateRightPressed", "rotateRightReleased"},
 }};
 
 ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
@@ -87,21 +64,21 @@ void addControls(Scene& scene, PlaneHud& hud) {
                        row.pressed, row.released};
   }
   hud.land = &translatedButton(scene, *hud.PlaneJoystick, "PlaneLand", "PLANE_LAND",
-                               {kRight, {-110.0f, 40.0f}, {180.0f, 60.0f}});
+                               {kTopRight, {-360.0f, -240.0f}, {180.0f, 60.0f}});
   hud.takeOff = &translatedButton(scene, *hud.PlaneJoystick, "PlaneTakeOff", "PLANE_TAKE_OFF",
-                                  {kRight, {-110.0f, -30.0f}, {180.0f, 60.0f}});
+                                  {kTopRight, {-360.0f, -310.0f}, {180.0f, 60.0f}});
   // Written by the controller every frame, so it carries no translation.
   hud.Timer = &makeLabel(scene, *hud.PlaneJoystick, "PlaneLapTimer", "",
-                         {kTop, {0.0f, -150.0f}, {300.0f, 50.0f}}, 40.0f);
+                         {kTop, {0.0f, -215.0f}, {300.0f, 50.0f}}, 40.0f);
 }
 
 // The score's caption hangs under its label, so it shows and hides with it.
 void addScore(Scene& scene, GameObject& canvas, PlaneHud& hud) {
   hud.UcakText =
-      &makeLabel(scene, canvas, "UcakText", "0", {kTop, {70.0f, -95.0f}, {160.0f, 56.0f}}, 48.0f);
+      &makeLabel(scene, canvas, "UcakText", "0", {kTop, {70.0f, -160.0f}, {160.0f, 56.0f}}, 48.0f);
   hud.UcakText->colour = {1.0f, 0.85f, 0.2f, 1.0f};
   ui::TextLabel& caption = makeLabel(scene, hud.UcakText->gameObject(), "UcakScoreCaption", "",
-                                     {kTop, {-70.0f, -95.0f}, {160.0f, 56.0f}}, 36.0f);
+                                     {kTop, {-70.0f, -160.0f}, {160.0f, 56.0f}}, 36.0f);
   translate(caption, "PLANE_SCORE");
   hud.UcakText->gameObject().setActive(false);
 }
@@ -115,7 +92,7 @@ PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   hud.BuyPlane = &hiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
                                {kBottom, {130.0f, 270.0f}, {240.0f, 64.0f}});
   hud.ExitMission = &hiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT",
-                                  {kRight, {-110.0f, 120.0f}, {180.0f, 60.0f}});
+                                  {kTopRight, {-360.0f, -170.0f}, {180.0f, 60.0f}});
   addScore(scene, canvas, hud);
   hud.PlaneJoystick = &scene.create("PlaneJoystick", &canvas);
   addControls(scene, hud);
