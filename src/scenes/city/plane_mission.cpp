@@ -19,7 +19,9 @@ constexpr Vec3 kBody{1.8f, 1.8f, 10.0f};
 constexpr Vec3 kPaint{0.9f, 0.9f, 0.92f};
 constexpr Vec3 kTrim{0.85f, 0.2f, 0.2f};
 
-constexpr float kCourseHeight = 60.0f;  // clear of the tallest roofs
+constexpr float kCourseHeight = 60.0f;  // over every roof of the city
+// A flight begins over the runway's west end, short of the course's first leg.
+constexpr float kStartAt = 70.0f;
 constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kTurnRadius = kPlaneTopSpeed * kDegreesPerRadian / kPlaneTurnRate;
 // The corners' centres lie on this rectangle; the legs run a turn's radius outside it.
@@ -118,7 +120,8 @@ void buildPlane(GameObject& field, CityPlaces& places) {
   solid(ucak);
   out.plane = &ucak;
   out.parking = &placeMark(field, "PlaneYeri", ucak.position());
-  out.start = &placeMark(field, "PlaneMissionBaslamaYeri", {70.0f, kCourseHeight, kRunwayMiddle});
+  out.start =
+      &placeMark(field, "PlaneMissionBaslamaYeri", {kStartAt, kCourseHeight, kRunwayMiddle});
   boardingZone(field, out);
 }
 
