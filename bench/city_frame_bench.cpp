@@ -4,10 +4,12 @@
 // the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second);
 // the same frame with the player driving the chosen car in a wide circle, gas held; and the frame
 // during a street race: the three racers on the road mesh, the player's car at full gas down the
-// start straight, traffic and citizens hidden.
+// start straight, traffic and citizens hidden; and the frame with the plane flying its course of
+// rings round the city, throttle held.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include <spdlog/spdlog.h>
@@ -19,9 +21,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/game_types.h"
+#include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"
 #include "game/state/money.h"
 #include "game/vehicles/getincar.h"
+#include "game/vehicles/ucak_cont.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -153,6 +157,55 @@ void BM_CityFrameRacing(benchmark::State& state) {
   state.counters["agents"] = city.walkingAgents();
 }
 BENCHMARK(BM_CityFrameRacing)->Unit(benchmark::kMillisecond);
+
+// The course as a script flies it, in frames at 60 a second: each straight, then a quarter turn to
+// the right; after the last corner the plane is back over the runway.
+constexpr int kCourseFrames[] = {465, 135, 415, 135, 390, 135, 415, 135};
+
+void startFlight(bd::game::PlaneMission& mission, bd::game::UcakCont& plane) {
+  mission.ExitMissionButton();
+  mission.EnterMissionButton();
+  plane.PlaneGasForwardPressed();
+  plane.PlaneRightReleased();
+}
+
+void BM_CityFrameFlying(benchmark::State& state) {
+  City city;
+  city.store.setInt("Plane", 1);
+  city.load();
+  const auto missions = city.engine->scene().findAll<bd::game::PlaneMission>();
+  if (missions.empty() || !missions.front()->UcakCont) {
+    state.SkipWithError("the city has no plane mission");
+    return;
+  }
+  bd::game::PlaneMission& mission = *missions.front();
+  bd::game::UcakCont& plane = *mission.UcakCont;
+  startFlight(mission, plane);
+  size_t leg = 0;
+  int left = kCourseFrames[0];
+  for (auto _ : state) {
+    city.engine->runFrame(kFrame);
+    if (--left > 0) {
+      continue;
+    }
+    state.PauseTiming();
+    leg = (leg + 1) % std::size(kCourseFrames);
+    if (leg == 0) {
+      startFlight(mission, plane);
+    } else if (leg % 2 == 1) {
+      plane.PlaneRightPressed();
+    } else {
+      plane.PlaneRightReleased();
+    }
+    left = kCourseFrames[leg];
+    state.ResumeTiming();
+  }
+  state.counters["agents"] = city.walkingAgents();
+  // The rings score once a load: the loop flown shows as all eight of them, 80.
+  state.counters["score"] =
+      mission.UcakText ? std::strtod(mission.UcakText->text.c_str(), nullptr) : 0.0;
+}
+BENCHMARK(BM_CityFrameFlying)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "scenes/city/jet_pack_mission.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
+#include "scenes/city/plane_mission_wiring.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/race_course.h"
@@ -71,6 +72,7 @@ void buildCity(Scene& scene) {
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   wireJetPack(scene, {cast, jetPack, manager});
+  addPlaneMission(scene, {places, cast, hud, canvas});
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

@@ -1,7 +1,9 @@
 #include "game/missions/missions_types.h"
 
 #include "engine/core/type_builder.h"
+#include "game/missions/halka.h"
 #include "game/missions/key_finder.h"
+#include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"
 #include "game/missions/racerai.h"
 #include "game/missions/teleport.h"
@@ -13,6 +15,8 @@ void describeMissionsTypes(TypeRegistry& types) {
   registerType<RaceManager>(types, "RaceManager");
   registerType<Racerai>(types, "Racerai");
   registerType<Teleport>(types, "Teleport");
+  registerType<PlaneMission>(types, "PlaneMission");
+  registerType<Halka>(types, "Halka");
 }
 
 }  // namespace bd::game

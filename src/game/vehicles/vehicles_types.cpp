@@ -8,6 +8,9 @@
 #include "game/vehicles/jet_pack_turn.h"
 #include "game/vehicles/speedometer.h"
 #include "game/vehicles/traffic_car.h"
+#include "game/vehicles/ucak_cont.h"
+#include "game/vehicles/ucak_game_manager.h"
+#include "game/vehicles/ucak_pervane.h"
 
 namespace bd::game {
 
@@ -19,6 +22,9 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<CarCameraFollow>(types, "CarCameraFollow");
   registerType<JetPack>(types, "JetPack");
   registerType<JetPackTurn>(types, "JetPackTurn");
+  registerType<UcakCont>(types, "UcakCont");
+  registerType<UcakPervane>(types, "UcakPervane");
+  registerType<UcakGameManager>(types, "UcakGameManager");
 }
 
 }  // namespace bd::game

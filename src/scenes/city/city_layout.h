@@ -26,6 +26,17 @@ struct RacePlaces {
   GameObject* parkourLosing = nullptr;  // the volumes that end a run
 };
 
+// The plane and its course, built with the airfield; the plane mission is wired to them.
+struct PlanePlaces {
+  GameObject* plane = nullptr;      // tagged "Ucak"; it moves only by its controller
+  GameObject* propeller = nullptr;  // spins about its own z axis
+  GameObject* parking = nullptr;    // where the plane stands on the runway
+  GameObject* start = nullptr;      // where a flight begins, in the air over the runway
+  GameObject* zone = nullptr;       // the trigger volume beside the parked plane
+  GameObject* rings = nullptr;      // hidden at load
+  std::vector<GameObject*> ringList;
+};
+
 struct CityPlaces {
   Vec3 playerStart{0.0f};  // on a pavement near the square, facing up a street (+z)
   GameObject* mealStand = nullptr;
@@ -45,6 +56,7 @@ struct CityPlaces {
   // In race order: "TargetRace", then "TargetRace1" to "TargetRace8" (the finish).
   std::vector<GameObject*> raceCheckpoints;
   RacePlaces race;
+  PlanePlaces plane;
 };
 
 CityPlaces buildCityLayout(Scene& scene);

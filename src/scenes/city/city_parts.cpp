@@ -56,6 +56,14 @@ GameObject& decor(GameObject& parent, std::string name, render::Shape shape, Vec
   return object;
 }
 
+GameObject& part(GameObject& parent, std::string name, render::Shape shape, Vec3 local, Vec3 size,
+                 Vec3 colour, std::string material) {
+  GameObject& piece = parent.scene().create(std::move(name), &parent);
+  piece.setLocalPosition(local);
+  addShape(piece, shape, size, colour, std::move(material));
+  return piece;
+}
+
 GameObject& marking(GameObject& parent, std::string name, const Area& area, float lift, Vec3 colour,
                     std::string material) {
   return decor(parent, std::move(name), render::Shape::Plane, area.centre(lift),

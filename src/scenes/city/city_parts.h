@@ -15,6 +15,9 @@ GameObject& group(Scene& scene, std::string name, GameObject* parent = nullptr);
 // Seen only: no collider, nothing for the navigation mesh.
 GameObject& decor(GameObject& parent, std::string name, render::Shape shape, Vec3 centre, Vec3 size,
                   Vec3 colour, std::string material = {});
+// A shape placed relative to its parent, which may be turned: a piece of a model.
+GameObject& part(GameObject& parent, std::string name, render::Shape shape, Vec3 local, Vec3 size,
+                 Vec3 colour, std::string material = {});
 // A flat marking (road, lane line, path) lying `lift` above the ground, under the given area.
 GameObject& marking(GameObject& parent, std::string name, const Area& area, float lift, Vec3 colour,
                     std::string material = {});

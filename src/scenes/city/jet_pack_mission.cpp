@@ -47,14 +47,6 @@ constexpr Vec3 kChaseAngles{14.0f, 90.0f, 0.0f};  // along the pack's x axis, ti
 constexpr float kCupRadius = 2.5f;
 constexpr Vec3 kCupGold{0.95f, 0.75f, 0.2f};
 
-GameObject& part(GameObject& parent, std::string name, render::Shape shape, Vec3 local, Vec3 size,
-                 Vec3 colour, std::string material = {}) {
-  GameObject& piece = parent.scene().create(std::move(name), &parent);
-  piece.setLocalPosition(local);
-  addShape(piece, shape, size, colour, std::move(material));
-  return piece;
-}
-
 // Two tanks side by side on the rider's back, facing along the pack's x axis.
 void addModel(GameObject& pack) {
   for (float side : {-0.22f, 0.22f}) {

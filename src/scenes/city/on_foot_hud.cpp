@@ -15,8 +15,13 @@ namespace bd::scenes {
 
 namespace {
 
+// On a canvas of its own, which the plane mission switches off while the plane flies: its object
+// stays active, as the car's seat keeps it whenever the player walks. The canvas is drawn first,
+// under the rest of the interface, as the stick was when it shared the interface's canvas.
 ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
-  auto& stick = scene.create("JoyStick", &canvas).add<ui::Joystick>();
+  GameObject& object = scene.create("JoyStick", &canvas);
+  object.add<ui::Canvas>().sortOrder = -1;
+  auto& stick = object.add<ui::Joystick>();
   stick.layout = {kBottomLeft, {170.0f, 170.0f}, {240.0f, 240.0f}};
   return stick;
 }

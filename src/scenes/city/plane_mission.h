@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "scenes/city/city_layout.h"
+
+// The plane on the airfield and the course of rings it flies, high over the city.
+namespace bd::scenes::city {
+
+// The course is laid out for the plane at its top speed turning at its turn rate: each corner is
+// a quarter circle that the turn button held for a quarter turn flies.
+inline constexpr float kPlaneTopSpeed = 40.0f;  // metres a second
+inline constexpr float kPlaneTurnRate = 40.0f;  // degrees a second
+
+// Parked at the west end of the runway, nose to the east, with the volume where the mission is
+// offered beside it.
+void buildPlane(GameObject& field, CityPlaces& places);
+// A loop of rings round the city, first eastwards along the runway.
+void buildRings(GameObject& field, CityPlaces& places);
+
+}  // namespace bd::scenes::city
