@@ -69,7 +69,8 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--assets", options.assets, "Another assets folder of the same layout")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of every random draw (default 1)");
-  cli.add_option("--dt", options.dt, "Frame time in seconds of a scripted run (default 1/60)")
+  cli.add_option("--dt", options.dt,
+                 "Frame time of a scripted run, 0.0001 to 1 seconds (default 1/60)")
       ->check(problemCheck(frameTimeProblem));
   cli.add_option("--width", options.width, "Screen width in pixels (default 1280)")
       ->check(CLI::Range(kSmallestScreenSide, kLargestScreenSide));
