@@ -3,9 +3,25 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <system_error>
 
 namespace bd::app {
+
+namespace {
+
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+
+// A check that CLI11 runs on the option's text: empty when it holds, else why not.
+CLI::Validator problemCheck(std::string (*problem)(const std::string&)) {
+  return CLI::Validator([problem](std::string& text) { return problem(text); }, "");
+}
+
+}  // namespace
 
 bool isCalendarDate(const std::string& text) {
   static const std::regex shape(R"(\d{4}-\d{2}-\d{2})");
@@ -20,23 +36,46 @@ bool isCalendarDate(const std::string& text) {
       .ok();
 }
 
+std::string frameTimeProblem(const std::string& text) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const double seconds = std::strtod(start, &end);
+  // A range check alone lets nan through: every comparison with it is false.
+  if (text.empty() || end != start + text.size() || !std::isfinite(seconds) ||
+      seconds < kShortestFrame || seconds > kLongestFrame) {
+    return text + " is not a frame time: it takes seconds from 0.0001 to 1";
+  }
+  return {};
+}
+
+std::string prefsPathProblem(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return path + " is a folder: it takes the saved game's file, such as " +
+           (std::filesystem::path(path) / "prefs.sqlite3").string();
+  }
+  return {};
+}
+
 std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli("blockdrive: a 3D open-world city game", "blockdrive");
   cli.add_flag("--headless", options.headless, "Run with no window, audio device or GPU");
   cli.add_option("--script", options.script, "Play the script FILE (see the README)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--prefs", options.prefs, "The saved game (SQLite file) to use");
+  cli.add_option("--prefs", options.prefs, "The saved game (SQLite file) to use")
+      ->check(problemCheck(prefsPathProblem));
   cli.add_option("--settings", options.settings,
                  "A settings file laid over the shipped defaults, instead of the player's own");
   cli.add_option("--assets", options.assets, "Another assets folder of the same layout")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of every random draw (default 1)");
-  cli.add_option("--dt", options.dt, "Frame time in seconds of a scripted run (default 1/60)")
-      ->check(CLI::Range(1e-4, 1.0));
+  cli.add_option("--dt", options.dt,
+                 "Frame time of a scripted run, 0.0001 to 1 seconds (default 1/60)")
+      ->check(problemCheck(frameTimeProblem));
   cli.add_option("--width", options.width, "Screen width in pixels (default 1280)")
-      ->check(CLI::Range(64, 16384));
+      ->check(CLI::Range(kSmallestScreenSide, kLargestScreenSide));
   cli.add_option("--height", options.height, "Screen height in pixels (default 720)")
-      ->check(CLI::Range(64, 16384));
+      ->check(CLI::Range(kSmallestScreenSide, kLargestScreenSide));
   cli.add_option("--today", options.today, "The device's date for this run, YYYY-MM-DD")
       ->check([](const std::string& text) {
         return isCalendarDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
@@ -49,7 +88,7 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return cli.exit(error) == 0 ? 0 : 2;
+    return cli.exit(error) == 0 ? 0 : kBadCommandLine;
   }
   return std::nullopt;
 }

@@ -7,6 +7,15 @@
 
 namespace bd::app {
 
+// The sides a screen may have, from the command line or the settings.
+inline constexpr int kSmallestScreenSide = 64;
+inline constexpr int kLargestScreenSide = 16384;
+inline constexpr int kDefaultScreenWidth = 1280;
+inline constexpr int kDefaultScreenHeight = 720;
+
+// The exit status of a run stopped by a command line it cannot use.
+inline constexpr int kBadCommandLine = 2;
+
 // What the command line asks of a run.
 struct AppOptions {
   bool headless = false;
@@ -30,5 +39,10 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& options);
 
 // True for a real calendar date written YYYY-MM-DD.
 bool isCalendarDate(const std::string& text);
+
+// Why `text` is not a frame time for --dt, or empty when it is one.
+std::string frameTimeProblem(const std::string& text);
+// Why `path` cannot be the saved game of --prefs, or empty when it can.
+std::string prefsPathProblem(const std::string& path);
 
 }  // namespace bd::app

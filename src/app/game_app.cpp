@@ -28,10 +28,22 @@ std::filesystem::path assetsFolder(const AppOptions& options) {
   return options.assets.value_or(std::filesystem::path(BLOCKDRIVE_ASSETS_DIR));
 }
 
-Settings loadSettings(const AppOptions& options) {
+// A settings file named on the command line must be usable; the player's own file may be
+// missing, and one that cannot be used is passed over with a message.
+std::optional<Settings> loadSettings(const AppOptions& options) {
   const std::filesystem::path shipped = assetsFolder(options) / "settings.toml";
-  Settings settings = Settings::load(shipped, options.settings.value_or(defaultSettingsPath()));
-  for (const std::string& problem : settings.problems()) {
+  std::optional<Settings> settings;
+  if (options.settings.has_value()) {
+    std::string error;
+    settings = Settings::loadNamed(shipped, *options.settings, error);
+    if (!settings.has_value()) {
+      std::cerr << "--settings: " << error << "\nRun with --help for more information.\n";
+      return std::nullopt;
+    }
+  } else {
+    settings = Settings::load(shipped, defaultSettingsPath());
+  }
+  for (const std::string& problem : settings->problems()) {
     spdlog::warn("{}", problem);
   }
   return settings;
@@ -51,10 +63,10 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
   engine.seed = options.seed;
   engine.today = options.today.value_or(localDate());
   engine.assets = assetsFolder(options);
-  engine.screenWidth =
-      options.width.value_or(static_cast<int>(settings.getInt("window.width", 1280)));
-  engine.screenHeight =
-      options.height.value_or(static_cast<int>(settings.getInt("window.height", 720)));
+  engine.screenWidth = options.width.value_or(static_cast<int>(settings.getIntBetween(
+      "window.width", kSmallestScreenSide, kLargestScreenSide, kDefaultScreenWidth)));
+  engine.screenHeight = options.height.value_or(static_cast<int>(settings.getIntBetween(
+      "window.height", kSmallestScreenSide, kLargestScreenSide, kDefaultScreenHeight)));
   return engine;
 }
 
@@ -73,7 +85,11 @@ int runGame(const AppOptions& options) {
     std::cerr << "--headless needs --script FILE: a headless run plays a script\n";
     return automation::kScriptFault;
   }
-  const Settings settings = loadSettings(options);
+  const std::optional<Settings> read = loadSettings(options);
+  if (!read.has_value()) {
+    return kBadCommandLine;
+  }
+  const Settings& settings = *read;
   const std::filesystem::path prefsFile = options.prefs.value_or(prefs::defaultPrefsPath());
   std::unique_ptr<prefs::SqlitePrefStore> store = prefs::SqlitePrefStore::open(prefsFile);
   TypeRegistry types;

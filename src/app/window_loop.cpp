@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/frame_pacer.h"
+#include "app/interface_font.h"
 #include "app/script_run.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
@@ -57,6 +58,18 @@ struct Display {
   }
 };
 
+// Where the window's size was asked for, so that a size the display refuses can be changed.
+std::string sizeSource(const AppOptions& options) {
+  if (options.width.has_value() && options.height.has_value()) {
+    return "--width and --height";
+  }
+  if (!options.width.has_value() && !options.height.has_value()) {
+    return "window.width and window.height in the settings";
+  }
+  return options.width.has_value() ? "--width and window.height in the settings"
+                                   : "window.width in the settings and --height";
+}
+
 std::optional<Display> openDisplay(const AppOptions& options, const Settings& settings,
                                    Engine& engine) {
   render::WindowOptions wanted;
@@ -68,7 +81,8 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
   Display display;
   display.window = render::Window::open(wanted, error);
   if (!display.window) {
-    std::cerr << "blockdrive cannot open a window: " << error
+    std::cerr << "blockdrive cannot open a window (" << wanted.width << "x" << wanted.height
+              << ", from " << sizeSource(options) << "): " << error
               << "\nTo play without one: blockdrive --headless --script FILE\n";
     return std::nullopt;
   }
@@ -77,12 +91,11 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
     std::cerr << "blockdrive cannot draw in this window: " << error << "\n";
     return std::nullopt;
   }
-  const std::filesystem::path font = render::findFont(settings.getString("ui.font", ""));
-  display.interface = render::UiRenderer::create(font, engine.sprites(), error);
+  // A font that cannot be used is told about where it is found; the interface is drawn anyway.
+  display.interface =
+      render::UiRenderer::create(chooseInterfaceFont(settings), engine.sprites(), error);
   if (!display.interface) {
     spdlog::error("the interface cannot be drawn: {}", error);
-  } else if (!error.empty()) {
-    spdlog::warn("{}", error);  // no usable font: everything but text is drawn
   }
   display.showFps = options.showFps || settings.getBool("window.show_fps", false);
   return display;

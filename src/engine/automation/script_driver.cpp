@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/automation/clipped_text.h"
+#include "engine/automation/script_operation.h"
 #include "engine/automation/subject_resolver.h"
 #include "engine/automation/value_compare.h"
 #include "engine/core/engine.h"
@@ -70,7 +72,7 @@ int ScriptDriver::run(const Script& script) {
       break;
     }
   }
-  if (status != kScriptFault && (failed_ > 0 || otherErrors_)) {
+  if (status != kScriptFault && failed_ > 0) {
     status = kChecksFailed;
   }
   out_ << passed_ << " passed, " << failed_ << " failed\n";
@@ -152,6 +154,10 @@ ScriptDriver::Outcome ScriptDriver::settle() {
 }
 
 ScriptDriver::Outcome ScriptDriver::useButton(const Command& command) {
+  if (std::optional<std::string> unknown =
+          unknownButtonOperation(engine_.types(), command.subject)) {
+    return fault(command, *unknown);
+  }
   ui::UiSystem& ui = engine_.ui();
   ui::Button* button =
       ui::UiSystem::findBound(engine_.scene(), eventKind(command.kind), command.subject);
@@ -177,16 +183,16 @@ ScriptDriver::Outcome ScriptDriver::useButton(const Command& command) {
 ScriptDriver::Outcome ScriptDriver::select(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   const Target& target = std::get<Target>(found);
   ui::Dropdown* dropdown = target.object != nullptr ? target.object->get<ui::Dropdown>() : nullptr;
   if (dropdown == nullptr) {
-    return error(command, "no dropdown there");
+    return notHeld(command, "no dropdown there");
   }
   if (command.count >= static_cast<int>(dropdown->options.size())) {
-    return error(command,
-                 "the dropdown has " + std::to_string(dropdown->options.size()) + " entries");
+    return notHeld(command,
+                   "the dropdown has " + std::to_string(dropdown->options.size()) + " entries");
   }
   dropdown->pick(command.count);
   return Outcome::Done;
@@ -195,7 +201,7 @@ ScriptDriver::Outcome ScriptDriver::select(const Command& command) {
 ScriptDriver::Outcome ScriptDriver::set(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   const Target& target = std::get<Target>(found);
   if (!target.write) {
@@ -215,11 +221,11 @@ ScriptDriver::Outcome ScriptDriver::set(const Command& command) {
 ScriptDriver::Outcome ScriptDriver::place(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   GameObject* object = std::get<Target>(found).object;
   if (object == nullptr) {
-    return error(command, command.subject + " is not on a scene object");
+    return notHeld(command, command.subject + " is not on a scene object");
   }
   Vec3 at{0.0f};
   if (command.vec.has_value()) {
@@ -228,7 +234,7 @@ ScriptDriver::Outcome ScriptDriver::place(const Command& command) {
   } else {
     Resolved there = resolve(engine_, command.target);
     if (auto* e = std::get_if<ResolveError>(&there)) {
-      return e->fatal ? fault(command, e->message) : error(command, e->message);
+      return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
     }
     const Target& t = std::get<Target>(there);
     if (const auto* v = std::get_if<Vec3>(&t.value)) {
@@ -236,7 +242,7 @@ ScriptDriver::Outcome ScriptDriver::place(const Command& command) {
     } else if (t.object != nullptr) {
       at = t.object->position();
     } else {
-      return error(command, command.target + " has no position");
+      return notHeld(command, command.target + " has no position");
     }
   }
   object->setPosition(at);
@@ -247,11 +253,11 @@ ScriptDriver::Outcome ScriptDriver::place(const Command& command) {
 ScriptDriver::Outcome ScriptDriver::rotate(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   GameObject* object = std::get<Target>(found).object;
   if (object == nullptr || !command.vec.has_value()) {
-    return error(command, command.subject + " is not on a scene object");
+    return notHeld(command, command.subject + " is not on a scene object");
   }
   object->setEulerAngles(Vec3(static_cast<float>(command.vec->x),
                               static_cast<float>(command.vec->y),
@@ -267,7 +273,7 @@ ScriptDriver::Outcome ScriptDriver::call(const Command& command) {
   }
   Resolved found = resolve(engine_, op->subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   const Target& target = std::get<Target>(found);
   // On a scene object, the first component that has the operation runs it.
@@ -279,7 +285,7 @@ ScriptDriver::Outcome ScriptDriver::call(const Command& command) {
       candidates.push_back(c.get());
     }
   } else {
-    return error(command, op->subject + " is not a component");
+    return notHeld(command, op->subject + " is not a component");
   }
   for (Component* c : candidates) {
     const TypeInfo* info = engine_.types().of(*c);
@@ -328,7 +334,7 @@ ScriptDriver::Outcome ScriptDriver::expect(const Command& command) {
 ScriptDriver::Outcome ScriptDriver::print(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
   if (auto* e = std::get_if<ResolveError>(&found)) {
-    return e->fatal ? fault(command, e->message) : error(command, e->message);
+    return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
   out_ << command.subject << " = " << describe(std::get<Target>(found).value) << "\n";
   return Outcome::Done;
@@ -349,24 +355,25 @@ ScriptDriver::Outcome ScriptDriver::screenshot(const Command& command) {
     return Outcome::Done;
   }
   if (!options_.screenshot(command.subject)) {
-    return error(command, "could not write " + command.subject);
+    return notHeld(command, "could not write " + command.subject);
   }
   return Outcome::Done;
 }
 
 void ScriptDriver::fail(const Command& command, const std::string& actual) {
   ++failed_;
-  out_ << "FAIL line " << command.line << ": " << command.source << " (actual: " << actual << ")\n";
+  out_ << "FAIL line " << command.line << ": " << clipped(command.source)
+       << " (actual: " << clipped(actual) << ")\n";
 }
 
-ScriptDriver::Outcome ScriptDriver::error(const Command& command, const std::string& why) {
-  otherErrors_ = true;
-  out_ << "ERROR line " << command.line << ": " << command.source << " (" << why << ")\n";
+ScriptDriver::Outcome ScriptDriver::notHeld(const Command& command, const std::string& why) {
+  fail(command, why);
   return Outcome::Done;
 }
 
 ScriptDriver::Outcome ScriptDriver::fault(const Command& command, const std::string& why) {
-  out_ << "ERROR line " << command.line << ": " << command.source << " (" << why << ")\n";
+  out_ << "ERROR line " << command.line << ": " << clipped(command.source) << " (" << clipped(why)
+       << ")\n";
   return Outcome::Fault;
 }
 
@@ -374,7 +381,7 @@ int runScriptText(const std::string& text, Engine& engine, std::ostream& out,
                   const DriverOptions& options, const std::function<void()>& startGame) {
   auto parsed = parseScript(text);
   if (auto* e = std::get_if<ParseError>(&parsed)) {
-    out << "ERROR line " << e->line << ": " << e->message << "\n";
+    out << "ERROR line " << e->line << ": " << clipped(e->message) << "\n";
     out << "0 passed, 0 failed\n";
     return kScriptFault;
   }

@@ -28,6 +28,13 @@ struct DriverOptions {
 
 // Plays a parsed script against a started engine whose first frame has run, printing FAIL lines
 // and the closing `N passed, M failed` line to `out`. Returns the exit status.
+//
+// One rule sorts what goes wrong. A name the game does not have at all (a type, a field, an
+// operation), a malformed value or a member that cannot be written is a fault in the script:
+// an ERROR line, the script stops, status 2. Anything else that does not hold as the game stands
+// (no active instance, no usable button, an index past a list, a value that differs) is a failed
+// check: a FAIL line, counted in M, the script goes on, status 1. N counts the expect, click,
+// press and release commands that held.
 class ScriptDriver {
  public:
   ScriptDriver(Engine& engine, std::ostream& out, DriverOptions options);
@@ -52,8 +59,10 @@ class ScriptDriver {
 
   void pass() { ++passed_; }
   void fail(const Command& command, const std::string& actual);
-  // A command that could not act on the game as it stands: reported, and the run fails.
-  Outcome error(const Command& command, const std::string& why);
+  // A command that could not act on the game as it stands (no active instance, no such entry):
+  // a failed check, and the script goes on.
+  Outcome notHeld(const Command& command, const std::string& why);
+  // A script that names what the game does not have at all, or cannot be read: it stops.
   Outcome fault(const Command& command, const std::string& why);
 
   Engine& engine_;
@@ -61,7 +70,6 @@ class ScriptDriver {
   DriverOptions options_;
   int passed_ = 0;
   int failed_ = 0;
-  bool otherErrors_ = false;
 };
 
 // Reads, parses and plays a script file; a file that cannot be read or parsed gives kScriptFault

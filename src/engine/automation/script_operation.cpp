@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/automation/subject_path.h"
+#include "engine/core/registry.h"
 
 namespace bd::automation {
 
@@ -57,6 +58,27 @@ std::optional<std::string> buttonOperationProblem(std::string_view text) {
   const std::optional<OperationRef> ref = splitOperation(text);
   if (!ref.has_value() || !isIdentifier(ref->subject)) {
     return malformedOperation(text, "Type.Operation or Type.Operation(arg)");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> unknownButtonOperation(const TypeRegistry& types,
+                                                  std::string_view text) {
+  const std::optional<OperationRef> ref = splitOperation(text);
+  if (!ref.has_value()) {
+    return malformedOperation(text, "Type.Operation or Type.Operation(arg)");
+  }
+  const TypeInfo* type = types.find(ref->subject);
+  if (type == nullptr) {
+    return "there is no type '" + ref->subject + "'";
+  }
+  const OperationInfo* operation = type->operation(ref->operation);
+  if (operation == nullptr) {
+    return ref->subject + " has no operation '" + ref->operation + "'";
+  }
+  if (operation->takesArgument != ref->argument.has_value()) {
+    return ref->subject + "." + ref->operation +
+           (operation->takesArgument ? " takes an argument in brackets" : " takes no argument");
   }
   return std::nullopt;
 }

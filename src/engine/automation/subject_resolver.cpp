@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/automation/script_operation.h"
 #include "engine/automation/value_compare.h"
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
@@ -152,6 +153,10 @@ Resolved Walker::root(const SubjectPath& path) {
       });
     }
     case RootKind::Clickable:
+      if (std::optional<std::string> unknown =
+              unknownButtonOperation(engine_.types(), path.rootName)) {
+        return fatal(*unknown);
+      }
       return fromValue(
           ui::UiSystem::findBound(scene, ui::EventKind::Click, path.rootName) != nullptr, nullptr);
     case RootKind::Count: {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,26 +16,45 @@ namespace bd {
 // dotted paths such as "window.width".
 class Settings {
  public:
-  // Reads `defaults`, then `overrides` over it when given. A file that cannot be read or parsed
-  // is skipped with a message in `problems`; the game goes on with what it has.
+  // Reads `defaults`, then `overrides` over it when that file exists. A file that cannot be read
+  // or parsed is skipped with a message in `problems`; the game goes on with what it has.
   static Settings load(const std::filesystem::path& defaults,
                        const std::optional<std::filesystem::path>& overrides);
+  // The same with a file the player named on purpose: one that is missing, a folder, unreadable
+  // or not TOML gives nullopt, and `error` says why.
+  static std::optional<Settings> loadNamed(const std::filesystem::path& defaults,
+                                           const std::filesystem::path& named, std::string& error);
   static Settings fromText(std::string_view text);
 
+  // A value of the wrong type gives the fallback, with a warning the first time its key is read.
   int64_t getInt(std::string_view path, int64_t fallback) const;
+  // The same for an integer that must lie from `lowest` to `highest`.
+  int64_t getIntBetween(std::string_view path, int64_t lowest, int64_t highest,
+                        int64_t fallback) const;
   double getNumber(std::string_view path, double fallback) const;
   bool getBool(std::string_view path, bool fallback) const;
   std::string getString(std::string_view path, std::string_view fallback) const;
-  // An array of strings; empty when absent or not such an array (other entries are skipped).
+  // An array of strings; empty when absent or not an array. Entries that are not strings are
+  // left out, with a warning.
   std::vector<std::string> getStrings(std::string_view path) const;
 
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
   void layOver(const toml::table& top);
+  void merge(toml::table& into, const toml::table& from, const std::string& prefix);
+  // The key with where it was written: "window.width (in FILE, line 3)".
+  std::string where(std::string_view path) const;
+  const toml::node* find(std::string_view path) const;
+  void wrongType(std::string_view path, const toml::node& node, std::string_view wanted,
+                 std::string_view instead) const;
+  void warnOnce(std::string_view path, const std::string& message) const;
 
   toml::table table_;
   std::vector<std::string> problems_;
+  std::map<std::string, std::string, std::less<>> origins_;  // key: " (in FILE, line N)"
+  // Settings are read again when scenes load; each wrong one is told about once.
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 // $XDG_CONFIG_HOME/blockdrive/settings.toml, else ~/.config/blockdrive/settings.toml.

@@ -78,13 +78,15 @@ TEST_F(ListElementSet, WritesOneElementOfEveryKindOfValueList) {
   EXPECT_EQ(lists->flags, (std::vector<bool>{true, true}));
 }
 
-TEST_F(ListElementSet, AnIndexPastTheListIsAnErrorWithItsLineAndChangesNothing) {
+TEST_F(ListElementSet, AnIndexPastTheListIsAFailedCheckWithItsLineAndChangesNothing) {
   EXPECT_EQ(play("frames 1\nset Lists.coins[3] 5\nset Lists.coins[99] 5\nexpect Lists.coins[0] "
                  "== 10\n"),
             1);
-  EXPECT_NE(out.str().find("ERROR line 2"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("ERROR line 3"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("1 passed, 0 failed"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("FAIL line 2: set Lists.coins[3] 5 (actual: coins has 3 entries)"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("FAIL line 3"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("1 passed, 2 failed"), std::string::npos) << out.str();
   EXPECT_EQ(lists->coins, (std::vector<int>{10, 20, 30}));
 }
 
