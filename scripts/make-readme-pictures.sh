@@ -8,7 +8,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target blockdrive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for script in menus city driving race jetpack; do
+for script in menus city driving race jetpack plane; do
   (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$OLDPWD/build/blockdrive" \
     --script "$OLDPWD/tests/window/$script.txt" --prefs prefs.sqlite3 \
     --settings "$OLDPWD/tests/scenarios/offline.toml")
