@@ -111,6 +111,9 @@ void PlaneMission::EnterMissionButton() {
   setObjectShown(halkalar, true);
   isMission = true;
   gameObject().setActive(false);
+  // Leaving shows the character again; the mission's volume is not the character's own object,
+  // so it is hidden here, or it would stay in play at the airfield, walking under the keys.
+  setObjectShown(Player, false);
   if (UcakCont) {
     UcakCont->setEnabled(true);
   }

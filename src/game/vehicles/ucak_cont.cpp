@@ -13,9 +13,8 @@ namespace {
 
 // A nose pointing straight down gains this much speed a second, one pointing up loses it.
 constexpr float kDiveGain = -50.0f;
-// At or below this height the brake lands the plane, which then stands at kLandedHeight.
+// At or below this height the brake lands the plane, which then stands at `landedHeight`.
 constexpr float kLandingHeight = 13.0f;
-constexpr float kLandedHeight = 8.0f;
 
 void turnAboutOwnAxis(GameObject& plane, Vec3 axis, float degrees) {
   plane.setRotation(plane.rotation() * math::angleAxis(degrees, axis));
@@ -40,6 +39,7 @@ void UcakCont::describe(TypeBuilder<UcakCont>& type) {
       .field("rotateRight", &UcakCont::rotateRight)
       .field("rotateUp", &UcakCont::rotateUp)
       .field("rotateDown", &UcakCont::rotateDown)
+      .field("landedHeight", &UcakCont::landedHeight)
       .operation("PlaneGasForwardPressed", &UcakCont::PlaneGasForwardPressed)
       .operation("PlaneGasForwardReleased", &UcakCont::PlaneGasForwardReleased)
       .operation("PlaneGasBackPressed", &UcakCont::PlaneGasBackPressed)
@@ -203,7 +203,7 @@ void UcakCont::breakSpeed() {
   if (at.y > kLandingHeight) {
     return;
   }
-  plane.setPosition({at.x, kLandedHeight, at.z});
+  plane.setPosition({at.x, landedHeight, at.z});
   speed = 0.0f;
   plane.setEulerAngles({0.0f, plane.eulerAngles().y, 0.0f});
 }

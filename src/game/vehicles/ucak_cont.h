@@ -30,6 +30,9 @@ class UcakCont : public Component {
   bool rotateRight = false;
   bool rotateUp = false;    // lowers the nose
   bool rotateDown = false;  // raises the nose
+  // Where a landed plane's origin stands: 8 unless the scene says how high it stands on its
+  // wheels on the ground it lands on.
+  float landedHeight = 8.0f;
 
   void PlaneGasForwardPressed();
   void PlaneGasForwardReleased();

@@ -14,7 +14,6 @@ namespace {
 constexpr float kRunwayMiddle = 454.0f;  // z of the runway's centre line
 constexpr float kParkedAt = 100.0f;      // x of the parked plane
 // The plane's origin is the middle of its body, this high when it stands on its wheels.
-constexpr float kStandingHeight = 1.9f;
 constexpr Vec3 kBody{1.8f, 1.8f, 10.0f};
 constexpr Vec3 kPaint{0.9f, 0.9f, 0.92f};
 constexpr Vec3 kTrim{0.85f, 0.2f, 0.2f};
@@ -104,7 +103,7 @@ void buildPlane(GameObject& field, CityPlaces& places) {
   PlanePlaces& out = places.plane;
   GameObject& ucak = field.scene().create("Plane", &field);
   ucak.setTag("Ucak");
-  ucak.setPosition({kParkedAt, kStandingHeight, kRunwayMiddle});
+  ucak.setPosition({kParkedAt, kPlaneStandingHeight, kRunwayMiddle});
   ucak.setRotation(math::angleAxis(90.0f, math::kUp));
   body(ucak);
   out.propeller = &propeller(ucak);

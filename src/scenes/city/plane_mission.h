@@ -9,6 +9,8 @@ namespace bd::scenes::city {
 // The course is laid out for the plane at its top speed turning at its turn rate: each corner is
 // a quarter circle that the turn button held for a quarter turn flies.
 inline constexpr float kPlaneTopSpeed = 40.0f;  // metres a second
+// How high the plane's origin stands on its wheels on the ground.
+inline constexpr float kPlaneStandingHeight = 1.9f;
 inline constexpr float kPlaneTurnRate = 40.0f;  // degrees a second
 
 // Parked at the west end of the runway, nose to the east, with the volume where the mission is

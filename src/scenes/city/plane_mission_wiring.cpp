@@ -35,6 +35,7 @@ game::UcakCont& addController(GameObject& plane, const PlaneHud& hud) {
   cont.rotSpeed1 = kRollAndPitchRate;
   cont.rotSpeed2 = city::kPlaneTurnRate;
   cont.LapTimer = kLapTime;
+  cont.landedHeight = city::kPlaneStandingHeight;  // on the ground, not 6 m over it
   cont.Timer = hud.Timer;
   // Parked until the mission starts.
   cont.setEnabled(false);

@@ -207,7 +207,7 @@ TEST_F(PlaneMissionTest, EnteringSwapsTheCharactersViewAndStickForThePlanesAndSt
   EXPECT_TRUE(shown(mission->ExitMission));
   EXPECT_TRUE(mission->UcakCamera->activeSelf());
   EXPECT_FALSE(mission->PlayerCameras[4]->activeSelf());
-  EXPECT_TRUE(mission->PlayerConts[4]->activeSelf());
+  EXPECT_FALSE(mission->PlayerConts[4]->activeSelf()) << "the character is out of play in flight";
   EXPECT_EQ(plane->gameObject().position(), kStart);
   EXPECT_NEAR(plane->gameObject().eulerAngles().y, 200.0f, 1e-3f);
   EXPECT_FLOAT_EQ(plane->speed, 30.0f);
