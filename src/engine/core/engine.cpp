@@ -188,8 +188,8 @@ void Engine::dropPhysicsBacklog() {
   const double behind = clock_.time - clock_.fixedTime;
   if (!toldDroppedSteps_) {
     spdlog::warn(
-        "a frame of {} s at time scale {} asks for more than the {} physics steps a "
-        "frame runs; physics skips {} s of game time, and does so again whenever a "
+        "a frame of {:g} s at time scale {:g} asks for more than the {} physics steps a "
+        "frame runs; physics skips {:g} s of game time, and does so again whenever a "
         "frame asks for too much (said once)",
         clock_.unscaledDelta, clock_.timeScale, kMostPhysicsStepsPerFrame, behind);
     toldDroppedSteps_ = true;
