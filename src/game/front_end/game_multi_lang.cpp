@@ -119,15 +119,15 @@ std::filesystem::path languageFilePath(const Engine& engine, std::string_view na
 }
 
 std::string fileLabel(std::string_view name) {
-  return "Languages/" + std::string(name);
+  return "Languages/" + std::string(name.substr(0, kLoggedLength));
 }
 
 void logProblems(std::string_view name, const std::vector<LanguageFileProblem>& problems) {
   for (size_t i = 0; i < problems.size() && i < kProblemsLogged; ++i) {
-    spdlog::error("Languages/{} line {}: {}", name, problems[i].line, problems[i].what);
+    spdlog::error("{} line {}: {}", fileLabel(name), problems[i].line, problems[i].what);
   }
   if (problems.size() > kProblemsLogged) {
-    spdlog::error("Languages/{}: {} more lines with problems", name,
+    spdlog::error("{}: {} more lines with problems", fileLabel(name),
                   problems.size() - kProblemsLogged);
   }
 }
