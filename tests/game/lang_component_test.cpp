@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/widgets.h"
@@ -14,6 +17,7 @@
 namespace bd::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using game::GameMultiLang;
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& wanted) {
@@ -84,16 +88,83 @@ TEST_F(LangComponentTest, MissingKeyLogsTheErrorAndShowsNothing) {
   EXPECT_TRUE(hasLine(log.lines(), "error There is no key with name: [NOPE] in your text files"));
 }
 
-TEST_F(LangComponentTest, MissingDefaultFileLeavesAnEmptyTable) {
-  std::filesystem::remove(assets / "Languages/en.txt");
+// The default language has nothing to fall back on: the game goes on with empty texts.
+TEST_F(LangComponentTest, ADefaultFileThatGivesNothingLeavesAnEmptyTable) {
+  const fs::path file = assets / "Languages/en.txt";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::remove(file); }, "cannot be read (there is no such file)"},
+      {[&] { fs::create_directory(file); }, "cannot be read (it is a folder)"},
+      {[&] { prefs::testing::writeBytes(file, "# no entries\n\n"); }, "holds no texts"},
+  };
+  for (const auto& [spoil, why] : cases) {
+    SCOPED_TRACE(why);
+    fs::remove_all(file);
+    spoil();
+    prefs::testing::CapturedLog log;
+    playTranslatedScene();
+    EXPECT_EQ(label->text, "");
+    ASSERT_TRUE(GameMultiLang::Fields.has_value());
+    EXPECT_TRUE(GameMultiLang::Fields->empty());
+    EXPECT_TRUE(hasLine(log.lines(),
+                        "error the language file Languages/en " + why + "; texts show nothing"));
+    engine.reset();
+  }
+}
+
+// A chosen language whose file gives nothing shows every text in the default language, with one
+// line for the file rather than one for each key.
+TEST_F(LangComponentTest, AChosenLanguageThatGivesNothingShowsTheDefaultTexts) {
+  const fs::path file = assets / "Languages/tr.txt";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::remove(file); }, "cannot be read (there is no such file)"},
+      {[&] { fs::create_directory(file); }, "cannot be read (it is a folder)"},
+      {[&] { prefs::testing::writeBytes(file, ""); }, "holds no texts"},
+  };
+  store.setString("_language", "tr");
+  for (const auto& [spoil, why] : cases) {
+    SCOPED_TRACE(why);
+    fs::remove_all(file);
+    spoil();
+    prefs::testing::CapturedLog log;
+    playTranslatedScene();
+    EXPECT_EQ(label->text, "Title");
+    EXPECT_EQ(GameMultiLang::GetTraduction("HELLO"), "Hello!");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"error the language file Languages/tr " + why +
+                                                     "; texts show in 'en'"}));
+    engine.reset();
+  }
+}
+
+TEST_F(LangComponentTest, AChosenLanguageThatMayNotBeReadShowsTheDefaultTexts) {
+  prefs::testing::PermissionsBind bind;
+  if (!bind.holds()) {
+    GTEST_SKIP() << "file permissions do not bind here";
+  }
+  fs::permissions(assets / "Languages/tr.txt", fs::perms::none);
+  store.setString("_language", "tr");
   prefs::testing::CapturedLog log;
   playTranslatedScene();
-  EXPECT_EQ(label->text, "");
-  ASSERT_TRUE(GameMultiLang::Fields.has_value());
-  EXPECT_TRUE(GameMultiLang::Fields->empty());
+  EXPECT_EQ(label->text, "Title");
   EXPECT_TRUE(hasLine(log.lines(),
-                      "error the language file Languages/en cannot be read; texts "
-                      "show nothing"));
+                      "error the language file Languages/tr cannot be read (Permission denied); "
+                      "texts show in 'en'"));
+}
+
+// What the chosen language lacks shows in the default language; the log names each such key
+// once in a run, though every scene load reads the table again.
+TEST_F(LangComponentTest, KeysTheChosenLanguageLacksShowTheDefaultTextNamedOnce) {
+  writeLanguage("tr", "HELLO=Merhaba!\n");
+  store.setString("_language", "tr");
+  prefs::testing::CapturedLog log;
+  playTranslatedScene();
+  EXPECT_EQ(label->text, "Title");
+  EXPECT_EQ(GameMultiLang::GetTraduction("HELLO"), "Merhaba!");
+  reloadFirstScene();
+  frames(1);
+  EXPECT_EQ(label->text, "Title");
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{
+                "warning Languages/tr has no text for [TITLE]; it shows the 'en' text"}));
 }
 
 TEST_F(LangComponentTest, RepeatedKeyIsReportedWithItsLine) {

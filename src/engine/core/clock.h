@@ -5,6 +5,10 @@
 namespace bd {
 
 inline constexpr float kFixedStep = 0.02f;
+// The most physics steps one frame runs: a second of game time, what the longest frame a run may
+// ask for needs at scale 1. Game time beyond it is not caught up but dropped, so that neither a
+// long frame nor a large time scale can keep a frame from ending.
+inline constexpr int kMostPhysicsStepsPerFrame = 50;
 
 // Game time of the running engine. `delta()` is the frame time scaled by the time scale, or the
 // fixed step while physics-step hooks run.

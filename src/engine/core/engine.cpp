@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -95,9 +97,42 @@ void Engine::loadScene(int index) {
   spdlog::debug("scene '{}' loaded", scene_->name());
 }
 
+float Engine::checkedFrameTime(float unscaledDelta) {
+  if (std::isfinite(unscaledDelta) && unscaledDelta >= 0.0f) {
+    return unscaledDelta;
+  }
+  if (!toldBadFrameTime_) {
+    spdlog::error(
+        "a frame time of {} s is not a finite number of at least 0; such frames move "
+        "no time on (said once)",
+        unscaledDelta);
+    toldBadFrameTime_ = true;
+  }
+  return 0.0f;
+}
+
+float Engine::checkedTimeScale() {
+  if (std::isfinite(clock_.timeScale) && clock_.timeScale >= 0.0f) {
+    lastGoodTimeScale_ = clock_.timeScale;
+    return clock_.timeScale;
+  }
+  if (!toldBadTimeScale_) {
+    spdlog::error(
+        "a time scale of {} is not a finite number of at least 0; it stays at {} "
+        "(said once)",
+        clock_.timeScale, lastGoodTimeScale_);
+    toldBadTimeScale_ = true;
+  }
+  clock_.timeScale = lastGoodTimeScale_;
+  return clock_.timeScale;
+}
+
 void Engine::runFrame(float unscaledDelta) {
+  unscaledDelta = checkedFrameTime(unscaledDelta);
+  // A scale near the largest float times a long frame would be infinite game time.
+  clock_.frameDelta =
+      std::min(unscaledDelta * checkedTimeScale(), std::numeric_limits<float>::max());
   clock_.unscaledDelta = unscaledDelta;
-  clock_.frameDelta = unscaledDelta * clock_.timeScale;
   clock_.unscaledTime += unscaledDelta;
   clock_.time += clock_.frameDelta;
   ++clock_.frameCount;
@@ -123,12 +158,14 @@ void Engine::runFrame(float unscaledDelta) {
 void Engine::stepPhysics() {
   // A tiny tolerance keeps steps from being lost to rounding when frames match the step.
   constexpr double kTolerance = 1e-9;
-  if (clock_.fixedTime + kFixedStep <= clock_.time + kTolerance) {
+  const auto stepDue = [this] { return clock_.fixedTime + kFixedStep <= clock_.time + kTolerance; };
+  if (stepDue()) {
     for (const auto& system : systems_) {
       system->beforePhysicsSteps(*scene_);
     }
   }
-  while (clock_.fixedTime + kFixedStep <= clock_.time + kTolerance) {
+  // Counted, not only compared: at a game time too large for a step to add to, no step ends it.
+  for (int steps = 0; steps < kMostPhysicsStepsPerFrame && stepDue(); ++steps) {
     clock_.fixedTime += kFixedStep;
     clock_.inFixedStep = true;
     scene_->runPhysicsStep();
@@ -137,11 +174,28 @@ void Engine::stepPhysics() {
     }
     clock_.inFixedStep = false;
   }
+  if (stepDue()) {
+    dropPhysicsBacklog();
+  }
   const double past = (clock_.time - clock_.fixedTime) / kFixedStep;
   const float fraction = static_cast<float>(std::clamp(past, 0.0, 1.0));
   for (const auto& system : systems_) {
     system->afterPhysicsSteps(*scene_, fraction);
   }
+}
+
+void Engine::dropPhysicsBacklog() {
+  const double behind = clock_.time - clock_.fixedTime;
+  if (!toldDroppedSteps_) {
+    spdlog::warn(
+        "a frame of {:g} s at time scale {:g} asks for more than the {} physics steps a "
+        "frame runs; physics skips {:g} s of game time, and does so again whenever a "
+        "frame asks for too much (said once)",
+        clock_.unscaledDelta, clock_.timeScale, kMostPhysicsStepsPerFrame, behind);
+    toldDroppedSteps_ = true;
+  }
+  // What is less than a step stays, as it would have without the drop.
+  clock_.fixedTime = clock_.time - std::fmod(behind, static_cast<double>(kFixedStep));
 }
 
 void Engine::objectPlaced(GameObject& object) {

@@ -95,7 +95,10 @@ class Engine {
 
  private:
   void loadScene(int index);
+  float checkedFrameTime(float unscaledDelta);
+  float checkedTimeScale();
   void stepPhysics();
+  void dropPhysicsBacklog();
 
   prefs::PrefStore& prefs_;
   const TypeRegistry& types_;
@@ -113,6 +116,11 @@ class Engine {
   std::optional<int> pendingLoad_;
   bool quitRequested_ = false;
   uint64_t sequence_ = 0;
+  float lastGoodTimeScale_ = 1.0f;
+  // Each kind of bad time is logged the first time only, as it tends to come every frame.
+  bool toldBadFrameTime_ = false;
+  bool toldBadTimeScale_ = false;
+  bool toldDroppedSteps_ = false;
 };
 
 }  // namespace bd

@@ -4,11 +4,12 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <span>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/whole_file.h"
 
 namespace bd::nav {
 namespace {
@@ -18,6 +19,8 @@ constexpr uint32_t kMagic = 0x564e4442;  // "BDNV"
 constexpr uint32_t kVersion = 2;
 constexpr uint64_t kHashStart = 0xcbf29ce484222325ull;
 constexpr uint64_t kHashPrime = 0x100000001b3ull;
+// Far more than the mesh of a city; a bigger file is no mesh this game saved.
+constexpr std::uintmax_t kLargestSavedMesh = 256u * 1024u * 1024u;
 
 struct FileHeader {
   uint32_t magic = kMagic;
@@ -169,21 +172,24 @@ bool saveNavMesh(const dtNavMesh& mesh, uint64_t key, const std::filesystem::pat
 }
 
 NavMeshPtr loadNavMesh(uint64_t key, const std::filesystem::path& file, std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const WholeFile read = readWholeFile(file, kLargestSavedMesh);
+  if (read.failure == WholeFile::Failure::Missing) {
     why = "no saved mesh";
     return nullptr;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
+  if (!read.read()) {
+    why = "the saved mesh " + file.string() + " cannot be read (" + read.why + ")";
+    return nullptr;
+  }
+  const std::span<const unsigned char> bytes(
+      reinterpret_cast<const unsigned char*>(read.bytes.data()), read.bytes.size());
   FileHeader header;
   if (bytes.size() < sizeof(header)) {
     why = "the saved mesh is cut short";
     return nullptr;
   }
   std::memcpy(&header, bytes.data(), sizeof(header));
-  const std::span<const unsigned char> body(bytes.data() + sizeof(header),
-                                            bytes.size() - sizeof(header));
+  const std::span<const unsigned char> body = bytes.subspan(sizeof(header));
   if (header.magic != kMagic || header.version != kVersion) {
     why = "the file is not a saved mesh of this version";
     return nullptr;

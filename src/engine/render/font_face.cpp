@@ -1,7 +1,6 @@
 #include "engine/render/font_face.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/whole_file.h"
 
 namespace bd::render {
 
@@ -43,21 +42,12 @@ bool tablesWithinFile(const std::vector<unsigned char>& bytes) {
 }
 
 std::unique_ptr<FontFace> FontFace::load(const std::filesystem::path& file, std::string& error) {
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  if (sizeError || size > kLargestFontFile) {
-    error = "cannot use the font file '" + file.string() +
-            "': " + (sizeError ? sizeError.message() : std::string("it is far too big for a font"));
+  WholeFile read = readWholeFile(file, kLargestFontFile);
+  if (!read.read()) {
+    error = "cannot use the font file '" + file.string() + "': " + read.why;
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    error = "cannot read the font file '" + file.string() + "'";
-    return nullptr;
-  }
-  return fromBytes(std::move(bytes), file.string(), error);
+  return fromBytes({read.bytes.begin(), read.bytes.end()}, file.string(), error);
 }
 
 std::unique_ptr<FontFace> FontFace::fromBytes(std::vector<unsigned char> bytes,

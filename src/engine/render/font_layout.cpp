@@ -217,6 +217,31 @@ std::u32string decodeUtf8(std::string_view text) {
   return out;
 }
 
+std::string_view firstCharacters(std::string_view text, size_t count) {
+  constexpr size_t kLongestSequence = 4;
+  const auto startsLetter = [text](size_t at) {
+    return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+  };
+  const size_t most = std::min(text.size(), count * kLongestSequence);
+  size_t letters = 0;
+  for (size_t at = 0; at < most; ++at) {
+    if (startsLetter(at) && ++letters > count) {
+      return text.substr(0, at);
+    }
+  }
+  if (most == text.size()) {
+    return text;
+  }
+  // Where the byte bound falls inside a letter, that letter goes whole; bytes that start no
+  // letter at all are cut where they are.
+  for (size_t end = most; end > 0 && most - end < kLongestSequence; --end) {
+    if (startsLetter(end)) {
+      return text.substr(0, end);
+    }
+  }
+  return text.substr(0, most);
+}
+
 std::vector<PlacedGlyph> layOutText(FontSet& fonts, const std::vector<TextRun>& runs,
                                     const ui::Rect& box, ui::TextAlign align) {
   const std::vector<Letter> letters = lettersOf(fonts, runs);

@@ -24,6 +24,14 @@ struct PlacedGlyph {
 // UTF-8 to code points; each byte of a broken sequence reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
+// The most characters of one text that are laid out: far more than a label can show, and few
+// enough that laying them out costs little in a frame.
+inline constexpr size_t kMostLaidOutCharacters = 4096;
+
+// The start of `text` that holds its first `count` characters, and never more than four bytes
+// for each, however broken the text; a letter is not cut in two.
+std::string_view firstCharacters(std::string_view text, size_t count);
+
 // Lays styled text out in a box: lines wrap at spaces to the box's width (a word wider than the
 // box breaks between letters), '\n' starts a new line, each line is aligned as asked and the
 // whole block is centred vertically in the box. Letters the font lacks show as '?'.

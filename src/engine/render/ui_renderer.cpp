@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "engine/core/game_object.h"
+#include "engine/render/font_layout.h"
 #include "engine/render/ui_draw_order.h"
 #include "engine/render/ui_widget_painter.h"
 #include "engine/ui/ui_system.h"
@@ -139,9 +141,21 @@ void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, 
   if (openList != nullptr) {
     painter.drawOpenList(*openList);
   }
+  tellOfCutText(painter.cutTextOf());
   stats_.widgets = widgets.size();
   stats_.vertices = quads_.vertices().size();
   submit(width, height);
+}
+
+void UiRenderer::tellOfCutText(const ui::Widget* widget) {
+  if (widget == nullptr || toldOfCutText_) {
+    return;
+  }
+  spdlog::warn(
+      "the text of {} is longer than the {} characters a text shows; the rest is not "
+      "shown (said once)",
+      widget->gameObject().name(), kMostLaidOutCharacters);
+  toldOfCutText_ = true;
 }
 
 void UiRenderer::drawCornerText(const std::string& text, int width, int height) {

@@ -16,7 +16,8 @@ class Scene;
 }
 namespace bd::ui {
 class UiSystem;
-}
+class Widget;
+}  // namespace bd::ui
 
 namespace bd::render {
 
@@ -61,6 +62,7 @@ class UiRenderer {
   void drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
                     int height);
   void submit(int width, int height);
+  void tellOfCutText(const ui::Widget* widget);
   GLuint glyphTexture(const GlyphAtlas* atlas);
 
   SpriteAtlas sprites_;
@@ -74,6 +76,7 @@ class UiRenderer {
   UiGlName noGlyphs_;
   std::map<const GlyphAtlas*, UiGlName> glyphTextures_;
   GLint screenSizeAt_ = -1;
+  bool toldOfCutText_ = false;
 };
 
 }  // namespace bd::render

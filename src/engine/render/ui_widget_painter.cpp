@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/euler.h"
+#include "engine/render/font_layout.h"
 #include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
@@ -84,16 +85,20 @@ void UiWidgetPainter::image(const ui::Image& picture, Look look) {
 
 void UiWidgetPainter::label(const ui::Label& label) {
   const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
-  text(label.text, rich, {label.colour, label.fontSize, false}, rectOf(label), label.align);
+  text(label.text, rich, {label.colour, label.fontSize, false}, rectOf(label), label.align, &label);
 }
 
-void UiWidgetPainter::text(const std::string& text, bool rich, const RunStyle& style,
-                           const ui::Rect& box, ui::TextAlign align) {
+void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& style,
+                           const ui::Rect& box, ui::TextAlign align, const ui::Widget* owner) {
   if (fonts_ == nullptr || text.empty()) {
     return;
   }
+  const std::string_view shown = firstCharacters(text, kMostLaidOutCharacters);
+  if (shown.size() < text.size() && owner != nullptr && cutTextOf_ == nullptr) {
+    cutTextOf_ = owner;
+  }
   const std::vector<TextRun> runs =
-      rich ? parseRichText(text, style) : std::vector<TextRun>{{text, style}};
+      rich ? parseRichText(shown, style) : std::vector<TextRun>{{std::string(shown), style}};
   for (const PlacedGlyph& glyph : layOutText(*fonts_, runs, box, align)) {
     out_.glyph(glyph, {});
   }
@@ -150,7 +155,7 @@ void UiWidgetPainter::dropdown(const ui::Dropdown& d) {
     const ui::Rect textBox{{rect.min.x + pad, rect.min.y}, {rect.max.x - height, rect.max.y}};
     text(d.options[static_cast<size_t>(chosen)],
          dynamic_cast<const ui::RichDropdown*>(&d) != nullptr, {kBoxText, height * 0.5f, false},
-         textBox, ui::TextAlign::Left);
+         textBox, ui::TextAlign::Left, &d);
   }
 }
 
@@ -162,7 +167,7 @@ void UiWidgetPainter::drawOpenList(const ui::Dropdown& d) {
     out_.sprite(sprites_.find(kDefaultSprite), row, i == d.value() ? kChosenRow : kBox);
     const ui::Rect textBox{{row.min.x + height * 0.3f, row.min.y}, row.max};
     text(d.options[static_cast<size_t>(i)], rich, {kBoxText, height * 0.5f, false}, textBox,
-         ui::TextAlign::Left);
+         ui::TextAlign::Left, &d);
   }
 }
 

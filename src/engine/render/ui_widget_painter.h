@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 
 #include "engine/render/font_set.h"
 #include "engine/render/sprite_atlas.h"
@@ -25,6 +26,8 @@ class UiWidgetPainter {
   void drawOpenList(const ui::Dropdown& dropdown);
   // Text that belongs to no widget, such as the frame-rate counter.
   void drawText(const std::string& text, const ui::Rect& box, float size);
+  // The first widget drawn whose text was longer than what is laid out, or null.
+  const ui::Widget* cutTextOf() const { return cutTextOf_; }
 
  private:
   struct Look {
@@ -34,8 +37,8 @@ class UiWidgetPainter {
   ui::Rect rectOf(const ui::Widget& widget) const;
   void image(const ui::Image& image, Look look);
   void label(const ui::Label& label);
-  void text(const std::string& text, bool rich, const RunStyle& style, const ui::Rect& box,
-            ui::TextAlign align);
+  void text(std::string_view text, bool rich, const RunStyle& style, const ui::Rect& box,
+            ui::TextAlign align, const ui::Widget* owner = nullptr);
   void button(const ui::Button& button);
   void slider(const ui::Slider& slider);
   void dropdown(const ui::Dropdown& dropdown);
@@ -48,6 +51,7 @@ class UiWidgetPainter {
   int width_;
   int height_;
   std::set<const ui::Image*> drawnByButtons_;
+  const ui::Widget* cutTextOf_ = nullptr;
 };
 
 }  // namespace bd::render

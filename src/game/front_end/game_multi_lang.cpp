@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/core/whole_file.h"
 #include "engine/prefs/pref_store.h"
 #include "game/state/pref_keys.h"
 
@@ -26,6 +25,8 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr size_t kProblemsLogged = 20;
 // Names and keys from outside are cut to this length in the log.
 constexpr size_t kLoggedLength = 80;
+// Far more than all the texts of a game; a bigger file is not read at all.
+constexpr std::uintmax_t kLargestLanguageFile = 64u * 1024u * 1024u;
 
 // The length of the well-formed UTF-8 sequence that starts `text`, or 0 when there is none.
 size_t utf8SequenceLength(std::string_view text) {
@@ -117,31 +118,36 @@ std::filesystem::path languageFilePath(const Engine& engine, std::string_view na
   return engine.options().assets / "Languages" / (std::string(name) + ".txt");
 }
 
-bool languageFileExists(const Engine& engine, std::string_view name) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(languageFilePath(engine, name), error);
-}
-
-std::optional<std::string> readLanguageFile(const Engine& engine, std::string_view name) {
-  std::ifstream file(languageFilePath(engine, name), std::ios::binary);
-  if (!file) {
-    return std::nullopt;
-  }
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) {
-    return std::nullopt;
-  }
-  return text;
+std::string fileLabel(std::string_view name) {
+  return "Languages/" + std::string(name.substr(0, kLoggedLength));
 }
 
 void logProblems(std::string_view name, const std::vector<LanguageFileProblem>& problems) {
   for (size_t i = 0; i < problems.size() && i < kProblemsLogged; ++i) {
-    spdlog::error("Languages/{} line {}: {}", name, problems[i].line, problems[i].what);
+    spdlog::error("{} line {}: {}", fileLabel(name), problems[i].line, problems[i].what);
   }
   if (problems.size() > kProblemsLogged) {
-    spdlog::error("Languages/{}: {} more lines with problems", name,
+    spdlog::error("{}: {} more lines with problems", fileLabel(name),
                   problems.size() - kProblemsLogged);
   }
+}
+
+// The table of one language, or nothing when its file cannot be read; either way the log says
+// what was wrong and what the player sees `otherwise`.
+std::optional<LanguageTable> readLanguageTable(const Engine& engine, std::string_view name,
+                                               const std::string& otherwise) {
+  const WholeFile file = readWholeFile(languageFilePath(engine, name), kLargestLanguageFile);
+  if (!file.read()) {
+    spdlog::error("the language file {} cannot be read ({}); {}", fileLabel(name), file.why,
+                  otherwise);
+    return std::nullopt;
+  }
+  LanguageFile parsed = parseLanguageFile(file.bytes);
+  logProblems(name, parsed.problems);
+  if (parsed.entries.empty()) {
+    spdlog::error("the language file {} holds no texts; {}", fileLabel(name), otherwise);
+  }
+  return std::move(parsed.entries);
 }
 
 }  // namespace
@@ -198,7 +204,7 @@ void GameMultiLang::onLoad() {
 
 std::string GameMultiLang::languageToLoad() const {
   const std::string stored = engine().prefs().getString(keys::kLanguage, defaultLang);
-  if (stored == defaultLang || (isLanguageName(stored) && languageFileExists(engine(), stored))) {
+  if (stored == defaultLang || isLanguageName(stored)) {
     return stored;
   }
   spdlog::warn("'{}' is not one of the game's languages; showing '{}'",
@@ -216,14 +222,60 @@ void GameMultiLang::LoadLanguage() {
   if (store.getInt(keys::kLanguageIndex, -1) == -1) {
     store.setInt(keys::kLanguageIndex, 0);
   }
-  std::optional<std::string> text = readLanguageFile(engine(), name);
-  if (!text.has_value()) {
-    spdlog::error("the language file Languages/{} cannot be read; texts show nothing", name);
+  const bool isDefault = name == defaultLang;
+  std::optional<LanguageTable> table = readLanguageTable(
+      engine(), name, isDefault ? "texts show nothing" : "texts show in '" + defaultLang + "'");
+  if (!isDefault) {
+    addDefaultTexts(name, table);
+  }
+  if (table.has_value()) {
+    *Fields = std::move(*table);
+  }
+}
+
+void GameMultiLang::addDefaultTexts(std::string_view name, std::optional<LanguageTable>& table) {
+  const std::optional<LanguageTable> fallback = readLanguageTable(
+      engine(), defaultLang, "texts that " + fileLabel(name) + " lacks show nothing");
+  if (!fallback.has_value()) {
     return;
   }
-  LanguageFile file = parseLanguageFile(*text);
-  logProblems(name, file.problems);
-  *Fields = std::move(file.entries);
+  // A file that gave nothing was reported as a whole; naming each key would only repeat it.
+  const bool reportEachKey = table.has_value() && !table->empty();
+  if (!table.has_value()) {
+    table.emplace();
+  }
+  std::vector<std::string> gaps;
+  for (const auto& [key, text] : *fallback) {
+    if (table->emplace(key, text).second && reportEachKey) {
+      gaps.push_back(key);
+    }
+  }
+  reportGaps(name, gaps);
+}
+
+void GameMultiLang::reportGaps(std::string_view name, const std::vector<std::string>& gaps) {
+  // Every scene loads the table again; the one that stays remembers what the log was told.
+  GameMultiLang* keeper = Instance.in(engine());
+  std::set<std::pair<std::string, std::string>>& told =
+      (keeper != nullptr ? keeper : this)->gapsTold_;
+  size_t logged = 0;
+  size_t more = 0;
+  for (const std::string& key : gaps) {
+    if (!told.emplace(name, key).second) {
+      continue;
+    }
+    if (logged < kProblemsLogged) {
+      spdlog::warn("{} has no text for [{}]; it shows the '{}' text", fileLabel(name),
+                   key.substr(0, kLoggedLength), defaultLang);
+      ++logged;
+    } else {
+      ++more;
+    }
+  }
+  if (more > 0) {
+    spdlog::warn("{} has no text for {} more keys; they show the '{}' text", fileLabel(name), more,
+                 defaultLang);
+  }
 }
 
 void GameMultiLang::describe(TypeBuilder<GameMultiLang>& type) {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -52,6 +54,8 @@ class GameMultiLang : public Component {
 
   // Empties the table and fills it from the language stored under "_language" (the default
   // language when none is stored, or when the stored name is not one of the game's languages).
+  // What that language's file lacks, or all of it when the file cannot be read or is empty, is
+  // taken from the default language, and the log names each key so taken once in a run.
   void LoadLanguage();
 
   static void describe(TypeBuilder<GameMultiLang>& type);
@@ -59,8 +63,12 @@ class GameMultiLang : public Component {
 
  private:
   std::string languageToLoad() const;
+  void addDefaultTexts(std::string_view name, std::optional<LanguageTable>& table);
+  void reportGaps(std::string_view name, const std::vector<std::string>& gaps);
 
   std::string defaultLang = "en";
+  // Language name and key of each text taken from the default language that the log was told of.
+  std::set<std::pair<std::string, std::string>> gapsTold_;
 };
 
 }  // namespace bd::game

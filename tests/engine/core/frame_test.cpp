@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "../prefs/prefs_test_support.h"
 #include "engine_fixture.h"
 
 namespace bd::core_test {
@@ -68,6 +71,63 @@ TEST_F(FrameLoop, DeltaIsTheFixedStepInsidePhysicsHooksAndTheScaledFrameOtherwis
   }
   EXPECT_FLOAT_EQ(clock().unscaledDelta, kFrame);
   EXPECT_FALSE(clock().inFixedStep);
+}
+
+// However much game time a frame asks for, it runs a bounded number of steps and ends; what is
+// beyond them is dropped, not caught up by the frames after.
+TEST_F(FrameLoop, AFrameRunsAtMostTheMostStepsAndDropsTheRest) {
+  for (float scale : {100.0f, 1e12f}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    scenes = SceneList();
+    Probe& p = startWithProbe();
+    clock().timeScale = scale;
+    prefs::testing::CapturedLog said;
+    frames(1);
+    EXPECT_EQ(p.count("physics"), kMostPhysicsStepsPerFrame);
+    EXPECT_EQ(p.count("frame"), 1);
+    ASSERT_EQ(said.lines().size(), 1u);
+    EXPECT_NE(said.lines()[0].find("physics skips"), std::string::npos) << said.lines()[0];
+    clock().timeScale = 1.0f;
+    frames(60);
+    EXPECT_EQ(p.count("physics"), kMostPhysicsStepsPerFrame + 50) << "no burst after the drop";
+    engine.reset();
+  }
+}
+
+// Game time so large that a step no longer adds to it still lets every frame end.
+TEST_F(FrameLoop, TheLargestTimeScaleStillEndsEachFrame) {
+  Probe& p = startWithProbe();
+  clock().timeScale = std::numeric_limits<float>::max();
+  frames(3, 1.0f);
+  EXPECT_EQ(p.count("frame"), 3);
+  EXPECT_LE(p.count("physics"), 3 * kMostPhysicsStepsPerFrame);
+  EXPECT_TRUE(std::isfinite(clock().time));
+}
+
+// A frame time or a time scale that is no number of game time is refused: the frame moves no
+// time on, the scale stays what it was, and the clock stays good for the frames after.
+TEST_F(FrameLoop, FrameTimesAndTimeScalesThatAreNoTimeAreRefused) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), -0.5f};
+  for (float value : bad) {
+    SCOPED_TRACE(testing::Message() << "value " << value);
+    scenes = SceneList();
+    Probe& p = startWithProbe();
+    clock().timeScale = 0.5f;
+    frames(1, kFixedStep * 2.0f);
+    prefs::testing::CapturedLog said;
+    frames(3, value);
+    EXPECT_EQ(clock().time, kFixedStep);
+    EXPECT_EQ(clock().unscaledTime, kFixedStep * 2.0);
+    clock().timeScale = value;
+    frames(2, kFixedStep * 2.0f);
+    EXPECT_EQ(clock().timeScale, 0.5f);
+    EXPECT_NEAR(clock().time, kFixedStep * 3.0, 1e-6);
+    EXPECT_EQ(p.count("physics"), 3);
+    EXPECT_EQ(said.lines().size(), 2u) << "each kind once";
+    engine.reset();
+  }
 }
 
 TEST_F(FrameLoop, PhasesRunInOrderWithinOneFrame) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../prefs/prefs_test_support.h"
 #include "nav_test_scene.h"
 
 namespace bd::nav_test {
@@ -103,6 +105,36 @@ TEST_F(NavMeshCacheTest, ADamagedFileIsBuiltAfreshAndReplaced) {
     EXPECT_FALSE(world().builtFromCache());
     runWith(buildFloorWithWall);
     EXPECT_TRUE(world().builtFromCache()) << "saved again after the damage";
+  }
+}
+
+// Whatever stands at the cache's path, the mesh is built as if there were no cache.
+TEST_F(NavMeshCacheTest, ACacheThatCannotBeReadIsBuiltAfresh) {
+  const std::vector<Vec3> built = runWith(buildFloorWithWall);
+  prefs::testing::PermissionsBind bind;
+  const std::pair<const char*, std::function<void()>> spoils[] = {
+      {"a folder", [&] { fs::create_directory(cache); }},
+      {"a file that may not be read",
+       [&] {
+         std::ofstream(cache) << "mesh";
+         fs::permissions(cache, fs::perms::none);
+       }},
+  };
+  for (const auto& [name, spoil] : spoils) {
+    SCOPED_TRACE(name);
+    fs::remove_all(cache);
+    spoil();
+    prefs::testing::CapturedLog log;
+    EXPECT_EQ(runWith(buildFloorWithWall), built);
+    EXPECT_FALSE(world().builtFromCache());
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find("cannot be read") != std::string::npos &&
+             line.find(cache.string()) != std::string::npos;
+    })) << (lines.empty() ? "nothing logged" : lines[0]);
+    if (!bind.holds()) {
+      break;  // the unreadable file would be read after all
+    }
   }
 }
 

@@ -97,6 +97,28 @@ TEST(Utf8, DecodesLettersAndMarksBrokenBytes) {
   EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD") << "a surrogate";
 }
 
+TEST(FirstCharacters, KeepsWholeLettersUpToTheCountAndFourBytesEach) {
+  const std::string junk(6, '\x80');  // bytes that start no letter
+  const struct {
+    std::string text;
+    size_t count;
+    std::string kept;
+  } cases[] = {
+      {"abc", 5, "abc"},
+      {"abcdef", 3, "abc"},
+      {"", 3, ""},
+      {"şğı", 2, "şğ"},
+      {"a€b", 2, "a€"},
+      {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97", 2, "\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97"},
+      {std::string(100, '\x80'), 2, std::string(8, '\x80')},
+      {junk + "€x", 2, junk},  // the bound falls inside the euro sign: it goes whole
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text.size() << " bytes, " << c.count);
+    EXPECT_EQ(firstCharacters(c.text, c.count), c.kept);
+  }
+}
+
 // Layout with the real font; skipped where the font package is not installed.
 class TextLayout : public ::testing::Test {
  protected:

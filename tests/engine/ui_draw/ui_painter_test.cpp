@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../core/engine_fixture.h"
 #include "engine/math/euler.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/font_layout.h"
+#include "engine/render/font_set.h"
 #include "engine/render/sprite_recipes.h"
 #include "engine/render/ui_draw_order.h"
 #include "engine/render/ui_widget_painter.h"
@@ -109,6 +115,33 @@ float width(const UiQuads& quads) {
     hi = std::max(hi, v.position.x);
   }
   return hi - lo;
+}
+
+// A label holding a whole book costs no more to draw than the part of it a label lays out, and
+// the painter names the label that was cut.
+TEST_F(UiPainting, ALabelLaysOutNoMoreThanTheMostCharacters) {
+  const std::filesystem::path file = findFont("");
+  if (file.empty()) {
+    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  }
+  std::string error;
+  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
+  ASSERT_NE(fonts, nullptr) << error;
+  GameObject& root = canvas("root", 0);
+  auto& label = widget<ui::TextLabel>("book", root);
+  const auto painted = [&](const std::string& text) {
+    label.text = text;
+    UiQuads quads;
+    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    painter.draw(label);
+    return std::make_pair(quads.vertices().size(), painter.cutTextOf());
+  };
+  const auto [most, mostCut] = painted(std::string(kMostLaidOutCharacters, 'x'));
+  EXPECT_GT(most, 0u);
+  EXPECT_EQ(mostCut, nullptr);
+  const auto [book, bookCut] = painted(std::string(200000, 'x'));
+  EXPECT_EQ(book, most);
+  EXPECT_EQ(bookCut, &label);
 }
 
 TEST_F(UiPainting, ButtonLooksPressedWhileHeldAndDimmedWhenNotUsable) {
