@@ -3,9 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "engine/core/whole_file.h"
 
 namespace bd {
 
@@ -71,19 +72,20 @@ namespace {
 
 // Why the file cannot be used, or nullopt with `table` read from it.
 std::optional<std::string> parseFile(const std::filesystem::path& path, toml::table& table) {
+  constexpr std::uintmax_t kLargestSettings = 16u << 20;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     return "the settings file " + path.string() + " is a folder, not a file";
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::filesystem::exists(path, ec) ? "cannot read the settings file " + path.string()
-                                             : "there is no settings file " + path.string();
+  const WholeFile file = readWholeFile(path, kLargestSettings);
+  if (file.failure == WholeFile::Failure::Missing) {
+    return "there is no settings file " + path.string();
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!file.read()) {
+    return "cannot read the settings file " + path.string() + " (" + file.why + ")";
+  }
   try {
-    table = toml::parse(text.str(), path.string());
+    table = toml::parse(file.bytes, path.string());
   } catch (const toml::parse_error& error) {
     std::ostringstream why;
     why << "the settings file " << path.string() << " is not valid TOML (line "
