@@ -68,11 +68,11 @@ void buildCity(Scene& scene) {
   const PlayerCars cars = addPlayerCars(scene, places, driving);
   addCarSeats(cars, cast, hud, driving, music);
   const Townsfolk townsfolk = addTownsfolk(scene, places);
+  addPlaneMission(scene, {places, cast, hud, canvas});
   const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   wireJetPack(scene, {cast, jetPack, manager});
-  addPlaneMission(scene, {places, cast, hud, canvas});
   addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
 }
 

@@ -84,8 +84,12 @@ void addWayPoints(Scene& scene, const RaceScene& from) {
   for (const PlayerCar& car : from.cars.cars) {
     viewers.insert(viewers.end(), car.views.begin(), car.views.end());
   }
-  if (GameObject* jetpackView = scene.findByName("JetPackCamera")) {
-    viewers.push_back(jetpackView);
+  // The flying views too: a view switched on without a marker of its own would leave the last
+  // view's marker standing where it was.
+  for (const char* flyingView : {"JetPackCamera", "UcakCamera"}) {
+    if (GameObject* view = scene.findByName(flyingView)) {
+      viewers.push_back(view);
+    }
   }
   GameObject* car = chosenCar(scene, from.cars);
   for (GameObject* viewer : viewers) {
