@@ -29,6 +29,14 @@ game::TextTranslator& translateCaption(ui::Button& button, std::string key) {
   throw std::logic_error("the button " + button.gameObject().name() + " has no caption");
 }
 
+ui::Button& makeHiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
+                             Place place) {
+  ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
+  translateCaption(button, std::move(key));
+  button.gameObject().setActive(false);
+  return button;
+}
+
 game::LangDropDown& addLanguageDropdown(Scene& scene, GameObject& canvas) {
   ui::TextLabel& caption = makeLabel(scene, canvas, "LanguageLabel", "Language",
                                      {kBottomLeft, {140.0f, 105.0f}, {220.0f, 36.0f}}, 24.0f);

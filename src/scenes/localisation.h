@@ -10,6 +10,7 @@
 #include "game/front_end/lang_drop_down.h"
 #include "game/front_end/styled_text_translator.h"
 #include "game/front_end/text_translator.h"
+#include "scenes/ui_kit.h"
 
 namespace bd::scenes {
 
@@ -34,6 +35,9 @@ game::TextTranslator& translate(ui::TextLabel& label, std::string key);
 game::StyledTextTranslator& translate(ui::RichTextLabel& label, std::string key);
 // The caption of a button made by makeButton.
 game::TextTranslator& translateCaption(ui::Button& button, std::string key);
+// A button with the text of `key` as its caption, hidden until the game shows it.
+ui::Button& makeHiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
+                             Place place);
 
 // The language dropdown at the bottom left of the screen, with its caption above it.
 game::LangDropDown& addLanguageDropdown(Scene& scene, GameObject& canvas);

@@ -12,20 +12,12 @@ namespace {
 
 constexpr ui::Colour kFuelColour{1.0f, 0.6f, 0.15f, 1.0f};
 
-ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
-                         Place place) {
-  ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
-  translateCaption(button, std::move(key));
-  button.gameObject().setActive(false);
-  return button;
-}
-
 // Where the car's get-in and get-out buttons are: the car park and the airfield are far apart.
 void addSeatButtons(Scene& scene, GameObject& canvas, JetPackHud& hud) {
-  hud.getInJet = &hiddenButton(scene, canvas, "getInJet", "JET_IN",
-                               {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
-  hud.getOutJet = &hiddenButton(scene, canvas, "getOutJet", "JET_OUT",
-                                {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
+  hud.getInJet = &makeHiddenButton(scene, canvas, "getInJet", "JET_IN",
+                                   {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
+  hud.getOutJet = &makeHiddenButton(scene, canvas, "getOutJet", "JET_OUT",
+                                    {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
 }
 
 // Over the thrust button it feeds, which stands where the weapon button is while walking.
@@ -43,8 +35,8 @@ void addFuelAndThrust(Scene& scene, GameObject& canvas, JetPackHud& hud) {
   translateCaption(*hud.thrust, "JET_THRUST");
   bar.setActive(false);
   hud.JetBar = &bar;
-  hud.ireliJet = &hiddenButton(scene, canvas, "ireliJet", "JET_FORWARD",
-                               {kBottomRight, {-290.0f, 95.0f}, {160.0f, 110.0f}});
+  hud.ireliJet = &makeHiddenButton(scene, canvas, "ireliJet", "JET_FORWARD",
+                                   {kBottomRight, {-290.0f, 95.0f}, {160.0f, 110.0f}});
 }
 
 // Where the walking stick is while walking; the stick is switched off in flight.
@@ -66,8 +58,8 @@ JetPackHud makeJetPackHud(Scene& scene, GameObject& canvas) {
   addFuelAndThrust(scene, canvas, hud);
   hud.left = &addTurnButton(scene, canvas, "left", -1.0f, 100.0f);
   hud.Right = &addTurnButton(scene, canvas, "Right", 1.0f, 260.0f);
-  hud.startJetMis = &hiddenButton(scene, canvas, "startJetMis", "JET_START",
-                                  {kBottom, {0.0f, 270.0f}, {260.0f, 64.0f}});
+  hud.startJetMis = &makeHiddenButton(scene, canvas, "startJetMis", "JET_START",
+                                      {kBottom, {0.0f, 270.0f}, {260.0f, 64.0f}});
   return hud;
 }
 

@@ -42,14 +42,6 @@ constexpr std::array<ControlRow, 8> kControls{{
     {"PlaneBankRight", "\u00bb", kBankRight, "rotateRightPressed", "rotateRightReleased"},
 }};
 
-ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
-                         Place place) {
-  ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
-  translateCaption(button, std::move(key));
-  button.gameObject().setActive(false);
-  return button;
-}
-
 ui::Button& translatedButton(Scene& scene, GameObject& parent, std::string name, std::string key,
                              Place place) {
   ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
@@ -87,12 +79,12 @@ void addScore(Scene& scene, GameObject& canvas, PlaneHud& hud) {
 
 PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   PlaneHud hud;
-  hud.EnterMission = &hiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
-                                   {kBottom, {-130.0f, 270.0f}, {240.0f, 64.0f}});
-  hud.BuyPlane = &hiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
-                               {kBottom, {130.0f, 270.0f}, {240.0f, 64.0f}});
-  hud.ExitMission = &hiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT",
-                                  {kTopRight, {-360.0f, -170.0f}, {180.0f, 60.0f}});
+  hud.EnterMission = &makeHiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
+                                       {kBottom, {-130.0f, 270.0f}, {240.0f, 64.0f}});
+  hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
+                                   {kBottom, {130.0f, 270.0f}, {240.0f, 64.0f}});
+  hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT",
+                                      {kTopRight, {-360.0f, -170.0f}, {180.0f, 60.0f}});
   addScore(scene, canvas, hud);
   hud.PlaneJoystick = &scene.create("PlaneJoystick", &canvas);
   addControls(scene, hud);

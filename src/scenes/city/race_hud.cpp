@@ -11,14 +11,6 @@ namespace {
 
 constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
 
-ui::Button& hiddenButton(Scene& scene, GameObject& parent, std::string name, std::string key,
-                         Place place) {
-  ui::Button& button = makeButton(scene, parent, std::move(name), "", place);
-  translateCaption(button, std::move(key));
-  button.gameObject().setActive(false);
-  return button;
-}
-
 // Texts the race manager writes itself (times, counts, results) carry no translation, which would
 // overwrite them when the scene starts.
 ui::TextLabel& hiddenLabel(Scene& scene, GameObject& canvas, std::string name, Place place,
@@ -37,21 +29,21 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
 
 // Over the speedometer, clear of the car's own buttons and the map.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
-  hud.StartRace1 = &hiddenButton(scene, canvas, "StartRace1", "BET_50",
-                                 {kBottom, {-130.0f, 270.0f}, {220.0f, 64.0f}});
+  hud.StartRace1 = &makeHiddenButton(scene, canvas, "StartRace1", "BET_50",
+                                     {kBottom, {-130.0f, 270.0f}, {220.0f, 64.0f}});
   hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
                                  {kBottom, {130.0f, 270.0f}, {220.0f, 64.0f}});
   translateCaption(*hud.startRaceOne, "START_RACE");
   hud.startRaceOne->interactable = false;
-  hud.StartPark = &hiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
-                                {kBottom, {0.0f, 270.0f}, {220.0f, 64.0f}});
+  hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
+                                    {kBottom, {0.0f, 270.0f}, {220.0f, 64.0f}});
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.AreUReady = &hiddenTranslatedLabel(scene, canvas, "AreUReady", "ARE_YOU_READY",
                                          {kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}}, 44.0f);
-  hud.StartttButton = &hiddenButton(scene, canvas, "StartttButton", "GO",
-                                    {kCentre, {0.0f, 20.0f}, {240.0f, 80.0f}});
+  hud.StartttButton = &makeHiddenButton(scene, canvas, "StartttButton", "GO",
+                                        {kCentre, {0.0f, 20.0f}, {240.0f, 80.0f}});
 }
 
 void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
