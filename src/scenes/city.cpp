@@ -15,6 +15,7 @@
 #include "scenes/city/race_course.h"
 #include "scenes/city/race_manager_wiring.h"
 #include "scenes/city/townsfolk.h"
+#include "scenes/city/world_bounds_wiring.h"
 #include "scenes/localisation.h"
 #include "scenes/scene_list.h"
 #include "scenes/sound/game_sounds.h"
@@ -68,12 +69,13 @@ void buildCity(Scene& scene) {
   const PlayerCars cars = addPlayerCars(scene, places, driving);
   addCarSeats(cars, cast, hud, driving, music);
   const Townsfolk townsfolk = addTownsfolk(scene, places);
-  addPlaneMission(scene, {places, cast, hud, canvas});
+  game::PlaneMission& plane = addPlaneMission(scene, {places, cast, hud, canvas});
   const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   wireJetPack(scene, {cast, jetPack, manager});
-  addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
+  game::GameMenu& menu = addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
+  addWorldBounds(scene, canvas, menu, plane);
 }
 
 }  // namespace bd::scenes

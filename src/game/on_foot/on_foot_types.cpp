@@ -12,6 +12,7 @@
 #include "game/on_foot/gun.h"
 #include "game/on_foot/mini_map_camera.h"
 #include "game/on_foot/player_cont.h"
+#include "game/on_foot/world_bounds.h"
 #include "game/on_foot/yapay_zeka_citizen.h"
 
 namespace bd::game {
@@ -29,6 +30,7 @@ void describeOnFootTypes(TypeRegistry& types) {
   registerType<Guard>(types, "Guard");
   registerType<Bullet>(types, "Bullet");
   registerType<GameMenu>(types, "GameMenu");
+  registerType<WorldBounds>(types, "WorldBounds");
 }
 
 }  // namespace bd::game

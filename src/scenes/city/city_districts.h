@@ -20,6 +20,8 @@ void buildRingRoad(GameObject& root, CityPlaces& places);
 // On the grass south-west of the ring road, running north-east towards the city.
 void buildParkourCourse(GameObject& root, CityPlaces& places);
 void buildAirfield(GameObject& root, CityPlaces& places);
+// The walls where the playable area ends.
+void buildCityEdge(GameObject& root);
 void buildPickups(GameObject& root, CityPlaces& places);
 
 // Routes for the people of the city: patrols are empty way points, strolls small trigger

@@ -25,6 +25,7 @@ CityPlaces buildCityLayout(Scene& scene) {
   city::buildRaisedArea(root, places);
   city::buildAirfield(root, places);
   city::buildPickups(root, places);
+  city::buildCityEdge(root);
   city::buildTraffic(places);
   return places;
 }

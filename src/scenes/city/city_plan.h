@@ -37,6 +37,10 @@ struct Area {
   bool contains(float x, float z) const { return x >= x0 && x <= x1 && z >= z0 && z <= z1; }
 };
 
+// Walled round: the city out to past its ring road and the parkour course on the grass
+// south-west of it. The ground runs on beyond, to its edge.
+inline constexpr Area kPlayableArea{-230.0f, -230.0f, 530.0f, 530.0f};
+
 enum class CellUse { Blocks, Square, Park, RaisedArea, Airfield };
 
 float roadHalfWidth(int line);
