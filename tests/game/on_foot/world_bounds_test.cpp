@@ -118,6 +118,8 @@ TEST_F(WorldBoundsTest, AFallingCarComesBackStoppedAndTheMessageShowsForItsTime)
   frames(1, kStep);
   EXPECT_NEAR(menu->MyCurrentCar->position().y, kCarPlace.y, 0.01f);
   EXPECT_NEAR(menu->MyCurrentCar->position().x, kCarPlace.x, 1e-4f);
+  // With no ground here the car would fall out again; parked, it leaves the line to its time.
+  menu->MyCurrentCar->setActive(false);
   seconds(2.8f);
   EXPECT_TRUE(messageShown());
   seconds(0.3f);
@@ -138,6 +140,7 @@ TEST_F(WorldBoundsTest, TheJetpackAndThePlaneGoBackToTheirOwnPlaces) {
 // A second fall while the line is up keeps it up for the whole time again.
 TEST_F(WorldBoundsTest, ASecondLossStartsTheMessageOver) {
   build();
+  menu->MyCurrentCar->setActive(false);  // it would fall for ever here
   put(*menu->MyCurrentPlayer, {0.0f, -30.0f, 0.0f});
   frames(1, kStep);
   seconds(2.0f);
