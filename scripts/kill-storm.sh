@@ -53,14 +53,20 @@ last_printed() {  # last_printed KEY FILE: the last value the run printed for KE
 
 printf 'print pref.int stormCounter\nprint pref.int prefMoney\n' >"$work/read.txt"
 
-counter=0 money=0 losses=0 broken=0 killed=0
+counter=0 money=0 losses=0 broken=0 killed=0 failed_runs=0
 for ((cycle = 1; cycle <= cycles; ++cycle)); do
   write_script $((counter + 1)) >"$work/write.txt"
   play "$work/write.txt" "$work/out"
   pid=$!
   sleep "$(printf '0.%03d' $((RANDOM % longest_delay_ms)))"
-  kill -KILL "$pid" 2>/dev/null && killed=$((killed + 1))
-  wait "$pid" 2>/dev/null
+  if kill -KILL "$pid" 2>/dev/null; then
+    killed=$((killed + 1))
+    wait "$pid" 2>/dev/null
+  elif ! wait "$pid"; then
+    # It ended before the kill, so it had to end well.
+    echo "cycle $cycle: the writing run failed: $(tail -n 3 "$work/out" "$work/err" | tr '\n' ' ')"
+    failed_runs=$((failed_runs + 1))
+  fi
 
   acked_counter=$(last_printed stormCounter "$work/out")
   acked_money=$(last_printed prefMoney "$work/out")
@@ -99,5 +105,5 @@ for ((cycle = 1; cycle <= cycles; ++cycle)); do
 done
 
 echo "kill storm: $cycles cycles, $killed killed mid-run, $losses losses," \
-  "$broken integrity failures (counter $counter, money $money)"
-[ "$losses" = 0 ] && [ "$broken" = 0 ]
+  "$broken integrity failures, $failed_runs failed runs (counter $counter, money $money)"
+[ "$losses" = 0 ] && [ "$broken" = 0 ] && [ "$failed_runs" = 0 ]

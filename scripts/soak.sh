@@ -28,6 +28,7 @@ write_minute() {  # write_minute MINUTE
   cat <<MINUTE
 scene MainMenu
 settle
+expect name:NoWifi.active == true
 wait 2
 scene SampleScene
 frames 5
