@@ -7,7 +7,8 @@
 #   scripts/kill-storm.sh [CYCLES] [GAME]     CYCLES defaults to 1000, GAME to build/blockdrive
 #
 # A run acknowledges a write by printing the stored value after it; its output is line-buffered
-# so that what it printed before the kill is what it had done before the kill.
+# so that what it printed before the kill is what it had done before the kill. A sanitized build
+# is told to accept the preloaded buffering library ahead of its runtime.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 cycles=${1:-1000}
@@ -15,6 +16,7 @@ game=${2:-$here/../build/blockdrive}
 settings=$here/../tests/scenarios/offline.toml
 writes_per_run=1500
 longest_delay_ms=300
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 case "$cycles" in
   '' | *[!0-9]*) echo "kill-storm: CYCLES must be a whole number, not '$cycles'" >&2; exit 2 ;;
@@ -27,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 prefs=$work/prefs.sqlite3
 
 play() {  # play SCRIPT OUT: runs the game on the storm's saved game, in the background
-  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ASAN_OPTIONS="$asan_options" \
     stdbuf -oL "$game" --headless --script "$1" --prefs "$prefs" --settings "$settings" \
     >"$2" 2>"$work/err" &
 }
@@ -81,7 +83,7 @@ for ((cycle = 1; cycle <= cycles; ++cycle)); do
   play "$work/read.txt" "$work/read.out"
   if ! wait $!; then
     echo "cycle $cycle: the restart failed: $(tr '\n' ' ' <"$work/err")"
-    broken=$((broken + 1))
+    failed_runs=$((failed_runs + 1))
   fi
   if compgen -G "$prefs.broken-*" >/dev/null; then
     echo "cycle $cycle: the restart set the saved game aside as broken"

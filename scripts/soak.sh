@@ -6,16 +6,22 @@
 #
 #   scripts/soak.sh [MINUTES] [GAME]     MINUTES defaults to 60, GAME to build/blockdrive
 #
-# The script loops by being long: the shell writes one minute of play per minute asked for.
+# The script loops by being long: the shell writes one minute of play per minute asked for. The
+# game's output is line-buffered, so that a marker reaches the shell as the game passes it; a
+# sanitized build is told to accept the preloaded buffering library ahead of its runtime.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 minutes=${1:-60}
 game=${2:-$here/../build/blockdrive}
 settings=$here/../tests/scenarios/offline.toml
 allowed_growth_kb=5120
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 case "$minutes" in
-  '' | *[!0-9]* | 0) echo "soak: MINUTES must be a whole number above 0, not '$minutes'" >&2; exit 2 ;;
+  '' | *[!0-9]* | 0)
+    echo "soak: MINUTES must be a whole number above 0, not '$minutes'" >&2
+    exit 2
+    ;;
 esac
 [ -x "$game" ] || { echo "soak: no game binary at $game" >&2; exit 2; }
 
@@ -57,7 +63,8 @@ MINUTE
 for ((minute = 1; minute <= minutes; ++minute)); do write_minute "$minute"; done >"$work/soak.txt"
 
 mkfifo "$work/pipe"
-XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+: >"$work/out"
+XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ASAN_OPTIONS="$asan_options" \
   stdbuf -oL "$game" --headless --script "$work/soak.txt" --prefs "$work/prefs.sqlite3" \
   --settings "$settings" --dt 0.02 >"$work/pipe" 2>"$work/err" &
 pid=$!
@@ -81,7 +88,8 @@ if [ "$status" != 0 ]; then
   echo "the run ended with status $status"
   verdict=failed
 fi
-errors=$(cat "$work/out" "$work/err" | grep -ivE '^pref\.int soakMinute = |^[0-9]+ passed, 0 failed$' |
+errors=$(cat "$work/out" "$work/err" |
+  grep -ivE '^pref\.int soakMinute = |^[0-9]+ passed, 0 failed$' |
   grep -iE 'error|fail|critical' || true)
 if [ -n "$errors" ]; then
   echo "error lines in the log:"
