@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cycles=${1:-1000}
 game=${2:-$here/../build/blockdrive}
 settings=$here/../tests/scenarios/offline.toml
-writes_per_run=1500
+writes_per_run=4000
 longest_delay_ms=300
 asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
