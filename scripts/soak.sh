@@ -60,7 +60,12 @@ print pref.int soakMinute
 MINUTE
 }
 
-for ((minute = 1; minute <= minutes; ++minute)); do write_minute "$minute"; done >"$work/soak.txt"
+{
+  for ((minute = 1; minute <= minutes; ++minute)); do write_minute "$minute"; done
+  # Play on a little past the last marker, so that its sample is not taken while the game shuts
+  # down.
+  echo "wait 5"
+} >"$work/soak.txt"
 
 mkfifo "$work/pipe"
 : >"$work/out"
