@@ -111,15 +111,11 @@ void setText(const Ref<ui::TextLabel>& label, const std::string& text) {
   }
 }
 
-// A body put down by hand starts from rest where it is put, and the physics world and the
-// navigation crowd hear of it instead of pulling it back to where they had it.
+// Told of a body put down by hand, the physics world starts it from rest where it is put, and
+// the navigation crowd takes up the agent there instead of pulling it back to where it had it.
 void putDown(Engine& engine, GameObject& object, Vec3 position, Vec3 eulerDegrees) {
   object.setPosition(position);
   object.setEulerAngles(eulerDegrees);
-  if (auto* body = object.get<physics::RigidBody>()) {
-    body->setVelocity(Vec3(0.0f));
-    body->setAngularVelocity(Vec3(0.0f));
-  }
   engine.objectPlaced(object);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
-#include "engine/physics/rigid_body.h"
 #include "game/on_foot/player_cont.h"
 #include "game/on_foot/shown_parts.h"
 
@@ -40,11 +39,8 @@ bool WorldBounds::bringBack(const Ref<GameObject>& thing, const Ref<GameObject>&
     return false;
   }
   thing->setPosition(place->position());
-  if (auto* body = thing->get<physics::RigidBody>()) {
-    body->setVelocity(Vec3(0.0f));
-    body->setAngularVelocity(Vec3(0.0f));
-  }
-  // The walking player keeps its own fall speed, which a long fall has made huge.
+  // The walking player keeps its own fall speed, which a long fall has made huge; a body is
+  // started from rest by the physics world when it is told of the move.
   if (auto* walker = thing->get<PlayerCont>()) {
     walker->velocity = Vec3(0.0f);
   }

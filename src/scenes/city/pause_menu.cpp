@@ -7,6 +7,7 @@
 #include "game/hud/disabler_ui.h"
 #include "game/state/pref_keys.h"
 #include "scenes/cast.h"
+#include "scenes/city/stored_choice.h"
 #include "scenes/localisation.h"
 #include "scenes/ui_kit.h"
 
@@ -35,11 +36,6 @@ GameObject* placeOf(Scene& scene, const std::string& name, const GameObject* thi
 }
 
 // An index the saved game holds, or 0 when it holds none that names an entry.
-size_t storedIndex(Scene& scene, std::string_view key, size_t count) {
-  const int stored = scene.engine().prefs().getInt(key);
-  return stored >= 0 && static_cast<size_t>(stored) < count ? static_cast<size_t>(stored) : 0;
-}
-
 void addResetPlaces(Scene& scene, game::GameMenu& menu) {
   const size_t person = storedIndex(scene, game::keys::kPersonSelect, menu.CurrentPersons.size());
   const size_t car = storedIndex(scene, game::keys::kCarSelect, menu.myCars.size());

@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
-#include "engine/prefs/pref_store.h"
 #include "game/hud/direction_arrow.h"
 #include "game/hud/mission_way_point.h"
 #include "game/state/pref_keys.h"
@@ -12,6 +11,7 @@
 #include "scenes/city/city_nav_areas.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
+#include "scenes/city/stored_choice.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/models.h"
 #include "scenes/ui_kit.h"
@@ -62,10 +62,7 @@ void addRacers(Scene& scene, const CityPlaces& places, RaceSetup& setup) {
 }
 
 GameObject* chosenCar(Scene& scene, const PlayerCars& cars) {
-  const int32_t chosen = scene.engine().prefs().getInt(game::keys::kCarSelect);
-  const bool valid = chosen >= 0 && static_cast<size_t>(chosen) < cars.cars.size() &&
-                     cars.cars[static_cast<size_t>(chosen)].car != nullptr;
-  return valid ? cars.cars[static_cast<size_t>(chosen)].car : cars.cars.front().car;
+  return cars.cars[storedIndex(scene, game::keys::kCarSelect, cars.cars.size())].car;
 }
 
 // One marker for every view: whichever view is switched on decides anew whether it shows. The

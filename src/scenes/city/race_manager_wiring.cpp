@@ -1,12 +1,12 @@
 #include "scenes/city/race_manager_wiring.h"
 
 #include "engine/core/engine.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/ui/bind.h"
 #include "game/state/pref_keys.h"
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/race_course.h"
+#include "scenes/city/stored_choice.h"
 
 namespace bd::scenes {
 
@@ -15,14 +15,6 @@ namespace {
 constexpr float kRaceTime = 120.0f;
 // The parkour countdown is only a guide: the run goes on when it has run out.
 constexpr float kParkourTime = 60.0f;
-
-// The car the scene starts with; the manager itself picks the stored car when it loads.
-size_t chosenCarIndex(Scene& scene, const PlayerCars& cars) {
-  const int32_t chosen = scene.engine().prefs().getInt(game::keys::kCarSelect);
-  const bool valid = chosen >= 0 && static_cast<size_t>(chosen) < cars.cars.size() &&
-                     cars.cars[static_cast<size_t>(chosen)].car != nullptr;
-  return valid ? static_cast<size_t>(chosen) : 0;
-}
 
 void setPlaces(game::RaceManager& manager, const RaceSetup& race) {
   manager.startPlace = race.startPlace;
@@ -63,7 +55,8 @@ void setCars(game::RaceManager& manager, Scene& scene, const PlayerCars& cars,
   for (const PlayerCar& car : cars.cars) {
     manager.myCars.push_back(car.car);
   }
-  const size_t chosen = chosenCarIndex(scene, cars);
+  // The car the scene starts with; the manager itself picks the stored car when it loads.
+  const size_t chosen = storedIndex(scene, game::keys::kCarSelect, cars.cars.size());
   manager.myCar = cars.cars[chosen].car;
   // The chosen car's own get-out button, the only one that ever shows.
   manager.exitCar = driving.carButtons[chosen].exitCar;
