@@ -14,8 +14,6 @@ Published<GameManager> GameManager::instance;
 
 namespace {
 
-constexpr int kBombMode = 0;
-constexpr int kUnarmed = 1;
 constexpr int kMealPrice = 50;
 constexpr float kMealLife = 50.0f;
 

@@ -13,6 +13,10 @@
 
 namespace bd::game {
 
+// Weapon modes of `GameManager::gunsIndex`, as other components set them too.
+inline constexpr int32_t kBombMode = 0;
+inline constexpr int32_t kUnarmed = 1;
+
 // The weapon mode of the player on foot (0 bombs, 1 unarmed, 2 and above the pistol): the weapon
 // button cycles it, and every frame the view and the controls are made to suit it. It also sells
 // the meal that restores life.
@@ -22,7 +26,7 @@ class GameManager : public Component {
 
   Ref<ui::Image> gunSlot;
   std::vector<std::string> guns;
-  int32_t gunsIndex = 1;
+  int32_t gunsIndex = kUnarmed;
   Ref<ui::Image> aim;
   Ref<render::Camera> FireCamera;
   Ref<render::Camera> PlayerCamera;

@@ -28,7 +28,6 @@ constexpr int kCharacters = static_cast<int>(kCharacterCount);
 constexpr float kWalkingSpeed = 15.0f;
 constexpr float kFullLife = 100.0f;
 constexpr float kBombReach = 1000.0f;
-constexpr int kUnarmed = 1;
 
 // What the tagged volumes do to life.
 constexpr float kCarHit = 10.0f;

@@ -25,7 +25,6 @@ constexpr float kSmokeAt = 30.0f;
 constexpr float kRepairOfferedAt = 50.0f;
 constexpr float kRepair = 50.0f;
 constexpr int kRepairPrice = 20;
-constexpr int kUnarmed = 1;
 constexpr int kSteeringWheel = 1;
 
 constexpr physics::Axis kAxes[] = {physics::Axis::X, physics::Axis::Y, physics::Axis::Z};
