@@ -52,7 +52,11 @@ void main() {
       discard;
     }
   }
-  vec4 texel = vSource < 0.5 ? texture(sprites, vUv) : vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r);
+  bool fromGlyphs = vSource > 0.5 && vSource < 1.5;
+  vec4 texel = fromGlyphs ? vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) : texture(sprites, vUv);
+  if (vSource > 1.5) {
+    texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
+  }
   outColour = texel * vColour;
 }
 )";

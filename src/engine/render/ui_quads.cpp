@@ -25,6 +25,13 @@ Vec2 fillOf(Fill fill) {
   return {0.0f, 1.0f};
 }
 
+constexpr float kSpriteSource = 0.0f;
+constexpr float kGreyedSpriteSource = 2.0f;
+
+float sourceOf(Tone tone) {
+  return tone == Tone::Greyed ? kGreyedSpriteSource : kSpriteSource;
+}
+
 }  // namespace
 
 ui::Rect shrunk(const ui::Rect& rect, float share) {
@@ -64,7 +71,7 @@ void UiQuads::quad(const Corner (&corners)[4], glm::vec4 colour, Vec2 fill, floa
 }
 
 void UiQuads::stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::Rect& whole,
-                        glm::vec4 colour, Vec2 fill) {
+                        glm::vec4 colour, Vec2 fill, float source) {
   if (part.max.x <= part.min.x || part.max.y <= part.min.y) {
     return;
   }
@@ -78,16 +85,17 @@ void UiQuads::stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::
       {{part.min.x, part.max.y}, {uvMin.x, uvMin.y}, local({part.min.x, part.max.y})},
   };
   useGlyphs(nullptr);
-  quad(corners, colour, fill, 0.0f);
+  quad(corners, colour, fill, source);
 }
 
-void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour,
-                     Fill fill) {
+void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour, Fill fill,
+                     Tone tone) {
   const glm::vec4 tint = toVec4(colour);
+  const float source = sourceOf(tone);
   const Vec2 fillValue = fillOf(fill);
   const Vec2 size = rect.max - rect.min;
   if (sprite.border <= 0.0f) {
-    stretched(sprite.uvTopLeft, sprite.uvBottomRight, rect, rect, tint, fillValue);
+    stretched(sprite.uvTopLeft, sprite.uvBottomRight, rect, rect, tint, fillValue, source);
     return;
   }
   // The corners keep their pixels; the edges stretch one way and the middle both ways. A
@@ -104,13 +112,14 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const ui::Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
-      stretched({us[column], vs[row + 1]}, {us[column + 1], vs[row]}, part, rect, tint, fillValue);
+      stretched({us[column], vs[row + 1]}, {us[column + 1], vs[row]}, part, rect, tint, fillValue,
+                source);
     }
   }
 }
 
 void UiQuads::turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour,
-                           float degreesClockwise) {
+                           float degreesClockwise, Tone tone) {
   const float turn = -degreesClockwise * kRadiansPerDegree;
   const float c = std::cos(turn);
   const float s = std::sin(turn);
@@ -128,7 +137,7 @@ void UiQuads::turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::
       {turned({rect.min.x, rect.max.y}), {uvMin.x, uvMin.y}, {0, 1}},
   };
   useGlyphs(nullptr);
-  quad(corners, toVec4(colour), {0.0f, 1.0f}, 0.0f);
+  quad(corners, toVec4(colour), {0.0f, 1.0f}, sourceOf(tone));
 }
 
 void UiQuads::glyph(const PlacedGlyph& placed, ui::Colour tint) {

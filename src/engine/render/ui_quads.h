@@ -16,7 +16,8 @@ struct UiVertex {
   glm::vec4 colour{1.0f};
   Vec2 local{0.0f};     // 0..1 across the picture being filled, from its bottom left
   Vec2 fill{0.0f};      // fill method (0 whole, 1 horizontal, 2 radial) and amount
-  float source = 0.0f;  // 0: the sprite atlas; 1: a glyph atlas (alpha only)
+  float source = 0.0f;  // 0: the sprite atlas; 1: a glyph atlas (alpha only); 2: the sprite
+                        // atlas in greys
 };
 
 // A stretch of vertices drawn with one glyph atlas bound (null: sprites only so far).
@@ -31,15 +32,19 @@ struct Fill {
   float amount = 1.0f;
 };
 
+// How a sprite's own colours show: as painted, or turned to greys of the same lightness.
+enum class Tone { AsPainted, Greyed };
+
 // The triangles of one interface frame, in drawing order.
 class UiQuads {
  public:
   void clear();
   // A sprite over a rectangle: nine-sliced when it has a border, else stretched.
-  void sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour, Fill fill = {});
+  void sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour, Fill fill = {},
+              Tone tone = Tone::AsPainted);
   // A sprite stretched over a rectangle turned about its centre, clockwise in degrees.
   void turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour,
-                    float degreesClockwise);
+                    float degreesClockwise, Tone tone = Tone::AsPainted);
   void glyph(const PlacedGlyph& placed, ui::Colour tint);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -54,7 +59,7 @@ class UiQuads {
   void quad(const Corner (&corners)[4], glm::vec4 colour, Vec2 fill, float source);
   void useGlyphs(const GlyphAtlas* atlas);
   void stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::Rect& whole,
-                 glm::vec4 colour, Vec2 fill);
+                 glm::vec4 colour, Vec2 fill, float source);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiSegment> segments_;

@@ -19,7 +19,13 @@ constexpr ui::Colour kBoxText{0.1f, 0.12f, 0.16f, 1.0f};
 constexpr ui::Colour kChosenRow{0.74f, 0.85f, 1.0f, 1.0f};
 constexpr float kPressedShade = 0.78f;
 constexpr float kPressedShrink = 0.04f;
-constexpr float kUnusableAlpha = 0.5f;
+// An unusable button is drawn in greys, paler and half see-through, so it reads as switched off.
+constexpr ui::Colour kUnusableTint{0.85f, 0.85f, 0.85f, 0.6f};
+constexpr ui::Colour kUnusableText{0.55f, 0.55f, 0.58f, 0.8f};
+// What a panel that dims what lies behind lays over the whole screen.
+constexpr ui::Colour kShade{0.0f, 0.0f, 0.0f, 0.55f};
+// The default frame's rounded corners lie this far beyond the screen's, out of sight.
+constexpr float kShadeOverhang = 24.0f;
 
 ui::Colour times(ui::Colour a, ui::Colour b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -31,6 +37,22 @@ ui::Rect square(Vec2 centre, float side) {
 
 float shorterSide(const ui::Rect& r) {
   return std::min(r.max.x - r.min.x, r.max.y - r.min.y);
+}
+
+// The nearest button at or above the object of `widget`, other than the widget itself.
+const ui::Button* buttonOver(const ui::Widget& widget) {
+  for (const GameObject* o = &widget.gameObject(); o != nullptr; o = o->parent()) {
+    const auto* found = o->get<ui::Button>();
+    if (found != nullptr && found != &widget) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+bool onUnusableButton(const ui::Widget& widget) {
+  const ui::Button* button = buttonOver(widget);
+  return button != nullptr && !button->interactable;
 }
 
 }  // namespace
@@ -56,7 +78,7 @@ void UiWidgetPainter::draw(const ui::Widget& widget) {
     button(*asButton);
   } else if (const auto* asImage = dynamic_cast<const ui::Image*>(&widget)) {
     if (!drawnByButtons_.contains(asImage)) {
-      image(*asImage, {});
+      image(*asImage, onUnusableButton(*asImage) ? unusableLook() : Look{});
     }
   } else if (const auto* asLabel = dynamic_cast<const ui::Label*>(&widget)) {
     label(*asLabel);
@@ -71,21 +93,39 @@ void UiWidgetPainter::draw(const ui::Widget& widget) {
   }
 }
 
+UiWidgetPainter::Look UiWidgetPainter::unusableLook() {
+  Look look;
+  look.tint = kUnusableTint;
+  look.tone = Tone::Greyed;
+  return look;
+}
+
+void UiWidgetPainter::shadeScreen() {
+  const Vec2 overhang(kShadeOverhang);
+  const ui::Rect screen{-overhang,
+                        Vec2(static_cast<float>(width_), static_cast<float>(height_)) + overhang};
+  out_.sprite(sprites_.find(kDefaultSprite), screen, kShade);
+}
+
 void UiWidgetPainter::image(const ui::Image& picture, Look look) {
+  if (picture.dimsBehind) {
+    shadeScreen();
+  }
   // An unfilled picture turned about the screen's axis, such as a dial's needle, is drawn turned.
   const float turn = math::toEuler(picture.gameObject().rotation()).z;
   if (turn != 0.0f && picture.fillMethod == ui::FillMethod::None) {
     out_.turnedSprite(sprites_.find(picture.sprite), shrunk(rectOf(picture), look.shrink),
-                      times(picture.colour, look.tint), turn);
+                      times(picture.colour, look.tint), turn, look.tone);
     return;
   }
   out_.sprite(sprites_.find(picture.sprite), shrunk(rectOf(picture), look.shrink),
-              times(picture.colour, look.tint), {picture.fillMethod, picture.fill});
+              times(picture.colour, look.tint), {picture.fillMethod, picture.fill}, look.tone);
 }
 
 void UiWidgetPainter::label(const ui::Label& label) {
   const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
-  text(label.text, rich, {label.colour, label.fontSize, false}, rectOf(label), label.align, &label);
+  const ui::Colour colour = onUnusableButton(label) ? kUnusableText : label.colour;
+  text(label.text, rich, {colour, label.fontSize, false}, rectOf(label), label.align, &label);
 }
 
 void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& style,
@@ -104,15 +144,15 @@ void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& sty
   }
 }
 
-// Pressed: darker and a little smaller; unusable: half see-through.
+// Pressed: darker and a little smaller; unusable: in greys and half see-through, and so are the
+// caption and pictures on it.
 void UiWidgetPainter::button(const ui::Button& b) {
   Look look;
-  if (b.held) {
+  if (!b.interactable) {
+    look = unusableLook();
+  } else if (b.held) {
     look.tint = {kPressedShade, kPressedShade, kPressedShade, 1.0f};
     look.shrink = kPressedShrink;
-  }
-  if (!b.interactable) {
-    look.tint.a *= kUnusableAlpha;
   }
   if (const ui::Image* picture = b.image.get()) {
     if (picture->visible()) {
@@ -122,10 +162,11 @@ void UiWidgetPainter::button(const ui::Button& b) {
   }
   const ui::Rect rect = shrunk(rectOf(b), look.shrink);
   if (const auto* axis = dynamic_cast<const ui::AxisButton*>(&b)) {
-    out_.sprite(sprites_.find(axis->value < 0.0f ? "arrow_left" : "arrow_right"), rect, look.tint);
+    out_.sprite(sprites_.find(axis->value < 0.0f ? "arrow_left" : "arrow_right"), rect, look.tint,
+                {}, look.tone);
     return;
   }
-  out_.sprite(sprites_.find(kDefaultSprite), rect, times(kPlainButton, look.tint));
+  out_.sprite(sprites_.find(kDefaultSprite), rect, times(kPlainButton, look.tint), {}, look.tone);
 }
 
 void UiWidgetPainter::slider(const ui::Slider& s) {

@@ -33,7 +33,10 @@ class UiWidgetPainter {
   struct Look {
     ui::Colour tint;
     float shrink = 0.0f;
+    Tone tone = Tone::AsPainted;
   };
+  static Look unusableLook();
+  void shadeScreen();
   ui::Rect rectOf(const ui::Widget& widget) const;
   void image(const ui::Image& image, Look look);
   void label(const ui::Label& label);

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/scene.h"
@@ -39,28 +40,47 @@ bool takesPointers(const Widget& widget) {
          dynamic_cast<const Dropdown*>(&widget) != nullptr;
 }
 
+bool catchesAt(const Widget& widget, Vec2 point, int screenWidth, int screenHeight) {
+  const auto* picture = dynamic_cast<const Image*>(&widget);
+  if (picture == nullptr) {
+    return false;
+  }
+  const std::optional<Rect> caught = picture->catchRect(screenWidth, screenHeight);
+  return caught && caught->contains(point);
+}
+
 // The widget drawn on top at a point among those `accept` lets through: a canvas of a higher
-// sort order covers a lower one, and within a canvas later objects cover earlier ones.
-template <class Accept>
-Widget* topmostAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight,
-                  Accept accept) {
+// sort order covers a lower one, and within a canvas later objects cover earlier ones. A picture
+// that catches taps covers what lies beneath it, so a point it covers finds nothing there.
+struct Hit {
   Widget* topmost = nullptr;
+  bool accepted = false;  // false: a picture that catches taps is on top
+  Widget* acceptedOrNull() const { return accepted ? topmost : nullptr; }
+};
+
+template <class Accept>
+Hit topmostAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight, Accept accept) {
+  Hit hit;
   int topOrder = 0;
   for (GameObject* object : scene.inSceneOrder()) {
     for (const auto& component : object->components()) {
       auto* widget = dynamic_cast<Widget*>(component.get());
-      if (widget == nullptr || !widget->alive() || !accept(*widget) || !widget->visible() ||
-          !widget->screenRect(screenWidth, screenHeight).contains(point)) {
+      if (widget == nullptr || !widget->alive() || !widget->visible()) {
+        continue;
+      }
+      const bool accepted =
+          accept(*widget) && widget->screenRect(screenWidth, screenHeight).contains(point);
+      if (!accepted && !catchesAt(*widget, point, screenWidth, screenHeight)) {
         continue;
       }
       const int order = sortOrderOf(*widget);
-      if (topmost == nullptr || order >= topOrder) {
-        topmost = widget;
+      if (hit.topmost == nullptr || order >= topOrder) {
+        hit = {widget, accepted};
         topOrder = order;
       }
     }
   }
-  return topmost;
+  return hit;
 }
 
 }  // namespace
@@ -70,11 +90,16 @@ Button* UiSystem::buttonAt(const Scene& scene, Vec2 point, int screenWidth, int 
       topmostAt(scene, point, screenWidth, screenHeight, [](const Widget& widget) {
         const auto* button = dynamic_cast<const Button*>(&widget);
         return button != nullptr && button->usable();
-      }));
+      }).acceptedOrNull());
 }
 
 Widget* UiSystem::controlAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight) {
-  return topmostAt(scene, point, screenWidth, screenHeight, takesPointers);
+  return topmostAt(scene, point, screenWidth, screenHeight, takesPointers).acceptedOrNull();
+}
+
+bool UiSystem::caughtAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight) {
+  const Hit hit = topmostAt(scene, point, screenWidth, screenHeight, takesPointers);
+  return hit.topmost != nullptr && !hit.accepted;
 }
 
 Button* UiSystem::findBound(const Scene& scene, EventKind kind, std::string_view operation) {
@@ -130,6 +155,8 @@ void UiSystem::pointerWentDown(Scene& scene, input::Input& input, const input::P
   if (Widget* control = controlAt(scene, pointer.pressedAt, screen.width, screen.height)) {
     input.claimPointer(pointer.id);
     holdControl(*control, pointer, screen);
+  } else if (caughtAt(scene, pointer.pressedAt, screen.width, screen.height)) {
+    input.claimPointer(pointer.id);  // a drag on a panel does not look about behind it
   }
 }
 

@@ -34,14 +34,18 @@ class UiSystem {
   // Routes every pointer of the frame as fingers or a mouse would: each presses the topmost
   // usable control under it and lets go of it when lifted (a button clicks when lifted over
   // itself), so several pointers can hold several controls at once. Then the held on-screen
-  // controls feed their axes for this frame. A pointer that goes down on no control is left to
-  // look about.
+  // controls feed their axes for this frame. A pointer that goes down on no control, and on no
+  // picture that catches taps, is left to look about.
   void routePointer(Scene& scene, input::Input& input, int screenWidth, int screenHeight);
 
-  // The topmost usable button under a screen point.
+  // The topmost usable button under a screen point; none where a picture that catches taps
+  // covers it.
   static Button* buttonAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight);
-  // The topmost control (button, stick, wheel, slider or dropdown) a pointer can take there.
+  // The topmost control (button, stick, wheel, slider or dropdown) a pointer can take there, as
+  // buttonAt finds buttons.
   static Widget* controlAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight);
+  // True where a picture that catches taps is on top of every control.
+  static bool caughtAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight);
   // The first usable button in scene order with `operation` bound to the given event.
   static Button* findBound(const Scene& scene, EventKind kind, std::string_view operation);
 

@@ -16,7 +16,21 @@ void Canvas::describe(TypeBuilder<Canvas>& type) {
 void Widget::describe(TypeBuilder<Widget>& /*type*/) {}
 
 void Image::describe(TypeBuilder<Image>& type) {
-  type.field("sprite", &Image::sprite).field("fill", &Image::fill);
+  type.field("sprite", &Image::sprite)
+      .field("fill", &Image::fill)
+      .field("catchesPointers", &Image::catchesPointers)
+      .field("dimsBehind", &Image::dimsBehind);
+}
+
+std::optional<Rect> Image::catchRect(int screenWidth, int screenHeight) const {
+  if (dimsBehind) {
+    return Rect{Vec2(0.0f),
+                Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight))};
+  }
+  if (catchesPointers) {
+    return screenRect(screenWidth, screenHeight);
+  }
+  return std::nullopt;
 }
 
 void Label::describe(TypeBuilder<Label>& type) {

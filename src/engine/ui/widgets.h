@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ class Image : public Widget {
   Colour colour;
   float fill = 1.0f;  // fill amount, 0..1
   FillMethod fillMethod = FillMethod::None;
+  // A tap on it stops there: nothing drawn beneath it is pressed.
+  bool catchesPointers = false;
+  // A panel over what the screen shows: the whole screen behind it is shaded, and a tap anywhere
+  // outside the panel's own controls reaches nothing beneath.
+  bool dimsBehind = false;
+  // Where taps stop at it: its rectangle, the whole screen when it dims what lies behind, or
+  // nothing when it catches no taps.
+  std::optional<Rect> catchRect(int screenWidth, int screenHeight) const;
   static void describe(TypeBuilder<Image>& type);
 };
 

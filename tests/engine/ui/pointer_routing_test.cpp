@@ -80,6 +80,75 @@ TEST_F(PointerRouting, HigherCanvasCoversALowerOneWhateverTheSceneOrder) {
   EXPECT_EQ(events, (Strings{"onTop.press", "onTop.release", "onTop.click"}));
 }
 
+// A panel over a menu button, with its own button and a button it shows switched off. Taps on
+// the panel, and with a shade anywhere off the panel's own controls, press nothing behind.
+TEST_F(PointerRouting, APanelCatchesTapsOnItselfAndOnItsShade) {
+  struct Case {
+    bool catches;
+    bool dims;
+    Strings onPanel, offPanel, onItsButton, onItsOffButton;
+  };
+  const Strings menu{"menu.press", "menu.release", "menu.click"};
+  const Strings corner{"corner.press", "corner.release", "corner.click"};
+  const Strings ok{"ok.press", "ok.release", "ok.click"};
+  const Case cases[] = {
+      {false, false, menu, corner, ok, menu},
+      {true, false, {}, corner, ok, {}},
+      {false, true, {}, {}, ok, {}},
+      {true, true, {}, {}, ok, {}},
+  };
+  button("menu", {0.5f, 0.5f}).layout.size = {600, 400};
+  button("corner", {0.05f, 0.05f});
+  GameObject& object = scene().create("panel");
+  auto& panel = object.add<Image>();
+  panel.layout.size = {400, 300};
+  button("ok", {0.5f, 0.5f}, &object).layout.offset = {0, -100};
+  Button& off = button("off", {0.5f, 0.5f}, &object);
+  off.layout.offset = {0, 100};
+  off.interactable = false;
+  const auto tap = [&](Vec2 at) {
+    events.clear();
+    input().queueTap(at);
+    frames(2);
+    return events;
+  };
+  for (const Case& c : cases) {
+    panel.catchesPointers = c.catches;
+    panel.dimsBehind = c.dims;
+    const std::string which =
+        "catches " + std::to_string(c.catches) + " dims " + std::to_string(c.dims);
+    EXPECT_EQ(tap({700, 330}), c.onPanel) << which;
+    EXPECT_EQ(tap({64, 36}), c.offPanel) << which;
+    EXPECT_EQ(tap({640, 260}), c.onItsButton) << which;
+    EXPECT_EQ(tap({640, 460}), c.onItsOffButton) << which;
+    EXPECT_EQ(UiSystem::caughtAt(scene(), {700, 330}, 1280, 720), c.catches || c.dims) << which;
+  }
+  object.setActive(false);
+  EXPECT_EQ(tap({700, 330}), menu) << "a closed panel catches nothing";
+  EXPECT_EQ(tap({64, 36}), corner);
+}
+
+// A panel on a canvas above the menu covers its buttons whatever comes later in the scene.
+TEST_F(PointerRouting, APanelOnAHigherCanvasCoversLaterButtonsOfALowerOne) {
+  GameObject& object = scene().create("panel");
+  object.add<Canvas>().sortOrder = 10;
+  object.add<Image>().dimsBehind = true;
+  button("later", {0.05f, 0.05f});
+  input().queueTap({64, 36});
+  frames(2);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PointerRouting, ADragOnAPanelDoesNotLookAboutBehindIt) {
+  scene().create("panel").add<Image>().dimsBehind = true;
+  input().pointerDown(1, {100, 600});
+  frames(1);
+  input().pointerMove(1, {130, 580});
+  frames(1);
+  EXPECT_EQ(input().axis(input::kMouseX), 0.0f);
+  EXPECT_EQ(input().axis(input::kMouseY), 0.0f);
+}
+
 TEST_F(PointerRouting, DragFromAButtonDoesNotLookButADragFromEmptySpaceDoes) {
   button("fire", {0.5f, 0.5f});
   input().pointerDown(1, {640, 360});

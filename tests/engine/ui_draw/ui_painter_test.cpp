@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,21 +146,105 @@ TEST_F(UiPainting, ALabelLaysOutNoMoreThanTheMostCharacters) {
   EXPECT_EQ(bookCut, &label);
 }
 
-TEST_F(UiPainting, ButtonLooksPressedWhileHeldAndDimmedWhenNotUsable) {
+bool allGreyed(const UiQuads& quads) {
+  return !quads.vertices().empty() &&
+         std::ranges::all_of(quads.vertices(), [](const UiVertex& v) { return v.source == 2.0f; });
+}
+
+bool noneGreyed(const UiQuads& quads) {
+  return std::ranges::none_of(quads.vertices(), [](const UiVertex& v) { return v.source == 2.0f; });
+}
+
+TEST_F(UiPainting, ButtonLooksPressedWhileHeldAndGreyedWhenNotUsable) {
   GameObject& root = canvas("root", 0);
   auto& b = widget<ui::Button>("b", root);
   const UiQuads idle = paint({&b});
   ASSERT_FALSE(idle.vertices().empty());
+  EXPECT_TRUE(noneGreyed(idle));
   b.held = true;
   const UiQuads pressed = paint({&b});
   EXPECT_LT(firstColour(pressed).r, firstColour(idle).r);
   EXPECT_EQ(firstColour(pressed).a, firstColour(idle).a);
   EXPECT_LT(width(pressed), width(idle));
-  b.held = false;
+  EXPECT_TRUE(noneGreyed(pressed));
+  // Unusable, held or not: in greys and see-through, at its full size.
+  for (const bool held : {false, true}) {
+    b.held = held;
+    b.interactable = false;
+    const UiQuads greyed = paint({&b});
+    EXPECT_TRUE(allGreyed(greyed)) << "held " << held;
+    EXPECT_LT(firstColour(greyed).a, firstColour(idle).a);
+    EXPECT_FLOAT_EQ(width(greyed), width(idle));
+  }
+}
+
+// The day-one reward of a player who is offline: its picture and the coin on it are greyed, as
+// a glance must tell it cannot be pressed; a usable button's coin is drawn as painted.
+TEST_F(UiPainting, PicturesOnAnUnusableButtonAreGreyedWithIt) {
+  GameObject& root = canvas("root", 0);
+  GameObject& object = scene().create("reward", &root);
+  auto& picture = object.add<ui::Image>();
+  picture.sprite = "frame";
+  auto& b = object.add<ui::Button>();
+  b.image = &picture;
+  auto& coin = widget<ui::Image>("coin", object);
+  coin.sprite = "picture";
+  auto& elsewhere = widget<ui::Image>("elsewhere", root);
+  elsewhere.sprite = "picture";
+  const std::vector<ui::Widget*> all{&picture, &b, &coin, &elsewhere};
+  EXPECT_TRUE(noneGreyed(paint(all)));
   b.interactable = false;
-  const UiQuads dimmed = paint({&b});
-  EXPECT_FLOAT_EQ(firstColour(dimmed).a, firstColour(idle).a * 0.5f);
-  EXPECT_FLOAT_EQ(firstColour(dimmed).r, firstColour(idle).r);
+  EXPECT_TRUE(allGreyed(paint({&picture, &b})));
+  EXPECT_TRUE(allGreyed(paint({&coin})));
+  EXPECT_TRUE(noneGreyed(paint({&elsewhere})));
+}
+
+TEST_F(UiPainting, ACaptionOnAnUnusableButtonIsGrey) {
+  const std::filesystem::path file = findFont("");
+  if (file.empty()) {
+    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  }
+  std::string error;
+  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
+  ASSERT_NE(fonts, nullptr) << error;
+  GameObject& root = canvas("root", 0);
+  auto& b = widget<ui::Button>("reward", root);
+  auto& caption = widget<ui::TextLabel>("Caption", b.gameObject());
+  caption.text = "50";
+  caption.colour = {1.0f, 0.9f, 0.2f, 1.0f};
+  const auto captionColour = [&] {
+    UiQuads quads;
+    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    painter.draw(caption);
+    return firstColour(quads);
+  };
+  EXPECT_EQ(captionColour(), glm::vec4(1.0f, 0.9f, 0.2f, 1.0f));
+  b.interactable = false;
+  const glm::vec4 grey = captionColour();
+  EXPECT_FLOAT_EQ(grey.r, grey.g) << "no colour of its own";
+  EXPECT_LT(grey.r, 0.7f);
+}
+
+// A panel that dims what lies behind lays a see-through shade over the whole screen first.
+TEST_F(UiPainting, APanelThatDimsDrawsAShadeOverTheWholeScreenUnderItself) {
+  GameObject& root = canvas("root", 0);
+  auto& panel = widget<ui::Image>("panel", root);
+  panel.sprite = "picture";
+  panel.layout = {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 300.0f}, false};
+  EXPECT_EQ(paint({&panel}).vertices().size(), 6u);
+  panel.dimsBehind = true;
+  const UiQuads quads = paint({&panel});
+  ASSERT_GT(quads.vertices().size(), 6u);
+  const std::vector<UiVertex>& v = quads.vertices();
+  const auto [lowX, highX] =
+      std::ranges::minmax(v | std::views::take(v.size() - 6) |
+                          std::views::transform([](const UiVertex& c) { return c.position.x; }));
+  EXPECT_LE(lowX, 0.0f);
+  EXPECT_GE(highX, 1280.0f);
+  EXPECT_EQ(v.front().colour.r, 0.0f);
+  EXPECT_GT(v.front().colour.a, 0.3f);
+  EXPECT_LT(v.front().colour.a, 1.0f) << "what lies behind still shows";
+  EXPECT_EQ(v.back().colour, glm::vec4(1.0f)) << "the panel itself, drawn last";
 }
 
 TEST_F(UiPainting, ButtonDrawsItsImageOnceInItsOwnStateAndTintedByIt) {
