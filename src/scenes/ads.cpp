@@ -11,6 +11,7 @@ game::ReklamCont& addRewardedAd(Scene& scene, GameObject& canvas) {
                                  {{0.0f, 1.0f}, {150.0f, -110.0f}, {260.0f, 60.0f}});
   ui::bindOperation(offer.onPress, rewarded, "UserChoseToWatchAd");
   translateCaption(offer, "WATCH_AD");
+  addCoin(scene, offer);
   offer.gameObject().setActive(false);
   rewarded.reklams = &offer;
   return rewarded;

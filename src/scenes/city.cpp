@@ -56,7 +56,7 @@ void buildCity(Scene& scene) {
   const OnFootHud hud = makeOnFootHud(scene, canvas);
   const DrivingHud driving = makeDrivingHud(scene, canvas);
   const JetPackHud jetPack = makeJetPackHud(scene, canvas);
-  makeWallet(scene, canvas);
+  makeWallet(scene, canvas, WalletCoin::Spinning);
   game::ReklamCont& rewarded = addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
 

@@ -39,6 +39,7 @@ void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward
     ui::Button& button =
         makeButton(scene, panel, std::string("RewardButton") + std::to_string(i),
                    std::to_string(kRewardCoins[i]), {kCentre, {x, 0.0f}, {190.0f, 100.0f}});
+    addCoin(scene, button);
     ui::bindOperation(button.onClick, reward, "Reward", std::to_string(i));
     button.interactable = false;  // until a check unlocks it
     reward.rewardButton.push_back(&button);
@@ -49,6 +50,7 @@ void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward
 void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
   ui::Image& panel =
       makeImage(scene, canvas, "DailyPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+  makeModal(panel);
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "DailyTitle", "Daily Reward",
                       {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),

@@ -6,6 +6,7 @@
 #include "scenes/localisation.h"
 #include "scenes/models.h"
 #include "scenes/rate_prompt.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
 #include "scenes/ui_kit.h"
@@ -28,6 +29,7 @@ void addBackground(Scene& scene) {
 void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
       makeImage(scene, canvas, "SurePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 300.0f}});
+  makeModal(panel);
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
                       {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}}),
@@ -45,6 +47,7 @@ void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
 void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
       makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+  makeModal(panel);
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "ShopTitle", "Shop",
                       {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
@@ -117,6 +120,7 @@ void buildMainMenu(Scene& scene) {
   addLanguageDropdown(scene, canvas);
   addAdPlaceholders(scene, menu);
   addMenuCar(scene);
+  addSaveNotice(scene);
 }
 
 }  // namespace bd::scenes

@@ -15,6 +15,7 @@ constexpr int kAboveTheScenes = 100;  // the prompt covers whatever the scene sh
 game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
   ui::Image& panel =
       makeImage(scene, canvas, "RatePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 340.0f}});
+  makeModal(panel);
   GameObject& object = panel.gameObject();
   auto& box = object.add<game::RateBox>();
   translate(makeLabel(scene, object, "RateTitle", "Enjoying BlockDrive?",
@@ -25,6 +26,7 @@ game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
             "RATE_QUESTION");
   makeLabel(scene, object, "RateThanks", "+" + std::to_string(game::RateBox::kThanks),
             {kCentre, {0.0f, -30.0f}, {200.0f, 40.0f}}, 32.0f);
+  makeImage(scene, object, "RateThanksCoin", "coin", {kCentre, {60.0f, -30.0f}, {36.0f, 36.0f}});
   translateCaption(makeButton(scene, object, "RateNowButton", "Rate now",
                               {kCentre, {-140.0f, -110.0f}, {240.0f, 60.0f}}, box, "rateNow"),
                    "RATE_NOW");

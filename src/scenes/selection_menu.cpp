@@ -99,6 +99,8 @@ void addSteppingButtons(Scene& scene, GameObject& canvas, game::SelectionMenu& m
 
 void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
   ui::Image& panel = makeFullScreenImage(scene, canvas, "LoadingPanel", "loading_background");
+  panel.catchesPointers = true;
+  raiseOverCanvas(panel.gameObject());
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "LoadingTitle", "Loading the city...",
                       {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f),
@@ -129,6 +131,7 @@ void addShop(Scene& scene, GameObject& canvas) {
       "SHOP");
   ui::Image& panel =
       makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+  makeModal(panel);
   translate(makeLabel(scene, panel.gameObject(), "ShopHint",
                       "Step to a locked item and buy it with money.",
                       {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}}),

@@ -38,6 +38,8 @@ void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const 
         makeButton(scene, group, name + "BuyButton" + number, priceCaption(entries[i]), kBuyPlace);
     if (entries[i].key.empty() || entries[i].price == 0) {
       translateCaption(buy, entries[i].key.empty() ? "OWNED" : "FREE");  // prices stay numbers
+    } else {
+      addCoin(scene, buy);
     }
     // The caption is named after its entry so that the price can be found by name.
     for (GameObject* child : buy.gameObject().children()) {
@@ -51,12 +53,21 @@ void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const 
   }
 }
 
+// On a plate of its own that catches taps, so the buttons it covers are not pressed unseen.
 void addNoMoneyText(Scene& scene, GameObject& canvas, game::BuySystem& shop) {
-  ui::TextLabel& message = makeLabel(scene, canvas, "NoMoneyText", "Not enough money!",
-                                     {{0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 60.0f}}, 36.0f);
+  const Place place{{0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 60.0f}};
+  GameObject& object = scene.create("NoMoneyText", &canvas);
+  auto& plate = object.add<ui::Image>();
+  plate.sprite = "panel";
+  plate.layout = {place.anchor, place.offset, place.size + Vec2(40.0f, 24.0f)};
+  plate.catchesPointers = true;
+  auto& message = object.add<ui::TextLabel>();
+  message.text = "Not enough money!";
+  message.layout = {place.anchor, place.offset, place.size};
+  message.fontSize = 36.0f;
   message.colour = {1.0f, 0.3f, 0.25f, 1.0f};
   translate(message, "NO_MONEY");
-  message.gameObject().setActive(false);
+  object.setActive(false);
   shop.noMoneyText = &message;
 }
 

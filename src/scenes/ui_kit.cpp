@@ -5,10 +5,53 @@
 namespace bd::scenes {
 
 namespace {
+
+// Panels sit this far above the canvas they open on, so later widgets of it stay beneath.
+constexpr int kOverItsCanvas = 10;
+// The coin of a price is this share of its button's height, and keeps this much room to the end.
+constexpr float kCoinShare = 0.6f;
+constexpr float kCoinMargin = 0.25f;
+
 ui::Layout layoutOf(const Place& place) {
   return {place.anchor, place.offset, place.size, false};
 }
+
+int sortOrderAbove(const GameObject& object) {
+  for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+    if (const auto* canvas = o->get<ui::Canvas>()) {
+      return canvas->sortOrder;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
+
+void raiseOverCanvas(GameObject& object) {
+  const int below = sortOrderAbove(object);
+  object.add<ui::Canvas>().sortOrder = below + kOverItsCanvas;
+}
+
+void makeModal(ui::Image& panel) {
+  raiseOverCanvas(panel.gameObject());
+  panel.dimsBehind = true;
+}
+
+ui::Image& addCoin(Scene& scene, ui::Button& button) {
+  const ui::Layout& at = button.layout;
+  const float side = at.size.y * kCoinShare;
+  const float fromEnd = side * 0.5f + at.size.y * kCoinMargin;
+  const Place place{at.anchor, at.offset + Vec2(at.size.x * 0.5f - fromEnd, 0.0f), Vec2(side)};
+  ui::Image& coin = makeImage(scene, button.gameObject(), "PriceCoin", "coin", place);
+  for (GameObject* child : button.gameObject().children()) {
+    if (auto* caption = child->get<ui::TextLabel>()) {
+      const float room = side + at.size.y * kCoinMargin;
+      caption->layout.size.x -= room;
+      caption->layout.offset.x -= room * 0.5f;
+    }
+  }
+  return coin;
+}
 
 GameObject& makeCanvas(Scene& scene, std::string name) {
   GameObject& canvas = scene.create(std::move(name));

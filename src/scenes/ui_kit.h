@@ -34,6 +34,14 @@ ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string nam
                                std::string sprite);
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize = 28.0f);
+// Draws `object` and what it holds over the rest of the canvas it is on, whatever comes later.
+void raiseOverCanvas(GameObject& object);
+// A panel over a menu: drawn over the rest of its canvas with the screen behind it shaded, and a
+// tap that misses its own controls presses nothing beneath.
+void makeModal(ui::Image& panel);
+// A small coin at the right end of a button whose caption is a price or an amount of money; the
+// caption moves left to make room.
+ui::Image& addCoin(Scene& scene, ui::Button& button);
 // A button with its picture and its caption as a child label; a click plays the click sound.
 ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::string caption,
                        Place place);

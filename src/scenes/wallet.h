@@ -5,7 +5,9 @@
 
 namespace bd::scenes {
 
-// The scene's wallet with its balance label in the top right corner.
-game::Money& makeWallet(Scene& scene, GameObject& canvas);
+enum class WalletCoin { Still, Spinning };
+
+// The scene's wallet with its balance label in the top right corner, beside its one coin.
+game::Money& makeWallet(Scene& scene, GameObject& canvas, WalletCoin coin = WalletCoin::Still);
 
 }  // namespace bd::scenes

@@ -8,6 +8,7 @@
 #include "game/front_end/game_multi_lang.h"
 #include "game/front_end/rate_box.h"
 #include "game/front_end/rate_manager.h"
+#include "game/front_end/save_notice.h"
 #include "game/front_end/styled_text_translator.h"
 #include "game/front_end/text_translator.h"
 #include "game/state/money.h"
@@ -46,6 +47,17 @@ TEST(LangShippedTest, EveryShippedLanguageIsCompleteAndClean) {
     EXPECT_EQ(keysOf(file.entries), english) << language.name;
     for (const auto& [key, text] : file.entries) {
       EXPECT_FALSE(text.empty()) << language.name << " " << key;
+    }
+  }
+}
+
+// Texts the game looks up by key rather than through a translator on a label.
+TEST(LangShippedTest, TheSavedGameNoticeIsInEveryLanguage) {
+  for (const scenes::ShippedLanguage& language : scenes::kShippedLanguages) {
+    const game::LanguageTable table = shippedLanguage(language.name).entries;
+    for (std::string_view key :
+         {game::SaveNotice::kKeptAsideKey, game::SaveNotice::kNotSavingKey}) {
+      EXPECT_TRUE(table.contains(key)) << language.name << " lacks " << key;
     }
   }
 }

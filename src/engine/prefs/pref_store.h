@@ -6,6 +6,13 @@
 
 namespace bd::prefs {
 
+// What became of the saved game as the store opened, for the player to be told.
+struct StoreCondition {
+  bool keptAside = false;  // the file did not read and was kept aside under another name
+  bool notSaving = false;  // this session's progress will not reach the file
+  bool fine() const { return !keptAside && !notSaving; }
+};
+
 // The saved game: a persistent map from text keys to either a 32-bit integer or a string.
 class PrefStore {
  public:
@@ -16,6 +23,7 @@ class PrefStore {
   virtual void setString(std::string_view key, std::string_view value) = 0;
   virtual void eraseAll() = 0;
   virtual bool hasKey(std::string_view key) const = 0;  // for tests and tools; the game never asks
+  virtual StoreCondition condition() const { return {}; }
 };
 
 }  // namespace bd::prefs

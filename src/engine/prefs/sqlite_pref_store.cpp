@@ -141,7 +141,10 @@ std::unique_ptr<SqlitePrefStore> replaceBrokenFile(const std::filesystem::path& 
   }
   std::string notice = setAsideNotice(path, broken, *moved.newPath);
   spdlog::warn("{}", notice);
-  return freshStoreWith(path, std::move(broken.contents), *moved.newPath, std::move(notice));
+  std::unique_ptr<SqlitePrefStore> fresh =
+      freshStoreWith(path, std::move(broken.contents), *moved.newPath, std::move(notice));
+  fresh->markKeptAside();
+  return fresh;
 }
 
 }  // namespace

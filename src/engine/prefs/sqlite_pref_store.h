@@ -40,6 +40,9 @@ class SqlitePrefStore final : public PrefStore {
   bool savesToDisk() const { return database_ != nullptr; }
   // The line logged about trouble while opening (file set aside, memory only); empty if none.
   const std::string& notice() const { return notice_; }
+  StoreCondition condition() const override { return {keptAside_, !savesToDisk()}; }
+  // The file that was at this store's path did not read and now lies under another name.
+  void markKeptAside() { keptAside_ = true; }
 
  private:
   void reportFailedWrite(std::string_view key, const std::string& reason) const;
@@ -50,6 +53,7 @@ class SqlitePrefStore final : public PrefStore {
   // What the file is known to hold, so a value that failed to save is retried when set again.
   PrefMap saved_;
   std::string notice_;
+  bool keptAside_ = false;
 };
 
 }  // namespace bd::prefs

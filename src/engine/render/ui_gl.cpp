@@ -54,10 +54,10 @@ void main() {
   }
   bool fromGlyphs = vSource > 0.5 && vSource < 1.5;
   vec4 texel = fromGlyphs ? vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) : texture(sprites, vUv);
-  if (vSource > 1.5) {
-    texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
-  }
   outColour = texel * vColour;
+  if (vSource > 1.5) {
+    outColour.rgb = vec3(dot(outColour.rgb, vec3(0.299, 0.587, 0.114)));
+  }
 }
 )";
 

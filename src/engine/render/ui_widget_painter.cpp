@@ -21,7 +21,7 @@ constexpr float kPressedShade = 0.78f;
 constexpr float kPressedShrink = 0.04f;
 // An unusable button is drawn in greys, paler and half see-through, so it reads as switched off.
 constexpr ui::Colour kUnusableTint{0.85f, 0.85f, 0.85f, 0.6f};
-constexpr ui::Colour kUnusableText{0.55f, 0.55f, 0.58f, 0.8f};
+constexpr ui::Colour kUnusableText{0.82f, 0.82f, 0.82f, 0.8f};
 // What a panel that dims what lies behind lays over the whole screen.
 constexpr ui::Colour kShade{0.0f, 0.0f, 0.0f, 0.55f};
 // The default frame's rounded corners lie this far beyond the screen's, out of sight.
@@ -110,6 +110,8 @@ void UiWidgetPainter::shadeScreen() {
 void UiWidgetPainter::image(const ui::Image& picture, Look look) {
   if (picture.dimsBehind) {
     shadeScreen();
+    // Twice over, so that a frame painted a little see-through hides what it covers.
+    out_.sprite(sprites_.find(picture.sprite), rectOf(picture), picture.colour);
   }
   // An unfilled picture turned about the screen's axis, such as a dial's needle, is drawn turned.
   const float turn = math::toEuler(picture.gameObject().rotation()).z;

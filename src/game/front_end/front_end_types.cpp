@@ -6,6 +6,7 @@
 #include "game/front_end/loading_bar.h"
 #include "game/front_end/main_menu.h"
 #include "game/front_end/menu_car.h"
+#include "game/front_end/save_notice.h"
 #include "game/front_end/scene_ui.h"
 #include "game/front_end/select_menu_button.h"
 #include "game/front_end/selection_menu.h"
@@ -21,6 +22,7 @@ void describeFrontEndTypes(TypeRegistry& types) {
   registerType<BackGraundSC>(types, "BackGraundSC");
   registerType<MenuCar>(types, "MenuCar");
   registerType<CustomColor>(types, "CustomColor");
+  registerType<SaveNotice>(types, "SaveNotice");
 }
 
 }  // namespace bd::game

@@ -5,7 +5,6 @@
 #include "game/hud/disable_object.h"
 #include "game/hud/disabler_ui.h"
 #include "game/hud/icon_activiton.h"
-#include "game/hud/ui_anim.h"
 #include "game/hud/ui_anim_two.h"
 #include "scenes/art/game_sprites.h"
 #include "scenes/localisation.h"
@@ -14,6 +13,8 @@
 namespace bd::scenes {
 
 namespace {
+
+constexpr float kTipButtonText = 20.0f;
 
 // On a canvas of its own, which the plane mission switches off while the plane flies: its object
 // stays active, as the car's seat keeps it whenever the player walks. The canvas is drawn first,
@@ -69,26 +70,24 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   auto& tips = panel.add<game::IconActiviton>();
   for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
     ui::TextLabel& tip =
-        makeLabel(scene, panel, key, "", {kBottomLeft, {500.0f, 60.0f}, {420.0f, 80.0f}}, 20.0f);
+        makeLabel(scene, panel, key, "", {kBottomLeft, {480.0f, 60.0f}, {380.0f, 80.0f}}, 20.0f);
     translate(tip, key);
     tip.gameObject().setActive(false);
     tips.icons.push_back(&tip.gameObject());
   }
+  // Wide enough for the longest translation of its caption at this size.
   ui::Button& next =
-      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {770.0f, 80.0f}, {120.0f, 36.0f}});
-  translateCaption(next, "NEXT_TIP");
+      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {755.0f, 80.0f}, {160.0f, 36.0f}});
+  translateCaption(next, "NEXT_TIP").gameObject().get<ui::TextLabel>()->fontSize = kTipButtonText;
   ui::bindOperation(next.onClick, tips, "hitButton");
   ui::Button& close =
-      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {770.0f, 38.0f}, {120.0f, 36.0f}});
+      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {755.0f, 38.0f}, {160.0f, 36.0f}});
   ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "butof");
   hud.tipsPanel = &panel;
 }
 
-// A coin that spins beside the wallet and a pulse over the weapon button.
+// A pulse over the weapon button.
 void addAnimations(Scene& scene, GameObject& canvas) {
-  ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", art::frameName(art::kCoinSpin, 0),
-                              {{1.0f, 1.0f}, {-245.0f, -40.0f}, {40.0f, 40.0f}});
-  coin.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
   ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", art::frameName(art::kTapHint, 0),
                                {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
   pulse.gameObject().add<game::UIAnimTwo>().sprites = art::frameNames(art::kTapHint);
@@ -115,6 +114,7 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.mealButton =
       &makeButton(scene, canvas, "BuyMeal", "", {kBottomRight, {-140.0f, 270.0f}, {220.0f, 64.0f}});
   translateCaption(*hud.mealButton, "BUY_MEAL");
+  addCoin(scene, *hud.mealButton);
   makeImage(scene, hud.mealButton->gameObject(), "MealIcon", "meal",
             {kBottomRight, {-280.0f, 270.0f}, {64.0f, 64.0f}});
   hud.mealButton->gameObject().setActive(false);

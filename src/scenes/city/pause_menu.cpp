@@ -60,7 +60,9 @@ void addSteeringChoice(Scene& scene, GameObject& panel, game::GameMenu& menu) {
 
 ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu) {
   ui::Image& panel = makeFullScreenImage(scene, canvas, "PauseMenu", "panel");
-  panel.colour = {0.05f, 0.05f, 0.1f, 0.75f};
+  panel.colour = {0.05f, 0.05f, 0.1f, 0.75f};  // shades the city it pauses by itself
+  panel.catchesPointers = true;
+  raiseOverCanvas(panel.gameObject());
   GameObject& object = panel.gameObject();
   ui::TextLabel& title = makeLabel(scene, object, "PausedTitle", "",
                                    {kCentre, {0.0f, 250.0f}, {600.0f, 64.0f}}, 44.0f);
@@ -79,6 +81,7 @@ ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu
 GameObject& makeShopPanel(Scene& scene, GameObject& pauseMenu, game::GameMenu& menu) {
   ui::Image& back =
       makeImage(scene, pauseMenu, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
+  makeModal(back);
   GameObject& panel = back.gameObject();
   ui::TextLabel& title =
       makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 38.0f);

@@ -83,6 +83,7 @@ PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
                                        {kBottom, {-130.0f, 270.0f}, {240.0f, 64.0f}});
   hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
                                    {kBottom, {130.0f, 270.0f}, {240.0f, 64.0f}});
+  addCoin(scene, *hud.BuyPlane);
   hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT",
                                       {kTopRight, {-360.0f, -170.0f}, {180.0f, 60.0f}});
   addScore(scene, canvas, hud);

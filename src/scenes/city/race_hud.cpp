@@ -31,12 +31,14 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartRace1 = &makeHiddenButton(scene, canvas, "StartRace1", "BET_50",
                                      {kBottom, {-130.0f, 270.0f}, {220.0f, 64.0f}});
+  addCoin(scene, *hud.StartRace1);
   hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
                                  {kBottom, {130.0f, 270.0f}, {220.0f, 64.0f}});
   translateCaption(*hud.startRaceOne, "START_RACE");
   hud.startRaceOne->interactable = false;
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
                                     {kBottom, {0.0f, 270.0f}, {220.0f, 64.0f}});
+  addCoin(scene, *hud.StartPark);
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {

@@ -55,6 +55,8 @@ TEST_F(ReadOnlyStore, AFolderThatTakesNoWritesIsReadAsItLiesAndSaidOnce) {
 
   auto store = SqlitePrefStore::open(storePath(), StoreAccess::ReadOnlyFolder);
   EXPECT_FALSE(store->savesToDisk());
+  EXPECT_TRUE(store->condition().notSaving);
+  EXPECT_FALSE(store->condition().keptAside);
   EXPECT_EQ(store->getInt("prefMoney"), 1200);
   EXPECT_EQ(store->getString("Des"), "End");
   for (int step = 0; step < 50; ++step) {

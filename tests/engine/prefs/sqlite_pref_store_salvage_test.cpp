@@ -87,6 +87,8 @@ TEST_P(UnreadableRowSalvage, CarriesTheRowsThatReadIntoAFreshStoreAndNamesTheOne
 
   auto store = SqlitePrefStore::open(storePath());
   EXPECT_TRUE(store->savesToDisk());
+  EXPECT_TRUE(store->condition().keptAside);
+  EXPECT_FALSE(store->condition().notSaving);
   expectTheGoodRows(*store);
   EXPECT_FALSE(store->hasKey("coins"));
 
@@ -106,6 +108,7 @@ TEST_P(UnreadableRowSalvage, CarriesTheRowsThatReadIntoAFreshStoreAndNamesTheOne
   store.reset();
   auto reopened = SqlitePrefStore::open(storePath());
   expectTheGoodRows(*reopened);
+  EXPECT_TRUE(reopened->condition().fine()) << "the fresh store has nothing to tell";
   EXPECT_EQ(log_.lines().size(), 1u) << "the fresh store did not read cleanly";
 }
 

@@ -125,8 +125,13 @@ TEST_F(GlUiTest, ButtonShowsItsColourInsideItsRectangleAndTheFrameOutside) {
   button.interactable = false;
   button.held = false;
   drawFrame();
-  expectColour(at(50, 100), toRgb(0.5f + 0.5f * 0.1f, 0.5f * 0.2f, 0.5f * 0.3f),
-               "unusable: half see-through");
+  // Its red, a little paler, turned to the grey of the same lightness and laid at 0.6 over the
+  // background.
+  const float grey = 0.299f * 0.85f;
+  expectColour(
+      at(50, 100),
+      toRgb(0.6f * grey + 0.4f * 0.1f, 0.6f * grey + 0.4f * 0.2f, 0.6f * grey + 0.4f * 0.3f),
+      "unusable: in greys, see-through");
 }
 
 TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {

@@ -222,7 +222,8 @@ TEST_F(UiPainting, ACaptionOnAnUnusableButtonIsGrey) {
   b.interactable = false;
   const glm::vec4 grey = captionColour();
   EXPECT_FLOAT_EQ(grey.r, grey.g) << "no colour of its own";
-  EXPECT_LT(grey.r, 0.7f);
+  EXPECT_FLOAT_EQ(grey.g, grey.b);
+  EXPECT_LT(grey.a, 1.0f);
 }
 
 // A panel that dims what lies behind lays a see-through shade over the whole screen first.
@@ -234,7 +235,7 @@ TEST_F(UiPainting, APanelThatDimsDrawsAShadeOverTheWholeScreenUnderItself) {
   EXPECT_EQ(paint({&panel}).vertices().size(), 6u);
   panel.dimsBehind = true;
   const UiQuads quads = paint({&panel});
-  ASSERT_GT(quads.vertices().size(), 6u);
+  ASSERT_GT(quads.vertices().size(), 12u);
   const std::vector<UiVertex>& v = quads.vertices();
   const auto [lowX, highX] =
       std::ranges::minmax(v | std::views::take(v.size() - 6) |
@@ -245,6 +246,7 @@ TEST_F(UiPainting, APanelThatDimsDrawsAShadeOverTheWholeScreenUnderItself) {
   EXPECT_GT(v.front().colour.a, 0.3f);
   EXPECT_LT(v.front().colour.a, 1.0f) << "what lies behind still shows";
   EXPECT_EQ(v.back().colour, glm::vec4(1.0f)) << "the panel itself, drawn last";
+  EXPECT_EQ(v[v.size() - 7].colour, glm::vec4(1.0f)) << "and under itself, so it hides the menu";
 }
 
 TEST_F(UiPainting, ButtonDrawsItsImageOnceInItsOwnStateAndTintedByIt) {
