@@ -23,6 +23,9 @@ constexpr float kMinHeight = 0.1f;
 constexpr float kMiddleSeparation = 2.0f;
 constexpr float kMiddlePriority = 50.0f;
 constexpr float kTurningSpeedSquared = 1e-4f;
+// Further than this across the ground from its path, an agent has been pushed or put somewhere
+// else, and its way is searched for again.
+constexpr float kStrayDistance = 1.0f;
 
 Vec3 fromRaw(const float* v) {
   return {v[0], v[1], v[2]};
@@ -52,10 +55,34 @@ float NavAgent::remainingDistance() const {
   if (!hasDestination_ && destination == requested_) {
     return 0.0f;
   }
-  return engine()
-      .system<NavWorld>()
-      .pathLength(gameObject().position(), destination, areaMask)
-      .value_or(std::numeric_limits<float>::infinity());
+  const Vec3 position = gameObject().position();
+  return pathFrom(position).remainingFrom(position);
+}
+
+PathProgress& NavAgent::pathFrom(Vec3 position) const {
+  NavWorld& world = engine().system<NavWorld>();
+  world.ensureMesh();
+  if (!pathFits(world, position)) {
+    path_.progress.follow(world.pathCorners(position, destination, areaMask));
+    path_.searched = true;
+    path_.destination = destination;
+    path_.areaMask = areaMask;
+    path_.meshGeneration = world.meshGeneration();
+    path_.from = position;
+  }
+  return path_.progress;
+}
+
+bool NavAgent::pathFits(const NavWorld& world, Vec3 position) const {
+  if (!path_.searched || path_.destination != destination || path_.areaMask != areaMask ||
+      path_.meshGeneration != world.meshGeneration()) {
+    return false;
+  }
+  // Without a way from where it was, one may open from far enough away.
+  const float strayed = path_.progress.hasWay() ? path_.progress.offBy(position)
+                                                : glm::distance(Vec2(position.x, position.z),
+                                                                Vec2(path_.from.x, path_.from.z));
+  return strayed <= kStrayDistance;
 }
 
 Vec3 NavAgent::velocity() const {
@@ -92,23 +119,17 @@ dtCrowdAgentParams NavAgent::crowdParams() const {
   return params;
 }
 
-void NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
+bool NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
   const Vec3 position = gameObject().position();
-  filter_ = std::max(filter, 0);
+  filter_ = filter;
   crowdMask_ = areaMask;
   const dtCrowdAgentParams params = crowdParams();
-  index_ = filter < 0 ? -1 : crowd.addAgent(&position.x, &params);
+  index_ = crowd.addAgent(&position.x, &params);
   if (index_ < 0) {
-    // It tries again every frame; once said is enough.
-    if (!reportedFull_) {
-      spdlog::warn(
-          "'{}' cannot walk: {}", gameObject().name(),
-          filter < 0 ? "the crowd has no room for another area mask" : "the crowd is full");
-    }
-    reportedFull_ = true;
-    return;
+    return false;
   }
   reportedFull_ = false;
+  waitingAt_.reset();
   crowd_ = &crowd;
   held_ = false;
   // A new crowd knows nothing of where it was going.
@@ -116,6 +137,16 @@ void NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
   if (crowd.getAgent(index_)->state == DT_CROWDAGENT_STATE_INVALID) {
     spdlog::warn("'{}' is off the navigation mesh and stands still", gameObject().name());
   }
+  return true;
+}
+
+void NavAgent::waitForRoom(uint64_t vacancies, const char* why) {
+  waitingAt_ = vacancies;
+  // Once said is enough, however often it is turned away.
+  if (!reportedFull_) {
+    spdlog::warn("'{}' cannot walk: {}", gameObject().name(), why);
+  }
+  reportedFull_ = true;
 }
 
 void NavAgent::leftCrowd() {
@@ -202,7 +233,10 @@ bool NavAgent::reached(NavWorld& world, Vec3 position) const {
   if (glm::distance(position, target_) > within) {
     return false;
   }
-  return world.pathLength(position, target_, areaMask).value_or(within + 1.0f) <= within;
+  const float left = destination == requested_
+                         ? pathFrom(position).remainingFrom(position)
+                         : world.pathLength(position, target_, areaMask).value_or(within + 1.0f);
+  return left <= within;
 }
 
 void NavAgent::turnTowards(Vec3 motion, float dt) {

@@ -3,10 +3,12 @@
 #include <DetourCrowd.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/math/types.h"
 #include "engine/nav/nav_areas.h"
+#include "engine/nav/path_progress.h"
 
 namespace bd::nav {
 
@@ -36,7 +38,8 @@ class NavAgent : public Component {
 
   void SetDestination(Vec3 target);
   // Along the path to the destination; 0 before any destination, infinite when it cannot be
-  // reached.
+  // reached. The path is searched for when the destination or the area mask changes, when the
+  // mesh is built again or when the agent strays from it; otherwise it is followed.
   float remainingDistance() const;
   // On the way to a destination that it has not reached yet.
   bool moving() const { return moving_; }
@@ -52,8 +55,11 @@ class NavAgent : public Component {
   int crowdIndex() const { return index_; }
   // The mask it was put into the crowd with.
   uint32_t crowdMask() const { return crowdMask_; }
-  // `filter` is the crowd's query filter for its mask; below 0 when the crowd has none for it.
-  void enterCrowd(dtCrowd& crowd, int filter);
+  // With `filter`, the crowd's query filter for its mask; false when the crowd is full.
+  bool enterCrowd(dtCrowd& crowd, int filter);
+  // Turned away for `why`: it waits until the crowd has given up more places than `vacancies`.
+  void waitForRoom(uint64_t vacancies, const char* why);
+  bool waitsForRoom(uint64_t vacancies) const { return waitingAt_ == vacancies; }
   void leftCrowd();
   void pushToCrowd(NavWorld& world);
   void followCrowd(NavWorld& world, float dt);
@@ -65,6 +71,9 @@ class NavAgent : public Component {
   void turnTowards(Vec3 motion, float dt);
   bool reached(NavWorld& world, Vec3 position) const;
   void halt();
+  // The path from where it is to the destination, searched again when it no longer fits.
+  PathProgress& pathFrom(Vec3 position) const;
+  bool pathFits(const NavWorld& world, Vec3 position) const;
 
   dtCrowd* crowd_ = nullptr;  // the world's, while in it
   int index_ = -1;
@@ -78,6 +87,18 @@ class NavAgent : public Component {
   bool reportedFull_ = false;
   dtPolyRef targetPolygon_ = 0;
   Vec3 target_{0.0f, 0.0f, 0.0f};  // the destination on the mesh
+  std::optional<uint64_t> waitingAt_;
+
+  // The way to the destination as last searched for, and what it was searched for.
+  struct Path {
+    PathProgress progress;
+    bool searched = false;
+    Vec3 destination{0.0f};
+    uint32_t areaMask = kAllAreas;
+    uint64_t meshGeneration = 0;
+    Vec3 from{0.0f};
+  };
+  mutable Path path_;
 };
 
 }  // namespace bd::nav

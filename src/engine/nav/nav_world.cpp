@@ -115,12 +115,15 @@ void NavWorld::dropMesh() {
   mesh_.reset();
   areas_ = NavAreas{};
   crowdMasks_.clear();
+  fullAt_.reset();
+  ++vacancies_;
   polygonCount_ = 0;
 }
 
 void NavWorld::build() {
   stale_ = false;
   dropMesh();
+  ++meshGeneration_;
 
   const auto started = std::chrono::steady_clock::now();
   const NavGeometry geometry = gatherSources(engine_.scene());
@@ -203,34 +206,39 @@ std::optional<Vec3> NavWorld::nearestPoint(Vec3 near, Vec3 extents, uint32_t are
 }
 
 std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to, uint32_t areaMask) {
+  const std::span<const Vec3> corners = pathCorners(from, to, areaMask);
+  return {corners.begin(), corners.end()};
+}
+
+std::span<const Vec3> NavWorld::pathCorners(Vec3 from, Vec3 to, uint32_t areaMask) {
   const std::optional<MeshPoint> start = nearestMeshPoint(from, kSearchExtents, areaMask);
   const std::optional<MeshPoint> end = nearestMeshPoint(to, kSearchExtents, areaMask);
   if (!start || !end) {
     return {};
   }
   const dtQueryFilter filter = filterFor(areaMask);
-  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+  pathPolygons_.resize(kMaxPathPolygons);
+  pathCorners_.resize(kMaxPathPolygons);
   int polygonCount = 0;
   const dtStatus status =
       query_->findPath(start->polygon, end->polygon, raw(start->point), raw(end->point), &filter,
-                       polygons.data(), &polygonCount, kMaxPathPolygons);
+                       pathPolygons_.data(), &polygonCount, kMaxPathPolygons);
   // A partial path ends somewhere else: there is no way to the end.
-  if (dtStatusFailed(status) || polygonCount == 0 || polygons[polygonCount - 1] != end->polygon) {
+  if (dtStatusFailed(status) || polygonCount == 0 ||
+      pathPolygons_[static_cast<size_t>(polygonCount) - 1] != end->polygon) {
     return {};
   }
-  std::vector<Vec3> corners(kMaxPathPolygons);
   int cornerCount = 0;
-  if (dtStatusFailed(query_->findStraightPath(raw(start->point), raw(end->point), polygons.data(),
-                                              polygonCount, &corners[0].x, nullptr, nullptr,
-                                              &cornerCount, kMaxPathPolygons))) {
+  if (dtStatusFailed(query_->findStraightPath(
+          raw(start->point), raw(end->point), pathPolygons_.data(), polygonCount,
+          &pathCorners_[0].x, nullptr, nullptr, &cornerCount, kMaxPathPolygons))) {
     return {};
   }
-  corners.resize(static_cast<size_t>(cornerCount));
-  return corners;
+  return {pathCorners_.data(), static_cast<size_t>(cornerCount)};
 }
 
 std::optional<float> NavWorld::pathLength(Vec3 from, Vec3 to, uint32_t areaMask) {
-  const std::vector<Vec3> corners = findPath(from, to, areaMask);
+  const std::span<const Vec3> corners = pathCorners(from, to, areaMask);
   if (corners.empty()) {
     return std::nullopt;
   }
@@ -246,6 +254,10 @@ int NavWorld::crowdSize() const {
       std::count_if(members_.begin(), members_.end(), [](NavAgent* a) { return a->inCrowd(); }));
 }
 
+int NavWorld::waitingCount() const {
+  return static_cast<int>(members_.size()) - crowdSize();
+}
+
 void NavWorld::join(NavAgent& agent) {
   if (std::find(members_.begin(), members_.end(), &agent) == members_.end()) {
     members_.push_back(&agent);
@@ -259,27 +271,44 @@ void NavWorld::join(NavAgent& agent) {
 
 void NavWorld::leave(NavAgent& agent) {
   if (agent.inCrowd() && crowd_) {
-    crowd_->removeAgent(agent.crowdIndex());
+    takeOutOfCrowd(agent);
   }
   agent.leftCrowd();
   std::erase(members_, &agent);
+}
+
+void NavWorld::takeOutOfCrowd(NavAgent& agent) {
+  crowd_->removeAgent(agent.crowdIndex());
+  agent.leftCrowd();
+  ++vacancies_;
 }
 
 void NavWorld::placeWaitingAgents() {
   for (NavAgent* agent : members_) {
     // Under another mask it may stand where it may not walk now, so it is put down again.
     if (agent->inCrowd() && agent->crowdMask() != agent->areaMask) {
-      crowd_->removeAgent(agent->crowdIndex());
-      agent->leftCrowd();
+      takeOutOfCrowd(*agent);
     }
-    if (!agent->inCrowd()) {
+    if (!agent->inCrowd() && !agent->waitsForRoom(vacancies_)) {
       placeInCrowd(*agent);
     }
   }
 }
 
+// A full crowd looks through every place to find none, so once found full it is not asked
+// again until a place is given up.
 void NavWorld::placeInCrowd(NavAgent& agent) {
-  agent.enterCrowd(*crowd_, crowdFilterFor(agent.areaMask));
+  if (fullAt_ == vacancies_) {
+    agent.waitForRoom(vacancies_, "the crowd is full");
+    return;
+  }
+  const int filter = crowdFilterFor(agent.areaMask);
+  if (filter < 0) {
+    agent.waitForRoom(vacancies_, "the crowd has no room for another area mask");
+  } else if (!agent.enterCrowd(*crowd_, filter)) {
+    fullAt_ = vacancies_;
+    agent.waitForRoom(vacancies_, "the crowd is full");
+  }
 }
 
 int NavWorld::crowdFilterFor(uint32_t areaMask) {
@@ -326,8 +355,7 @@ void NavWorld::objectPlaced(GameObject& object) {
   NavAgent* agent = object.get<NavAgent>();
   if (agent != nullptr && agent->inCrowd() && crowd_) {
     // Put somewhere by hand: it walks on from there to the same destination.
-    crowd_->removeAgent(agent->crowdIndex());
-    agent->leftCrowd();
+    takeOutOfCrowd(*agent);
     placeInCrowd(*agent);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -39,6 +40,8 @@ class NavWorld : public FrameSystem {
   bool ensureMesh();
   bool hasMesh() const { return mesh_ != nullptr; }
   int polygonCount() const { return polygonCount_; }
+  // Changes with every build, so that what was measured on an older mesh can tell.
+  uint64_t meshGeneration() const { return meshGeneration_; }
   double lastBuildMilliseconds() const { return lastBuildMilliseconds_; }
 
   struct MeshPoint {
@@ -53,11 +56,15 @@ class NavWorld : public FrameSystem {
                                    uint32_t areaMask = kAllAreas);
   // The corners of the shortest path, start and end included; empty when there is none.
   std::vector<Vec3> findPath(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
+  // The same, in the world's own buffer: good until the next search.
+  std::span<const Vec3> pathCorners(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
   // Along the path; empty when there is none.
   std::optional<float> pathLength(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
 
   // Agents that walk with the crowd now.
   int crowdSize() const;
+  // Enabled agents that the crowd has no room for yet; they join as room is made.
+  int waitingCount() const;
 
   void frame(Scene& scene) override;
   void objectPlaced(GameObject& object) override;
@@ -76,6 +83,7 @@ class NavWorld : public FrameSystem {
   NavMeshPtr buildOrLoad(const NavGeometry& geometry);
   void placeWaitingAgents();
   void placeInCrowd(NavAgent& agent);
+  void takeOutOfCrowd(NavAgent& agent);
   dtQueryFilter filterFor(uint32_t areaMask) const;
   // The crowd's filter for the mask, taking a free one when no agent has it yet; -1 when all
   // of them are taken by masks in use.
@@ -90,6 +98,13 @@ class NavWorld : public FrameSystem {
   NavAreas areas_;
   std::vector<uint32_t> crowdMasks_;  // the mask of each of the crowd's filters in use
   std::vector<NavAgent*> members_;    // enabled agents, in the crowd or waiting to be
+  // Counts the places given up in the crowd, so that an agent turned away tries again only once
+  // one has been; the count at which the crowd was last found full.
+  uint64_t vacancies_ = 0;
+  std::optional<uint64_t> fullAt_;
+  std::vector<dtPolyRef> pathPolygons_;  // the searches' own, kept from one to the next
+  std::vector<Vec3> pathCorners_;
+  uint64_t meshGeneration_ = 0;
   bool stale_ = true;
   bool builtFromCache_ = false;
   int polygonCount_ = 0;

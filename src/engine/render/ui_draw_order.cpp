@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
 namespace bd::render {
@@ -28,19 +30,47 @@ void collect(const GameObject& object, const ui::Canvas& canvas, std::vector<ui:
   }
 }
 
+// Where an object comes depth first from the roots: its place among its siblings at each level,
+// the root's first. Ordered as the scene's objects are.
+std::vector<size_t> sceneOrderOf(const Scene& scene, const GameObject& object) {
+  std::vector<size_t> places;
+  const GameObject* at = &object;
+  for (; at->parent() != nullptr; at = at->parent()) {
+    const std::vector<GameObject*>& siblings = at->parent()->children();
+    places.push_back(
+        static_cast<size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+  }
+  const std::vector<GameObject*>& roots = scene.roots();
+  places.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), at) - roots.begin()));
+  std::reverse(places.begin(), places.end());
+  return places;
+}
+
 }  // namespace
 
 std::vector<const ui::Canvas*> canvasesInDrawOrder(const Scene& scene) {
-  std::vector<const ui::Canvas*> canvases;
-  for (const GameObject* object : scene.inSceneOrder()) {
-    const ui::Canvas* canvas = object->get<ui::Canvas>();
-    if (canvas != nullptr && canvas->enabled() && object->activeInHierarchy()) {
-      canvases.push_back(canvas);
+  struct Placed {
+    const ui::Canvas* canvas;
+    std::vector<size_t> sceneOrder;
+  };
+  std::vector<Placed> shown;
+  for (const ui::Canvas* canvas : scene.engine().ui().canvasesOn()) {
+    const GameObject& object = canvas->gameObject();
+    // As an object's own canvas is its first one, a second on the same object draws nothing.
+    if (canvas->alive() && canvas->enabled() && object.activeInHierarchy() &&
+        object.get<ui::Canvas>() == canvas) {
+      shown.push_back({canvas, sceneOrderOf(scene, object)});
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {
-    return a->sortOrder < b->sortOrder;
+  std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
+    return a.canvas->sortOrder != b.canvas->sortOrder ? a.canvas->sortOrder < b.canvas->sortOrder
+                                                      : a.sceneOrder < b.sceneOrder;
   });
+  std::vector<const ui::Canvas*> canvases;
+  canvases.reserve(shown.size());
+  for (const Placed& placed : shown) {
+    canvases.push_back(placed.canvas);
+  }
   return canvases;
 }
 

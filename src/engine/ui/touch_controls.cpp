@@ -30,6 +30,43 @@ float wrapDegrees(float degrees) {
 
 }  // namespace
 
+// The interface reads the controls that feed axes every frame, so they tell it when they are on.
+void Joystick::onEnable() {
+  engine().ui().switchedOn(*this);
+}
+
+void Joystick::onDisable() {
+  engine().ui().switchedOff(*this);
+}
+
+void Joystick::onDestroy() {
+  engine().ui().switchedOff(*this);
+}
+
+void SteeringWheel::onEnable() {
+  engine().ui().switchedOn(*this);
+}
+
+void SteeringWheel::onDisable() {
+  engine().ui().switchedOff(*this);
+}
+
+void SteeringWheel::onDestroy() {
+  engine().ui().switchedOff(*this);
+}
+
+void AxisButton::onEnable() {
+  engine().ui().switchedOn(*this);
+}
+
+void AxisButton::onDisable() {
+  engine().ui().switchedOff(*this);
+}
+
+void AxisButton::onDestroy() {
+  engine().ui().switchedOff(*this);
+}
+
 void Joystick::describe(TypeBuilder<Joystick>& type) {
   type.field("horizontalAxis", &Joystick::horizontalAxis)
       .field("verticalAxis", &Joystick::verticalAxis)

@@ -22,6 +22,9 @@ class Joystick : public Widget {
   void drag(Vec2 at, int screenWidth, int screenHeight);
   void letGo();
   static void describe(TypeBuilder<Joystick>& type);
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 // An on-screen steering wheel: turning it by dragging around its centre feeds one axis, full lock
@@ -39,6 +42,9 @@ class SteeringWheel : public Widget {
   void drag(Vec2 at, int screenWidth, int screenHeight);
   void letGo() { held = false; }
   static void describe(TypeBuilder<SteeringWheel>& type);
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
   // Turns back towards the middle while no pointer holds it.
   void onFrame() override;
 
@@ -54,6 +60,9 @@ class AxisButton : public Button {
   std::string axis{input::kHorizontal};
   float value = 1.0f;
   static void describe(TypeBuilder<AxisButton>& type);
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 }  // namespace bd::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -133,7 +134,7 @@ void UiSystem::routePointer(Scene& scene, input::Input& input, int screenWidth, 
       pointerMoved(*hold, pointer.position, screen);
     }
   }
-  feedControls(scene, input);
+  feedControls(input);
 }
 
 UiSystem::Hold* UiSystem::holdOf(int pointer) {
@@ -272,9 +273,9 @@ void UiSystem::pointerLifted(const Hold& hold, Vec2 at, Screen screen) {
 }
 
 // Controls that feed the same axis add up, so holding left and right at once steers straight.
-void UiSystem::feedControls(const Scene& scene, input::Input& input) {
+void UiSystem::feedControls(input::Input& input) const {
   std::map<std::string, float, std::less<>> fed;
-  for (Widget* widget : scene.findAll<Widget>()) {
+  for (Widget* widget : controls_) {
     if (!widget->visible()) {
       continue;
     }
@@ -292,6 +293,33 @@ void UiSystem::feedControls(const Scene& scene, input::Input& input) {
   for (auto& [axis, value] : fed) {
     input.setFrameAxis(axis, value);
   }
+}
+
+namespace {
+
+template <class T>
+void addOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) {
+    list.push_back(&item);
+  }
+}
+
+}  // namespace
+
+void UiSystem::switchedOn(Canvas& canvas) {
+  addOnce(canvases_, canvas);
+}
+
+void UiSystem::switchedOff(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
+void UiSystem::switchedOn(Widget& control) {
+  addOnce(controls_, control);
+}
+
+void UiSystem::switchedOff(Widget& control) {
+  std::erase(controls_, &control);
 }
 
 void UiSystem::click(Button& button) {

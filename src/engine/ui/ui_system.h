@@ -20,6 +20,7 @@ struct Pointer;
 namespace bd::ui {
 
 class Button;
+class Canvas;
 class Dropdown;
 class Widget;
 enum class EventKind { Click, Press, Release };
@@ -48,6 +49,15 @@ class UiSystem {
   static bool caughtAt(const Scene& scene, Vec2 point, int screenWidth, int screenHeight);
   // The first usable button in scene order with `operation` bound to the given event.
   static Button* findBound(const Scene& scene, EventKind kind, std::string_view operation);
+
+  // Kept by the canvases and the controls that feed axes as they are switched on and off, so
+  // that a frame finds them without looking through the whole scene. In the order they were
+  // switched on.
+  void switchedOn(Canvas& canvas);
+  void switchedOff(Canvas& canvas);
+  const std::vector<Canvas*>& canvasesOn() const { return canvases_; }
+  void switchedOn(Widget& control);
+  void switchedOff(Widget& control);
 
   // What a click by the player does: select, press, release, click.
   void click(Button& button);
@@ -79,11 +89,13 @@ class UiSystem {
   void pointerMoved(const Hold& hold, Vec2 at, Screen screen);
   void pointerLifted(const Hold& hold, Vec2 at, Screen screen);
   Hold* holdOf(int pointer);
-  static void feedControls(const Scene& scene, input::Input& input);
+  void feedControls(input::Input& input) const;
 
   Ref<GameObject> selected_;
   std::vector<Hold> holds_;
   Ref<Dropdown> open_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Widget*> controls_;
 };
 
 }  // namespace bd::ui

@@ -12,6 +12,18 @@ void Canvas::describe(TypeBuilder<Canvas>& type) {
   type.field("sortOrder", &Canvas::sortOrder).field("behindScene", &Canvas::behindScene);
 }
 
+void Canvas::onEnable() {
+  engine().ui().switchedOn(*this);
+}
+
+void Canvas::onDisable() {
+  engine().ui().switchedOff(*this);
+}
+
+void Canvas::onDestroy() {
+  engine().ui().switchedOff(*this);
+}
+
 // Nothing of its own: the kinds built on it carry what scripts address.
 void Widget::describe(TypeBuilder<Widget>& /*type*/) {}
 

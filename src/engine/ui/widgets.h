@@ -23,6 +23,9 @@ class Canvas : public Component {
   // Drawn before the 3D scene, as a backdrop that the scene's cameras draw over.
   bool behindScene = false;
   static void describe(TypeBuilder<Canvas>& type);
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 enum class FillMethod { None, Horizontal, Radial };

@@ -128,6 +128,50 @@ TEST_F(NavAgentTest, RemainingDistanceShrinksAlongThePath) {
   EXPECT_LE(agent.remainingDistance(), 0.5f + 0.01f);
 }
 
+// The path it follows is searched for again only when something changes; each time it must
+// agree with a fresh search from where the agent is.
+TEST_F(NavAgentTest, RemainingDistanceAgreesWithAFreshSearchAsThingsChange) {
+  nav::NavAgent& agent = startWithAgent();
+  GameObject& walker = agent.gameObject();
+  const auto searched = [&] { return *world().pathLength(walker.position(), agent.destination); };
+  agent.SetDestination(kGoal);
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    frames(30);
+    EXPECT_NEAR(agent.remainingDistance(), searched(), 0.3f);
+  }
+
+  agent.SetDestination({-5.0f, 0.0f, -12.0f});
+  EXPECT_NEAR(agent.remainingDistance(), searched(), 0.01f) << "a new destination, at once";
+  agent.destination = {5.0f, 0.0f, 12.0f};
+  EXPECT_NEAR(agent.remainingDistance(), searched(), 0.01f) << "the field written by a script";
+  frames(20);
+  EXPECT_NEAR(agent.remainingDistance(), searched(), 0.3f);
+
+  walker.setPosition({-15.0f, 0.0f, -15.0f});
+  engine->objectPlaced(walker);
+  EXPECT_NEAR(agent.remainingDistance(), searched(), 0.01f) << "put somewhere else by hand";
+  walk(agent);
+  EXPECT_LE(agent.remainingDistance(), nav::kArrivalTolerance + 0.01f);
+}
+
+// Held or arrived, the crowd forgets the way; the agent does not.
+TEST_F(NavAgentTest, AHeldAgentStillKnowsHowFarItHasToGo) {
+  nav::NavAgent& agent = startWithAgent();
+  agent.SetDestination(kGoal);
+  frames(30);
+  agent.isStopped = true;
+  frames(30);
+  const float fresh = *world().pathLength(agent.gameObject().position(), kGoal);
+  EXPECT_GT(fresh, 10.0f);
+  EXPECT_NEAR(agent.remainingDistance(), fresh, 0.3f);
+
+  agent.isStopped = false;
+  walk(agent);
+  frames(30);
+  EXPECT_LT(agent.remainingDistance(), 0.1f) << "there, and standing";
+}
+
 TEST_F(NavAgentTest, ScriptFieldsReadAndMoveTheAgent) {
   nav::NavAgent& agent = startWithAgent();
   const TypeInfo* type = types.of<nav::NavAgent>();
