@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/settings/settings.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 
@@ -149,9 +152,19 @@ void BM_MainMenuFirstFrameInProcess(benchmark::State& state) {
   bd::game::describeAllTypes(types);
   bd::EngineOptions options;
   options.assets = BLOCKDRIVE_ASSETS_DIR;
+  // As the game runs: its log level, and the offline settings that keep web requests here.
+  spdlog::set_level(spdlog::level::warn);
+  std::string error;
+  const std::optional<bd::Settings> settings =
+      bd::Settings::loadNamed(options.assets / "settings.toml",
+                              BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml", error);
+  if (!settings.has_value()) {
+    state.SkipWithError(("the offline settings: " + error).c_str());
+    return;
+  }
   for (auto _ : state) {
     auto store = bd::prefs::SqlitePrefStore::open(space.prefs());
-    bd::Engine engine(*store, types, bd::scenes::gameScenes(), options);
+    bd::Engine engine(*store, types, bd::scenes::gameScenes(), options, *settings);
     bd::scenes::addGameAssets(engine);
     engine.start();
     engine.runFrame(1.0f / 60.0f);
