@@ -14,7 +14,8 @@ namespace bd::render {
 
 namespace {
 
-// About two of the city's buttons: a few milliseconds of painting after a frame.
+// About two of the city's buttons, a millisecond or so of painting after a frame; a backdrop is
+// painted whole when its turn comes.
 constexpr size_t kPixelsPaintedAhead = 2 * 128 * 128;
 
 void freeVertexArray(GLuint name) {
