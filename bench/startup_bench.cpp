@@ -1,18 +1,27 @@
-// Start-up of the game, headless: from process start to the end of the main menu's first frame,
-// on a fresh saved game and on a filled one.
+// Start-up of the game: from process start to the end of the main menu's first frame, headless
+// on a fresh saved game and on a filled one, and in a window, where the run ends once the first
+// picture is shown. The window's case needs a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/startup_bench
+// and is skipped without one.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/settings/settings.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 
@@ -58,13 +67,20 @@ struct Workspace {
   fs::path folder;
 };
 
-int runGame(const Workspace& space) {
+enum class Shown { Headless, InAWindow };
+
+int runGame(const Workspace& space, Shown shown = Shown::Headless) {
   // The offline settings keep every web request on this machine while measuring.
-  std::vector<std::string> words = {
-      BLOCKDRIVE_BINARY, "--headless",
-      "--script",        space.script().string(),
-      "--prefs",         space.prefs().string(),
-      "--settings",      BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml"};
+  std::vector<std::string> words = {BLOCKDRIVE_BINARY,
+                                    "--script",
+                                    space.script().string(),
+                                    "--prefs",
+                                    space.prefs().string(),
+                                    "--settings",
+                                    BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml"};
+  if (shown == Shown::Headless) {
+    words.insert(words.begin() + 1, "--headless");
+  }
   std::vector<char*> argv;
   for (std::string& w : words) {
     argv.push_back(w.data());
@@ -73,6 +89,10 @@ int runGame(const Workspace& space) {
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (shown == Shown::InAWindow) {
+    // Each run says that Xvfb refuses vsync and has no sound device.
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   pid_t child = 0;
   int status = -1;
   if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
@@ -106,21 +126,78 @@ void BM_ProcessStartFilledStore(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartFilledStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same path inside one process: open the store, load the main menu, run its first frame.
+// From process start to the first picture of the main menu in a window, on a filled saved game:
+// the window, the renderer, the interface and the first frame, then the process ends.
+void BM_WindowFirstPicture(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  Workspace space;
+  space.fillPrefs();
+  for (auto _ : state) {
+    if (runGame(space, Shown::InAWindow) != 0) {
+      state.SkipWithError("the game did not run in a window");
+    }
+  }
+}
+BENCHMARK(BM_WindowFirstPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same path inside one process: open the store, make the engine with the game's assets, load
+// the main menu, run its first frame.
 void BM_MainMenuFirstFrameInProcess(benchmark::State& state) {
   Workspace space;
   space.fillPrefs();
   bd::TypeRegistry types;
   bd::game::describeAllTypes(types);
+  bd::EngineOptions options;
+  options.assets = BLOCKDRIVE_ASSETS_DIR;
+  // As the game runs: its log level, and the offline settings that keep web requests here.
+  spdlog::set_level(spdlog::level::warn);
+  std::string error;
+  const std::optional<bd::Settings> settings =
+      bd::Settings::loadNamed(options.assets / "settings.toml",
+                              BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml", error);
+  if (!settings.has_value()) {
+    state.SkipWithError(("the offline settings: " + error).c_str());
+    return;
+  }
   for (auto _ : state) {
     auto store = bd::prefs::SqlitePrefStore::open(space.prefs());
-    bd::Engine engine(*store, types, bd::scenes::gameScenes());
+    bd::Engine engine(*store, types, bd::scenes::gameScenes(), options, *settings);
+    bd::scenes::addGameAssets(engine);
     engine.start();
     engine.runFrame(1.0f / 60.0f);
     benchmark::DoNotOptimize(engine.scene().roots().size());
   }
 }
 BENCHMARK(BM_MainMenuFirstFrameInProcess)->Unit(benchmark::kMillisecond);
+
+// The interface's pictures: every sprite of the game painted, as a built atlas has them, and the
+// atlas only laid out, as the window starts with it.
+void BM_PaintEverySprite(benchmark::State& state) {
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  bd::Engine engine(store, types, bd::scenes::gameScenes());
+  bd::scenes::addGameAssets(engine);
+  for (auto _ : state) {
+    const bd::render::SpriteAtlas atlas = bd::render::SpriteAtlas::build(engine.sprites());
+    benchmark::DoNotOptimize(atlas.pixels().data());
+  }
+}
+BENCHMARK(BM_PaintEverySprite)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutTheSprites(benchmark::State& state) {
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  bd::Engine engine(store, types, bd::scenes::gameScenes());
+  bd::scenes::addGameAssets(engine);
+  for (auto _ : state) {
+    const bd::render::SpriteAtlas atlas = bd::render::SpriteAtlas::layOut(engine.sprites());
+    benchmark::DoNotOptimize(atlas.pixels().data());
+  }
+}
+BENCHMARK(BM_LayOutTheSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,13 +17,7 @@ float FramePacer::nextFrame() {
   const Clock::time_point now = Clock::now();
   const float elapsed = std::chrono::duration<float>(now - last_).count();
   last_ = now;
-  ++fpsFrames_;
-  const float window = std::chrono::duration<float>(now - fpsSince_).count();
-  if (window >= 0.5f) {
-    fps_ = static_cast<float>(fpsFrames_) / window;
-    fpsFrames_ = 0;
-    fpsSince_ = now;
-  }
+  rate_.frameShown(now);
   return std::min(elapsed, kLongestFrame);
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "app/frame_rate_counter.h"
+
 namespace bd::app {
 
 // Frame times from the clock for free play: capped, so that a stall never becomes one long
@@ -13,16 +15,14 @@ class FramePacer {
   explicit FramePacer(int refreshHz, bool vsync);
   // Waits, when pacing by hand, then returns the time since the last frame in seconds.
   float nextFrame();
-  float framesPerSecond() const { return fps_; }
+  float framesPerSecond() const { return rate_.framesPerSecond(); }
 
  private:
   using Clock = std::chrono::steady_clock;
   Clock::duration period_;
   bool limit_;
   Clock::time_point last_ = Clock::now();
-  Clock::time_point fpsSince_ = Clock::now();
-  int fpsFrames_ = 0;
-  float fps_ = 0.0f;
+  FrameRateCounter rate_{last_};
 };
 
 }  // namespace bd::app

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/frame_pacer.h"
+#include "app/frame_rate_counter.h"
 #include "app/interface_font.h"
 #include "app/script_run.h"
 #include "engine/audio/audio_system.h"
@@ -35,6 +36,7 @@ struct Display {
   std::unique_ptr<render::UiRenderer> interface;
   bool showFps = false;
   float fps = 0.0f;
+  bool soundStarted = false;
 
   // A backdrop first when the scene has one, then the scene through its cameras, then the
   // interface over it.
@@ -54,6 +56,18 @@ struct Display {
       if (showFps) {
         interface->drawCornerText(std::to_string(static_cast<int>(fps + 0.5f)) + " fps", w, h);
       }
+    }
+  }
+
+  // The work that can wait until a frame is on the screen: the sound device opens after the
+  // first one, and sprites not shown yet are painted a few at a time.
+  void afterShowing(Engine& engine) {
+    if (!soundStarted) {
+      engine.audio().start(audio::AudioMode::Device);
+      soundStarted = true;
+    }
+    if (interface) {
+      interface->paintSpritesAhead();
     }
   }
 };
@@ -146,6 +160,7 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
     display.fps = pacer.framesPerSecond();
     display.draw(engine);
     display.window->swap();
+    display.afterShowing(engine);
   }
   return 0;
 }
@@ -153,6 +168,8 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
 int playScriptInWindow(const AppOptions& options, Engine& engine, Display& display,
                        const input::InputBindings& bindings) {
   input::SdlInput events(engine.input(), bindings);
+  // Game time is fixed in a script, but the overlay tells how fast the frames really come.
+  FrameRateCounter rate;
   automation::DriverOptions driver;
   driver.frameTime = static_cast<float>(options.dt);
   driver.frame = [&] {
@@ -163,6 +180,9 @@ int playScriptInWindow(const AppOptions& options, Engine& engine, Display& displ
     engine.runFrame(driver.frameTime);
     display.draw(engine);
     display.window->swap();
+    rate.frameShown();
+    display.fps = rate.framesPerSecond();
+    display.afterShowing(engine);
   };
   driver.screenshot = [&](const std::string& file) {
     display.draw(engine);
@@ -183,7 +203,6 @@ int runInWindow(const AppOptions& options, const Settings& settings, Engine& eng
   if (!display.has_value()) {
     return 1;
   }
-  engine.audio().start(audio::AudioMode::Device);
   if (!options.script.has_value()) {
     engine.system<net::Links>().openOnDesktop();  // a scripted run only records links
   }

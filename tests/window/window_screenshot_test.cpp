@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,24 +54,33 @@ size_t distinctColours(const Picture& p) {
   return seen.size();
 }
 
+bool haveXvfb() {
+  return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Plays a window script in `folder` at the given size; the exit status of the run.
+int playInWindow(const fs::path& folder, const std::string& script, int width, int height,
+                 const std::string& more = "") {
+  const std::string command =
+      "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " +
+      std::to_string(width) + "x" + std::to_string(height) +
+      "x24' '" BLOCKDRIVE_BINARY "' --script '" BLOCKDRIVE_SOURCE_DIR "/tests/window/" + script +
+      "' --prefs prefs.sqlite3 --settings '" BLOCKDRIVE_SOURCE_DIR
+      "/tests/scenarios/offline.toml' --width " +
+      std::to_string(width) + " --height " + std::to_string(height) + " " + more +
+      " > run.log 2>&1";
+  return std::system(command.c_str());
+}
+
 class WindowScreenshots : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+    if (!haveXvfb()) {
       return;
     }
     folder_ = fs::temp_directory_path() / ("blockdrive-window-" + std::to_string(getpid()));
     fs::create_directories(folder_);
-    const std::string command =
-        "cd '" + folder_.string() + "' && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " +
-        std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-        "x24' '" BLOCKDRIVE_BINARY "' --script '" BLOCKDRIVE_SOURCE_DIR
-        "/tests/window/menus.txt' --prefs prefs.sqlite3 "
-        "--settings '" BLOCKDRIVE_SOURCE_DIR
-        "/tests/scenarios/offline.toml' "
-        "--width " +
-        std::to_string(kWidth) + " --height " + std::to_string(kHeight) + " > run.log 2>&1";
-    status_ = std::system(command.c_str());
+    status_ = playInWindow(folder_, "menus.txt", kWidth, kHeight);
   }
   static void TearDownTestSuite() {
     if (!folder_.empty()) {
@@ -122,6 +132,60 @@ TEST_F(WindowScreenshots, TheTurntableShowsAModelInTheMiddle) {
   const unsigned char* middle = p.at(kWidth / 2, kHeight / 2 - 40);
   const unsigned char* side = p.at(kWidth / 2 - 420, kHeight / 2 + 120);
   EXPECT_GT(colourDistance(middle, side), 40);
+}
+
+// The frame-rate overlay of a scripted run: the same script with and without it differs only
+// in the figure's text, whose width shows whether the figure moved past "0 fps".
+class FrameRateOverlay : public ::testing::Test {
+ protected:
+  static constexpr int kSmallWidth = 480;
+  static constexpr int kSmallHeight = 270;
+
+  void SetUp() override {
+    if (!haveXvfb()) {
+      GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    folder_ = fs::temp_directory_path() / ("blockdrive-fps-" + std::to_string(getpid()));
+    for (const char* run : {"shown", "hidden"}) {
+      fs::create_directories(folder_ / run);
+    }
+    ASSERT_EQ(playInWindow(folder_ / "shown", "fps.txt", kSmallWidth, kSmallHeight, "--show-fps"),
+              0);
+    ASSERT_EQ(playInWindow(folder_ / "hidden", "fps.txt", kSmallWidth, kSmallHeight), 0);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // The rightmost column, in the bottom left corner, where the overlay changed the picture; -1
+  // where it changed nothing.
+  int textEndIn(const char* picture) const {
+    const Picture shown = load(folder_ / "shown" / picture);
+    const Picture hidden = load(folder_ / "hidden" / picture);
+    EXPECT_NE(shown.pixels, nullptr) << picture;
+    EXPECT_NE(hidden.pixels, nullptr) << picture;
+    if (!shown.pixels || !hidden.pixels) {
+      return -1;
+    }
+    int end = -1;
+    for (int y = 0; y < kSmallHeight / 4; ++y) {
+      for (int x = 0; x < kSmallWidth / 2; ++x) {
+        if (colourDistance(shown.at(x, y), hidden.at(x, y)) > 30) {
+          end = std::max(end, x);
+        }
+      }
+    }
+    return end;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(FrameRateOverlay, TheFigureMovesOnWhileAScriptPlays) {
+  const int atStart = textEndIn("fps_start.png");
+  const int later = textEndIn("fps_later.png");
+  EXPECT_GT(atStart, 0) << "\"0 fps\" is shown from the first frame";
+  // Hundreds of frames take well over the half second the figure is counted over, and come at
+  // ten or more a second even on a software renderer: two digits or more.
+  EXPECT_GT(later, atStart + 5) << "the figure stayed at 0";
 }
 
 }  // namespace

@@ -2,16 +2,32 @@
 
 namespace bd::render {
 
+namespace {
+
+// The levels are made here rather than by glGenerateMipmap: a software driver builds a shader
+// for that on first use, which cost more than all the patterns together at start-up.
+void uploadWithMipmaps(const Pattern& pattern) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Pattern level = pattern;
+  for (int index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size, level.size, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.rgba.data());
+    if (level.size <= 1) {
+      break;
+    }
+    level = halved(level);
+  }
+}
+
+}  // namespace
+
 PatternTextures::PatternTextures() {
   for (int i = 1; i < kPatternCount; ++i) {
     const Pattern pattern = makePattern(i);
     GLuint& texture = textures_[static_cast<size_t>(i)];
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pattern.size, pattern.size, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pattern.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadWithMipmaps(pattern);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-
-#include "engine/render/sprite_recipes.h"
+#include <limits>
 
 namespace bd::render {
 
@@ -51,9 +50,18 @@ std::vector<Slot> packShelves(const SpriteRecipes& recipes, int atlasWidth, int&
   return slots;
 }
 
+AtlasRows joined(const std::optional<AtlasRows>& rows, AtlasRows more) {
+  if (!rows.has_value()) {
+    return more;
+  }
+  const int first = std::min(rows->first, more.first);
+  const int end = std::max(rows->first + rows->count, more.first + more.count);
+  return {first, end - first};
+}
+
 }  // namespace
 
-SpriteAtlas SpriteAtlas::build(const SpriteRecipes& recipes) {
+SpriteAtlas SpriteAtlas::layOut(const SpriteRecipes& recipes) {
   int widest = 0;
   for (const SpriteRecipe& recipe : recipes.all()) {
     widest = std::max(widest, recipe.width + 2 * kPadding);
@@ -66,15 +74,51 @@ SpriteAtlas SpriteAtlas::build(const SpriteRecipes& recipes) {
   atlas.pixels_.assign(static_cast<size_t>(atlas.width_) * static_cast<size_t>(atlas.height_) * 4,
                        0);
   for (const Slot& slot : slots) {
-    const SpriteRecipe& recipe = *slot.recipe;
-    atlas.place(recipe.name, slot.x, slot.y, recipe.width, recipe.height, recipe.border,
-                recipes.paint(recipe.name, recipe.width, recipe.height));
+    atlas.place(slot.recipe->name, slot.x, slot.y, *slot.recipe);
+  }
+  for (const SpriteRecipe& recipe : recipes.all()) {
+    atlas.paintOrder_.push_back(recipe.name);
   }
   return atlas;
 }
 
-void SpriteAtlas::place(std::string_view name, int x, int y, int w, int h, float border,
-                        const std::vector<uint8_t>& rgba) {
+SpriteAtlas SpriteAtlas::build(const SpriteRecipes& recipes) {
+  SpriteAtlas atlas = layOut(recipes);
+  atlas.paintAhead(std::numeric_limits<size_t>::max());
+  atlas.painted_.reset();
+  return atlas;
+}
+
+void SpriteAtlas::place(std::string_view name, int x, int y, const SpriteRecipe& recipe) {
+  const Vec2 atlasSize{static_cast<float>(width_), static_cast<float>(height_)};
+  const int w = recipe.width;
+  const int h = recipe.height;
+  AtlasSprite sprite;
+  sprite.uvTopLeft = Vec2(static_cast<float>(x), static_cast<float>(y)) / atlasSize;
+  sprite.uvBottomRight = Vec2(static_cast<float>(x + w), static_cast<float>(y + h)) / atlasSize;
+  sprite.size = {static_cast<float>(w), static_cast<float>(h)};
+  sprite.border = recipe.border;
+  sprites_[std::string(name)] = sprite;
+  waiting_[std::string(name)] = Waiting{recipe, x, y};
+}
+
+size_t SpriteAtlas::paint(WaitingList::iterator at) const {
+  const Waiting& waiting = at->second;
+  PixelCanvas canvas(waiting.recipe.width, waiting.recipe.height);
+  waiting.recipe.paint(canvas);
+  copyIn(waiting, canvas.bytes());
+  painted_ = joined(painted_, {waiting.y - kPadding, waiting.recipe.height + 2 * kPadding});
+  const size_t pixels =
+      static_cast<size_t>(waiting.recipe.width) * static_cast<size_t>(waiting.recipe.height);
+  waiting_.erase(at);
+  return pixels;
+}
+
+void SpriteAtlas::copyIn(const Waiting& waiting, const std::vector<uint8_t>& rgba) const {
+  const int x = waiting.x;
+  const int y = waiting.y;
+  const int w = waiting.recipe.width;
+  const int h = waiting.recipe.height;
   // Each atlas pixel in the padded slot copies the nearest sprite pixel.
   for (int ay = y - kPadding; ay < y + h + kPadding; ++ay) {
     const int sy = std::clamp(ay - y, 0, h - 1);
@@ -88,20 +132,34 @@ void SpriteAtlas::place(std::string_view name, int x, int y, int w, int h, float
           4);
     }
   }
-  const Vec2 atlasSize{static_cast<float>(width_), static_cast<float>(height_)};
-  AtlasSprite sprite;
-  sprite.uvTopLeft = Vec2(static_cast<float>(x), static_cast<float>(y)) / atlasSize;
-  sprite.uvBottomRight = Vec2(static_cast<float>(x + w), static_cast<float>(y + h)) / atlasSize;
-  sprite.size = {static_cast<float>(w), static_cast<float>(h)};
-  sprite.border = border;
-  sprites_[std::string(name)] = sprite;
 }
 
 const AtlasSprite& SpriteAtlas::find(std::string_view name) const {
-  if (auto found = sprites_.find(name); found != sprites_.end()) {
-    return found->second;
+  auto found = sprites_.find(name);
+  if (found == sprites_.end()) {
+    found = sprites_.find(kDefaultSprite);
   }
-  return sprites_.find(kDefaultSprite)->second;
+  if (auto waiting = waiting_.find(found->first); waiting != waiting_.end()) {
+    paint(waiting);
+  }
+  return found->second;
+}
+
+bool SpriteAtlas::paintAhead(size_t pixels) {
+  size_t done = 0;
+  while (done < pixels && nextAhead_ < paintOrder_.size()) {
+    if (auto waiting = waiting_.find(paintOrder_[nextAhead_]); waiting != waiting_.end()) {
+      done += paint(waiting);
+    }
+    ++nextAhead_;
+  }
+  return !waiting_.empty();
+}
+
+std::optional<AtlasRows> SpriteAtlas::takePaintedRows() {
+  std::optional<AtlasRows> rows = painted_;
+  painted_.reset();
+  return rows;
 }
 
 }  // namespace bd::render

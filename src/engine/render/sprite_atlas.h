@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
 
@@ -19,28 +22,60 @@ struct AtlasSprite {
   float border = 0.0f;  // nine-slice margin in pixels; 0 stretches the whole sprite
 };
 
-class SpriteRecipes;
+// A band of whole atlas rows, top row first.
+struct AtlasRows {
+  int first = 0;
+  int count = 0;
+};
 
-// Every sprite of a set of recipes made and packed into one RGBA picture, top row first, ready to
-// become a texture.
+// Every sprite of a set of recipes packed into one RGBA picture, top row first, ready to become
+// a texture. A sprite is painted either when the atlas is built or, in an atlas only laid out,
+// the first time it is found or when waiting ones are painted ahead.
 class SpriteAtlas {
  public:
+  // Every sprite placed and painted now.
   static SpriteAtlas build(const SpriteRecipes& recipes);
+  // Every sprite placed now and painted later: a first frame pays only for what it shows. The
+  // recipes are copied, so ones added afterwards are not seen.
+  static SpriteAtlas layOut(const SpriteRecipes& recipes);
 
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  // The sprite of a name; a name not known gets the plain rounded rectangle.
+  // The sprite of a name, painted now if it was waiting; a name not known gets the plain rounded
+  // rectangle.
   const AtlasSprite& find(std::string_view name) const;
 
+  // Paints waiting sprites, whole ones in the order of their recipes, until at least `pixels`
+  // pixels are painted or none waits. True while some still wait.
+  bool paintAhead(size_t pixels);
+  size_t waitingCount() const { return waiting_.size(); }
+  // The rows painted since the last call, which a texture made from the pixels lacks; none when
+  // nothing was painted.
+  std::optional<AtlasRows> takePaintedRows();
+
  private:
-  void place(std::string_view name, int x, int y, int w, int h, float border,
-             const std::vector<uint8_t>& rgba);
+  struct Waiting {
+    SpriteRecipe recipe;
+    int x = 0;
+    int y = 0;
+  };
+  using WaitingList = std::map<std::string, Waiting, std::less<>>;
+
+  void place(std::string_view name, int x, int y, const SpriteRecipe& recipe);
+  size_t paint(WaitingList::iterator at) const;
+  void copyIn(const Waiting& waiting, const std::vector<uint8_t>& rgba) const;
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> pixels_;
   std::map<std::string, AtlasSprite, std::less<>> sprites_;
+  // Painting on first use is a cache of what build() would have made: a const atlas still
+  // paints what it is asked for.
+  mutable std::vector<uint8_t> pixels_;
+  mutable WaitingList waiting_;
+  std::vector<std::string> paintOrder_;
+  size_t nextAhead_ = 0;  // in paintOrder_; the ones before it are painted
+  mutable std::optional<AtlasRows> painted_;
 };
 
 }  // namespace bd::render

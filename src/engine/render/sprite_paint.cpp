@@ -5,60 +5,20 @@
 
 namespace bd::render {
 
-Rgba mix(Rgba from, Rgba to, float t) {
-  const float s = std::clamp(t, 0.0f, 1.0f);
-  return {from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s, from.b + (to.b - from.b) * s,
-          from.a + (to.a - from.a) * s};
-}
-
-Rgba withAlpha(Rgba c, float alpha) {
-  c.a = alpha;
-  return c;
-}
-
 PixelCanvas::PixelCanvas(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {}
 
-void PixelCanvas::blend(int x, int y, Rgba colour, float coverage) {
-  const float a = std::clamp(colour.a * coverage, 0.0f, 1.0f);
-  if (a <= 0.0f || x < 0 || y < 0 || x >= width_ || y >= height_) {
-    return;
-  }
-  const size_t row = static_cast<size_t>(height_ - 1 - y);
-  float* px = &rgba_[(row * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
-  // "Over" with straight alpha.
-  const float outA = a + px[3] * (1.0f - a);
-  const float keep = px[3] * (1.0f - a);
-  px[0] = (colour.r * a + px[0] * keep) / outA;
-  px[1] = (colour.g * a + px[1] * keep) / outA;
-  px[2] = (colour.b * a + px[2] * keep) / outA;
-  px[3] = outA;
-}
-
 std::vector<uint8_t> PixelCanvas::bytes() const {
   std::vector<uint8_t> out(rgba_.size());
+  // Rounds half away from zero, as lround does, without its call for every channel: the sum in
+  // double is exact, so truncating it is the same rounding. Not a number comes out as 0.
   std::transform(rgba_.begin(), rgba_.end(), out.begin(), [](float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::min(std::max(0.0f, v), 1.0f) * 255.0f;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
   });
   return out;
-}
-
-float roundedBoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float radius) {
-  const float r = std::min({radius, halfSize.x, halfSize.y});
-  const Vec2 q = glm::abs(p - centre) - halfSize + Vec2(r);
-  return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float circleDistance(Vec2 p, Vec2 centre, float radius) {
-  return glm::length(p - centre) - radius;
-}
-
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-  const Vec2 ab = b - a;
-  const float along = glm::dot(ab, ab) > 0.0f ? glm::dot(p - a, ab) / glm::dot(ab, ab) : 0.0f;
-  return glm::length(p - a - ab * std::clamp(along, 0.0f, 1.0f)) - halfWidth;
 }
 
 float triangleDistance(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -72,10 +32,6 @@ float triangleDistance(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   const float s3 = side(c, a, p);
   const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
   return inside ? -edges : edges;
-}
-
-float coverageOf(float distance) {
-  return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
 }  // namespace bd::render

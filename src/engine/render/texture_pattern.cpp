@@ -124,4 +124,28 @@ Pattern makePattern(int index) {
   return kMakers[index]();
 }
 
+Pattern halved(const Pattern& pattern) {
+  if (pattern.size <= 1) {
+    return pattern;
+  }
+  const int from = pattern.size;
+  Pattern half;
+  half.size = from / 2;
+  half.metresPerTile = pattern.metresPerTile;
+  half.rgba.resize(static_cast<size_t>(half.size * half.size * 4));
+  auto at = [from](int x, int y, int c) { return static_cast<size_t>((y * from + x) * 4 + c); };
+  for (int y = 0; y < half.size; ++y) {
+    for (int x = 0; x < half.size; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        const int sum = pattern.rgba[at(2 * x, 2 * y, c)] + pattern.rgba[at(2 * x + 1, 2 * y, c)] +
+                        pattern.rgba[at(2 * x, 2 * y + 1, c)] +
+                        pattern.rgba[at(2 * x + 1, 2 * y + 1, c)];
+        half.rgba[static_cast<size_t>((y * half.size + x) * 4 + c)] =
+            static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace bd::render

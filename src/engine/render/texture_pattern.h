@@ -25,4 +25,8 @@ struct Pattern {
 // Made from fixed noise, not the game's random generator, so drawing never changes a run.
 Pattern makePattern(int index);
 
+// The next smaller mipmap level: half the side, each texel the rounded mean of the two by two it
+// covers, as a driver's own mipmaps are made. A picture of one texel stays as it is.
+Pattern halved(const Pattern& pattern);
+
 }  // namespace bd::render

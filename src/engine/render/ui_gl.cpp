@@ -109,4 +109,10 @@ UiGlName uploadTexture(int width, int height, int channels, const unsigned char*
   return texture;
 }
 
+void updateTextureRows(GLuint texture, int width, int firstRow, int rows,
+                       const unsigned char* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 }  // namespace bd::render

@@ -36,5 +36,9 @@ std::unique_ptr<GlProgram> buildUiProgram(std::string& error);
 // A texture from pixels, top row first, filtered smoothly and clamped at its edges.
 // `channels` is 4 (RGBA) or 1 (alpha only).
 UiGlName uploadTexture(int width, int height, int channels, const unsigned char* pixels);
+// Gives an RGBA texture of `width` texels a side new pixels for whole rows, `pixels` pointing
+// at the first of them.
+void updateTextureRows(GLuint texture, int width, int firstRow, int rows,
+                       const unsigned char* pixels);
 
 }  // namespace bd::render

@@ -14,6 +14,10 @@ namespace bd::render {
 
 namespace {
 
+// About two of the city's buttons, a millisecond or so of painting after a frame; a backdrop is
+// painted whole when its turn comes.
+constexpr size_t kPixelsPaintedAhead = 2 * 128 * 128;
+
 void freeVertexArray(GLuint name) {
   glDeleteVertexArrays(1, &name);
 }
@@ -84,8 +88,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& font
 }
 
 bool UiRenderer::makeBuffers(const SpriteRecipes& sprites) {
-  sprites_ = SpriteAtlas::build(sprites);
+  sprites_ = SpriteAtlas::layOut(sprites);
   spriteTexture_ = uploadTexture(sprites_.width(), sprites_.height(), 4, sprites_.pixels().data());
+  sprites_.takePaintedRows();  // the texture has them all
   const unsigned char nothing = 0;
   noGlyphs_ = uploadTexture(1, 1, 1, &nothing);
   GLuint name = 0;
@@ -176,10 +181,24 @@ GLuint UiRenderer::glyphTexture(const GlyphAtlas* atlas) {
   return texture.get();
 }
 
+bool UiRenderer::paintSpritesAhead() {
+  return sprites_.paintAhead(kPixelsPaintedAhead);
+}
+
+void UiRenderer::sendPaintedSprites() {
+  if (const std::optional<AtlasRows> rows = sprites_.takePaintedRows()) {
+    const size_t firstByte =
+        static_cast<size_t>(rows->first) * static_cast<size_t>(sprites_.width()) * 4;
+    updateTextureRows(spriteTexture_.get(), sprites_.width(), rows->first, rows->count,
+                      sprites_.pixels().data() + firstByte);
+  }
+}
+
 void UiRenderer::submit(int width, int height) {
   if (quads_.vertices().empty()) {
     return;
   }
+  sendPaintedSprites();
   const SavedState saved;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);

@@ -29,8 +29,8 @@ class UiRenderer {
  public:
   // Null and a message when the interface shader does not build. A font that is missing or
   // unusable does not stop it: the renderer is made and draws everything but text, and `error`
-  // says why and which package to install. The sprites are made from `sprites` now; recipes
-  // added later are not seen.
+  // says why and which package to install. The sprites are laid out from `sprites` now and
+  // painted when first drawn or painted ahead; recipes added later are not seen.
   static std::unique_ptr<UiRenderer> create(const std::filesystem::path& fontFile,
                                             const SpriteRecipes& sprites, std::string& error);
 
@@ -49,6 +49,9 @@ class UiRenderer {
   // A line of text in the bottom left corner, over everything: the frame-rate counter.
   void drawCornerText(const std::string& text, int width, int height);
   bool hasFont() const { return fonts_ != nullptr; }
+  // Paints a few of the sprites not drawn yet, so that a later scene's first frame finds them
+  // made: work for the time after a frame is shown. True while some still wait.
+  bool paintSpritesAhead();
 
   struct FrameStats {
     size_t widgets = 0;
@@ -62,6 +65,7 @@ class UiRenderer {
   void drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
                     int height);
   void submit(int width, int height);
+  void sendPaintedSprites();
   void tellOfCutText(const ui::Widget* widget);
   GLuint glyphTexture(const GlyphAtlas* atlas);
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +203,100 @@ TEST(SpriteAtlas, ASpriteWiderThanTheUsualAtlasStillFits) {
   const SpriteAtlas atlas = SpriteAtlas::build(recipes);
   EXPECT_GE(atlas.width(), 2000);
   expectEverySpriteInPlace(recipes, atlas);
+}
+
+// Recipes whose painters count how often each of them ran.
+struct CountedRecipes {
+  SpriteRecipes recipes;
+  std::shared_ptr<std::map<std::string, int>> runs = std::make_shared<std::map<std::string, int>>();
+
+  void add(const std::string& name, int w, int h, Rgba colour) {
+    recipes.add({name, w, h, 0.0f, [name, colour, runs = runs](PixelCanvas& canvas) {
+                   ++(*runs)[name];
+                   solid(colour)(canvas);
+                 }});
+  }
+  int runsOf(const std::string& name) const { return runs->count(name) ? runs->at(name) : 0; }
+};
+
+CountedRecipes threeColours() {
+  CountedRecipes counted;
+  counted.add("red", 40, 20, {1, 0, 0, 1});
+  counted.add("green", 100, 50, {0, 1, 0, 1});
+  counted.add("blue", 300, 90, {0, 0, 1, 1});
+  return counted;
+}
+
+TEST(SpriteAtlas, ALaidOutAtlasPaintsASpriteOnceWhenFirstFound) {
+  CountedRecipes counted = threeColours();
+  const SpriteAtlas built = SpriteAtlas::build(counted.recipes);
+  counted.runs->clear();
+  SpriteAtlas later = SpriteAtlas::layOut(counted.recipes);
+  EXPECT_TRUE(counted.runs->empty()) << "nothing is painted before it is asked for";
+  EXPECT_EQ(later.waitingCount(), counted.recipes.all().size());
+
+  const AtlasSprite& green = later.find("green");
+  EXPECT_EQ(counted.runsOf("green"), 1);
+  EXPECT_EQ(green.uvTopLeft, built.find("green").uvTopLeft) << "the same place as when built";
+  later.find("green");
+  EXPECT_EQ(counted.runsOf("green"), 1) << "painted once";
+  EXPECT_EQ(counted.runsOf("red") + counted.runsOf("blue"), 0);
+  // A name not known shows the default, which is then painted too.
+  EXPECT_EQ(&later.find("mystery"), &later.find(kDefaultSprite));
+  EXPECT_EQ(later.waitingCount(), counted.recipes.all().size() - 2);
+
+  EXPECT_FALSE(later.paintAhead(std::numeric_limits<size_t>::max()));
+  EXPECT_EQ(later.waitingCount(), 0u);
+  EXPECT_EQ(later.pixels(), built.pixels()) << "painted late, the same picture";
+  for (const SpriteRecipe& recipe : counted.recipes.all()) {
+    EXPECT_LE(counted.runsOf(recipe.name), 1) << recipe.name;
+  }
+}
+
+TEST(SpriteAtlas, PaintingAheadTakesWholeSpritesInTheOrderOfTheRecipes) {
+  CountedRecipes counted = threeColours();
+  SpriteAtlas atlas = SpriteAtlas::layOut(counted.recipes);
+  const size_t engines = SpriteRecipes().all().size();
+  // The engine's own come first; a budget of one pixel still paints one whole sprite.
+  for (size_t i = 0; i < engines; ++i) {
+    EXPECT_TRUE(atlas.paintAhead(1));
+  }
+  EXPECT_EQ(atlas.waitingCount(), 3u);
+  EXPECT_TRUE(atlas.paintAhead(40 * 20 + 1)) << "red, and green for the pixel more";
+  EXPECT_EQ(counted.runsOf("red"), 1);
+  EXPECT_EQ(counted.runsOf("green"), 1);
+  EXPECT_EQ(counted.runsOf("blue"), 0);
+  atlas.find("blue");
+  EXPECT_FALSE(atlas.paintAhead(1)) << "found before its turn, nothing is left";
+  EXPECT_EQ(counted.runsOf("blue"), 1);
+}
+
+// What the texture is given again: every row a painted sprite touches, padding included, and
+// nothing once taken.
+TEST(SpriteAtlas, ThePaintedRowsCoverWhatWasPaintedSinceTheyWereLastTaken) {
+  CountedRecipes counted = threeColours();
+  SpriteAtlas atlas = SpriteAtlas::layOut(counted.recipes);
+  EXPECT_FALSE(atlas.takePaintedRows().has_value());
+  auto rowsOf = [&atlas](const std::string& name) {
+    const AtlasSprite& sprite = atlas.find(name);
+    const int top = static_cast<int>(std::lround(sprite.uvTopLeft.y * atlas.height()));
+    return std::pair{top, top + static_cast<int>(sprite.size.y)};
+  };
+  const auto [blueTop, blueEnd] = rowsOf("blue");
+  const auto [redTop, redEnd] = rowsOf("red");
+  const std::optional<AtlasRows> rows = atlas.takePaintedRows();
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_LE(rows->first, std::min(blueTop, redTop) - 2);
+  EXPECT_GE(rows->first + rows->count, std::max(blueEnd, redEnd) + 2);
+  EXPECT_GE(rows->first, 0);
+  EXPECT_LE(rows->first + rows->count, atlas.height());
+  EXPECT_FALSE(atlas.takePaintedRows().has_value());
+  atlas.find("blue");
+  EXPECT_FALSE(atlas.takePaintedRows().has_value()) << "found again, not painted again";
+  // Painting the rest gives rows to send again.
+  atlas.paintAhead(std::numeric_limits<size_t>::max());
+  const std::optional<AtlasRows> rest = atlas.takePaintedRows();
+  ASSERT_TRUE(rest.has_value());
 }
 
 }  // namespace
