@@ -31,6 +31,22 @@ ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string nam
   return image;
 }
 
+ui::Button& catchTaps(GameObject& object, ui::Image& picture) {
+  auto& blocker = object.add<ui::Button>();
+  blocker.layout.fillScreen = true;
+  blocker.image = &picture;
+  return blocker;
+}
+
+// The see-through layer is the panel's first child, so the panel's own widgets come over it.
+ui::Image& makeModalPanel(Scene& scene, GameObject& parent, std::string name, Place place) {
+  ui::Image& panel = makeImage(scene, parent, std::move(name), "panel", place);
+  ui::Image& layer = makeFullScreenImage(scene, panel.gameObject(), "TapCatcher", "panel");
+  layer.colour.a = 0.0f;
+  catchTaps(layer.gameObject(), layer);
+  return panel;
+}
+
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize) {
   auto& label = scene.create(std::move(name), &parent).add<ui::TextLabel>();

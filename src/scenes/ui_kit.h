@@ -32,6 +32,13 @@ ui::Image& makeImage(Scene& scene, GameObject& parent, std::string name, std::st
                      Place place);
 ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string name,
                                std::string sprite);
+// A button over the whole screen with nothing bound, on `object` beside its picture, so that
+// taps stop there and never reach what lies beneath.
+ui::Button& catchTaps(GameObject& object, ui::Image& picture);
+// A panel that asks for an answer: its picture in its place, over a see-through full-screen
+// layer that keeps taps off the rest of the screen while it is shown. The panel's widgets go
+// under the returned picture's object.
+ui::Image& makeModalPanel(Scene& scene, GameObject& parent, std::string name, Place place);
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize = 28.0f);
 // A button with its picture and its caption as a child label; a click plays the click sound.

@@ -85,7 +85,8 @@ void UiWidgetPainter::image(const ui::Image& picture, Look look) {
 
 void UiWidgetPainter::label(const ui::Label& label) {
   const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
-  text(label.text, rich, {label.colour, label.fontSize, false}, rectOf(label), label.align, &label);
+  const float size = label.fontSize * label.pixelsPerUnit(height_);
+  text(label.text, rich, {label.colour, size, false}, rectOf(label), label.align, &label);
 }
 
 void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& style,

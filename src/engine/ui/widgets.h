@@ -32,7 +32,12 @@ class Image : public Widget {
   Colour colour;
   float fill = 1.0f;  // fill amount, 0..1
   FillMethod fillMethod = FillMethod::None;
+  // The picture keeps the shape it was made in: inside its place, or over the whole screen, cut
+  // at two sides, for a picture that fills the screen.
+  bool preserveAspect = false;
   static void describe(TypeBuilder<Image>& type);
+  // Width over height of the sprite as it was made.
+  float spriteAspect() const;
 };
 
 enum class TextAlign { Left, Centre, Right };

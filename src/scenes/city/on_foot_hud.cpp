@@ -26,13 +26,14 @@ ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
   return stick;
 }
 
-// The bar empties towards the left as life goes; its frame and heart stay.
+// The bar empties towards the left as life goes; its frame holds it and the heart, which stay.
 ui::Image& makeLifeBar(Scene& scene, GameObject& canvas) {
   ui::Image& frame =
       makeImage(scene, canvas, "LifeFrame", "panel", {kTopLeft, {170.0f, -40.0f}, {270.0f, 40.0f}});
   frame.colour = {1, 1, 1, 0.8f};
-  makeImage(scene, canvas, "LifeHeart", "heart", {kTopLeft, {52.0f, -40.0f}, {40.0f, 40.0f}});
-  ui::Image& bar = makeImage(scene, canvas, "LifeBar", "life_bar",
+  GameObject& inFrame = frame.gameObject();
+  makeImage(scene, inFrame, "LifeHeart", "heart", {kTopLeft, {52.0f, -40.0f}, {40.0f, 40.0f}});
+  ui::Image& bar = makeImage(scene, inFrame, "LifeBar", "life_bar",
                              {kTopLeft, {185.0f, -40.0f}, {210.0f, 22.0f}});
   bar.fillMethod = ui::FillMethod::Horizontal;
   return bar;
@@ -85,12 +86,13 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
 }
 
 // A coin that spins beside the wallet and a pulse over the weapon button.
-void addAnimations(Scene& scene, GameObject& canvas) {
+void addAnimations(Scene& scene, GameObject& canvas, ui::Button& weapon) {
   ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", art::frameName(art::kCoinSpin, 0),
                               {{1.0f, 1.0f}, {-245.0f, -40.0f}, {40.0f, 40.0f}});
   coin.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
-  ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", art::frameName(art::kTapHint, 0),
-                               {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
+  ui::Image& pulse =
+      makeImage(scene, weapon.gameObject(), "WeaponHint", art::frameName(art::kTapHint, 0),
+                {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
   pulse.gameObject().add<game::UIAnimTwo>().sprites = art::frameNames(art::kTapHint);
   pulse.gameObject().add<game::DisablerUI>().timer = 10.0f;
 }
@@ -120,12 +122,11 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.mealButton->gameObject().setActive(false);
   hud.comeWithCar = &hiddenLabel(scene, canvas, "ComeWithCar", "COME_WITH_CAR",
                                  {kCentre, {0.0f, 140.0f}, {900.0f, 50.0f}}, 32.0f);
-  // Framed over the mini-map camera's corner of a 1280 x 720 screen.
-  makeImage(scene, canvas, "MapFrame", "map_frame",
-            {{0.89f, 0.76f}, {0.0f, 0.0f}, {230.0f, 230.0f}});
+  hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
+                            {kTopRight, {-141.0f, -180.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
   addHints(scene, canvas, hud);
-  addAnimations(scene, canvas);
+  addAnimations(scene, canvas, *hud.weaponButton);
   return hud;
 }
 

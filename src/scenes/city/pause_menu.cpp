@@ -78,7 +78,7 @@ ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu
 // Over the pause menu, and gone with it: new characters and cars are bought in the garage.
 GameObject& makeShopPanel(Scene& scene, GameObject& pauseMenu, game::GameMenu& menu) {
   ui::Image& back =
-      makeImage(scene, pauseMenu, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
+      makeModalPanel(scene, pauseMenu, "ShopPanel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
   GameObject& panel = back.gameObject();
   ui::TextLabel& title =
       makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 38.0f);
