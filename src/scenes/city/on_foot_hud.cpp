@@ -54,33 +54,36 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
             {kTop, {-70.0f, -40.0f}, {40.0f, 40.0f}});
   hud.keyCounter->gameObject().setActive(false);
   hud.allKeysFound = &hiddenLabel(scene, canvas, "AllKeysFound", "ALL_KEYS_FOUND",
-                                  {kTop, {0.0f, -100.0f}, {700.0f, 56.0f}}, 38.0f);
+                                  {kTop, {0.0f, -100.0f}, {400.0f, 56.0f}}, 34.0f);
   hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
 }
 
 // A short welcome line that goes by itself, and a panel of tips shown one at a time.
 void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   ui::TextLabel& welcome =
-      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 200.0f}, {900.0f, 50.0f}}, 30.0f);
+      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 165.0f}, {400.0f, 70.0f}}, 28.0f);
   translate(welcome, "WELCOME_CITY");
   welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
 
+  // Above the stick, clear of the aim in the middle and of the buttons on the right.
   GameObject& panel = scene.create("TipsPanel", &canvas);
-  makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {560.0f, 60.0f}, {560.0f, 90.0f}});
+  GameObject& back =
+      makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {225.0f, 345.0f}, {410.0f, 90.0f}})
+          .gameObject();
   auto& tips = panel.add<game::IconActiviton>();
   for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
     ui::TextLabel& tip =
-        makeLabel(scene, panel, key, "", {kBottomLeft, {500.0f, 60.0f}, {420.0f, 80.0f}}, 20.0f);
+        makeLabel(scene, back, key, "", {kBottomLeft, {162.0f, 345.0f}, {265.0f, 84.0f}}, 18.0f);
     translate(tip, key);
     tip.gameObject().setActive(false);
     tips.icons.push_back(&tip.gameObject());
   }
   ui::Button& next =
-      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {770.0f, 80.0f}, {120.0f, 36.0f}});
+      makeButton(scene, back, "NextTip", "", {kBottomLeft, {365.0f, 367.0f}, {120.0f, 36.0f}});
   translateCaption(next, "NEXT_TIP");
   ui::bindOperation(next.onClick, tips, "hitButton");
   ui::Button& close =
-      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {770.0f, 38.0f}, {120.0f, 36.0f}});
+      makeButton(scene, back, "CloseTips", "x", {kBottomLeft, {365.0f, 323.0f}, {120.0f, 36.0f}});
   ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "butof");
   hud.tipsPanel = &panel;
 }
@@ -88,7 +91,7 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
 // A coin that spins beside the wallet and a pulse over the weapon button.
 void addAnimations(Scene& scene, GameObject& canvas, ui::Button& weapon) {
   ui::Image& coin = makeImage(scene, canvas, "SpinningCoin", art::frameName(art::kCoinSpin, 0),
-                              {{1.0f, 1.0f}, {-245.0f, -40.0f}, {40.0f, 40.0f}});
+                              {kTopRight, {-245.0f, -38.0f}, {40.0f, 40.0f}});
   coin.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
   ui::Image& pulse =
       makeImage(scene, weapon.gameObject(), "WeaponHint", art::frameName(art::kTapHint, 0),
@@ -121,9 +124,9 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
             {kBottomRight, {-280.0f, 270.0f}, {64.0f, 64.0f}});
   hud.mealButton->gameObject().setActive(false);
   hud.comeWithCar = &hiddenLabel(scene, canvas, "ComeWithCar", "COME_WITH_CAR",
-                                 {kCentre, {0.0f, 140.0f}, {900.0f, 50.0f}}, 32.0f);
+                                 {kCentre, {0.0f, 90.0f}, {400.0f, 50.0f}}, 28.0f);
   hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
-                            {kTopRight, {-141.0f, -180.0f}, {230.0f, 230.0f}});
+                            {kTopRight, {-141.0f, -175.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
   addHints(scene, canvas, hud);
   addAnimations(scene, canvas, *hud.weaponButton);
