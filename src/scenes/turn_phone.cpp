@@ -12,8 +12,9 @@ constexpr int kAboveEverything = 1000;  // over the rate prompt and the ads too
 game::TurnPhoneNotice& addTurnPhoneNotice(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "TurnPhoneCanvas");
   canvas.get<ui::Canvas>()->sortOrder = kAboveEverything;
-  ui::Image& back = makeFullScreenImage(scene, canvas, "TurnPhone", "panel");
-  back.colour = {0.05f, 0.05f, 0.1f, 1.0f};
+  // A whole picture, so that nothing of the stopped game shows through.
+  ui::Image& back = makeFullScreenImage(scene, canvas, "TurnPhone", "loading_background");
+  back.preserveAspect = true;
   GameObject& notice = back.gameObject();
   catchTaps(notice, back);
   ui::TextLabel& text = makeLabel(scene, notice, "TurnPhoneText", "Turn your phone",
