@@ -20,6 +20,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/font_layout.h"
 #include "engine/render/ui_draw_order.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/touch_controls.h"
@@ -139,6 +141,15 @@ bool onScreen(const ui::Rect& r, int width, int height) {
          r.max.y <= static_cast<float>(height) + kSlack;
 }
 
+// The interface's font, or null where the machine has none (the text is then not measured).
+render::FontSet* interfaceFont() {
+  static std::unique_ptr<render::FontSet> font = [] {
+    std::string error;
+    return render::FontSet::load(render::findFont(""), error);
+  }();
+  return font.get();
+}
+
 // The checks of one state on one screen; each fault is a line of `faults`.
 class LayoutCheck {
  public:
@@ -151,6 +162,7 @@ class LayoutCheck {
     for (size_t i = 0; i < shown_.size(); ++i) {
       whole(shown_[i], faults);
       readable(shown_[i], faults);
+      textFits(shown_[i], faults);
       inShape(shown_[i], faults);
       underTheThumb(shown_[i], faults);
       hitWhereDrawn(shown_[i], faults);
@@ -172,6 +184,28 @@ class LayoutCheck {
     const auto* label = dynamic_cast<const ui::Label*>(s.widget);
     if (label != nullptr && label->fontSize * label->pixelsPerUnit(height_) < kSmallestTextPixels) {
       faults.push_back(nameOf(*s.widget) + " has text too small to read");
+    }
+  }
+
+  // A label's text, laid out as it is drawn, stays inside the label's place.
+  void textFits(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* label = dynamic_cast<const ui::Label*>(s.widget);
+    render::FontSet* font = interfaceFont();
+    if (label == nullptr || font == nullptr) {
+      return;
+    }
+    const float size = label->fontSize * label->pixelsPerUnit(height_);
+    const std::vector<render::TextRun> runs =
+        dynamic_cast<const ui::RichTextLabel*>(label) != nullptr
+            ? render::parseRichText(label->text, {label->colour, size, false})
+            : std::vector<render::TextRun>{{label->text, {label->colour, size, false}}};
+    const float slack = 0.15f * size;  // what a letter's shape may reach past its line
+    for (const render::PlacedGlyph& glyph : render::layOutText(*font, runs, s.rect, label->align)) {
+      if (glyph.quad.min.x < s.rect.min.x - slack || glyph.quad.max.x > s.rect.max.x + slack ||
+          glyph.quad.min.y < s.rect.min.y - slack || glyph.quad.max.y > s.rect.max.y + slack) {
+        faults.push_back(nameOf(*s.widget) + " cannot hold its text \"" + label->text + "\"");
+        return;
+      }
     }
   }
 
@@ -270,7 +304,8 @@ void expectOnlyTheNotice(const Scene& scene, int width, int height, const std::s
 
 struct Run {
   const char* script;
-  double uiScale;  // the player's setting
+  double uiScale;        // the player's setting
+  const char* language;  // the one chosen in the saved game
 };
 
 // Plays a script on the game itself over a fresh memory store; at each of its screenshots the
@@ -279,6 +314,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Run> {
  protected:
   void play(const fs::path& script) {
     game::describeAllTypes(types_);
+    store_.setString("_language", GetParam().language);
     const fs::path assets = BLOCKDRIVE_ASSETS_DIR;
     const fs::path own = fs::path(::testing::TempDir()) / "screen_layout_settings.toml";
     std::ofstream(own) << readFile(fs::path(BLOCKDRIVE_SOURCE_DIR) / "tests/scenarios/offline.toml")
@@ -337,24 +373,29 @@ TEST_P(ScreenLayoutTest, EveryShownWidgetIsWholeAndClearOfTheOthers) {
   play(fs::exists(inWindowTests) ? inWindowTests : source / "tests/scenes/layout_scripts" / name);
 }
 
-std::vector<Run> everyScriptAt(const std::set<double>& scales) {
+// Every script in English at the usual size and the ends of the range the setting takes, and in
+// the other languages, whose words are longer, at the usual size.
+std::vector<Run> everyRun() {
   std::vector<Run> runs;
-  for (const double scale : scales) {
+  const auto addEveryScript = [&runs](double scale, const char* language) {
     for (const char* script : {"menus", "city", "driving", "race", "jetpack", "plane",
                                "menu_panels", "selection_panels", "city_panels"}) {
-      runs.push_back({script, scale});
+      runs.push_back({script, scale, language});
     }
+  };
+  for (const double scale : std::set<double>{1.0, kSmallestUiScale, kLargestUiScale}) {
+    addEveryScript(scale, "en");
   }
+  addEveryScript(1.0, "de");
+  addEveryScript(1.0, "tr");
   return runs;
 }
 
-// The usual size and the ends of the range the setting takes.
-INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayoutTest,
-                         ::testing::ValuesIn(everyScriptAt({1.0, kSmallestUiScale,
-                                                            kLargestUiScale})),
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayoutTest, ::testing::ValuesIn(everyRun()),
                          [](const ::testing::TestParamInfo<Run>& info) {
                            return std::string(info.param.script) + "_at_" +
-                                  std::to_string(static_cast<int>(info.param.uiScale * 100));
+                                  std::to_string(static_cast<int>(info.param.uiScale * 100)) + "_" +
+                                  info.param.language;
                          });
 
 }  // namespace

@@ -58,14 +58,30 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
 }
 
-// A short welcome line that goes by itself, and a panel of tips shown one at a time.
-void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
+// A short welcome line that goes by itself.
+void addWelcome(Scene& scene, GameObject& canvas) {
   ui::TextLabel& welcome =
       makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 165.0f}, {400.0f, 70.0f}}, 28.0f);
   translate(welcome, "WELCOME_CITY");
   welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
+}
 
-  // Above the stick, clear of the aim in the middle and of the buttons on the right.
+// A small button of the tips panel, whose caption is sized to fit its longest translation.
+ui::Button& tipButton(Scene& scene, GameObject& back, std::string name, std::string caption,
+                      float y) {
+  ui::Button& button = makeButton(scene, back, std::move(name), std::move(caption),
+                                  {kBottomLeft, {350.0f, y}, {150.0f, 36.0f}});
+  for (GameObject* child : button.gameObject().children()) {
+    if (auto* label = child->get<ui::TextLabel>()) {
+      label->fontSize = 20.0f;
+    }
+  }
+  return button;
+}
+
+// A panel of tips shown one at a time, above the stick, clear of the aim in the middle and of
+// the buttons on the right.
+void addTips(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   GameObject& panel = scene.create("TipsPanel", &canvas);
   GameObject& back =
       makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {225.0f, 345.0f}, {410.0f, 90.0f}})
@@ -73,17 +89,15 @@ void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   auto& tips = panel.add<game::IconActiviton>();
   for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
     ui::TextLabel& tip =
-        makeLabel(scene, back, key, "", {kBottomLeft, {162.0f, 345.0f}, {265.0f, 84.0f}}, 18.0f);
+        makeLabel(scene, back, key, "", {kBottomLeft, {150.0f, 345.0f}, {240.0f, 84.0f}}, 18.0f);
     translate(tip, key);
     tip.gameObject().setActive(false);
     tips.icons.push_back(&tip.gameObject());
   }
-  ui::Button& next =
-      makeButton(scene, back, "NextTip", "", {kBottomLeft, {365.0f, 367.0f}, {120.0f, 36.0f}});
+  ui::Button& next = tipButton(scene, back, "NextTip", "", 367.0f);
   translateCaption(next, "NEXT_TIP");
   ui::bindOperation(next.onClick, tips, "hitButton");
-  ui::Button& close =
-      makeButton(scene, back, "CloseTips", "x", {kBottomLeft, {365.0f, 323.0f}, {120.0f, 36.0f}});
+  ui::Button& close = tipButton(scene, back, "CloseTips", "x", 323.0f);
   ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "butof");
   hud.tipsPanel = &panel;
 }
@@ -128,7 +142,8 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
                             {kTopRight, {-141.0f, -175.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
-  addHints(scene, canvas, hud);
+  addWelcome(scene, canvas);
+  addTips(scene, canvas, hud);
   addAnimations(scene, canvas, *hud.weaponButton);
   return hud;
 }
