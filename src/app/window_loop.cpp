@@ -151,6 +151,8 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
       break;
     }
     display.showFps = display.showFps != asked.toggleFps;
+    // A window the player has just resized is laid out and hit at its new size in this frame.
+    engine.setScreenSize(display.window->width(), display.window->height());
     events.update(delta);
     holdButtons(engine, heldButtons, asked.keys);
     if (asked.pause) {

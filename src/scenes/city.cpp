@@ -20,6 +20,7 @@
 #include "scenes/scene_list.h"
 #include "scenes/sound/game_sounds.h"
 #include "scenes/stage.h"
+#include "scenes/turn_phone.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -76,6 +77,7 @@ void buildCity(Scene& scene) {
   wireJetPack(scene, {cast, jetPack, manager});
   game::GameMenu& menu = addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
   addWorldBounds(scene, canvas, menu, plane);
+  addTurnPhoneNotice(scene);
 }
 
 }  // namespace bd::scenes

@@ -49,8 +49,7 @@ void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward
 
 void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
   ui::Image& panel =
-      makeImage(scene, canvas, "DailyPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
-  makeModal(panel);
+      makeModalPanel(scene, canvas, "DailyPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "DailyTitle", "Daily Reward",
                       {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),

@@ -9,6 +9,7 @@
 #include "scenes/save_notice.h"
 #include "scenes/scene_list.h"
 #include "scenes/stage.h"
+#include "scenes/turn_phone.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -21,6 +22,7 @@ void addBackground(Scene& scene) {
   GameObject& backdrop = makeCanvas(scene, "BackgroundCanvas");
   backdrop.get<ui::Canvas>()->behindScene = true;
   ui::Image& picture = makeFullScreenImage(scene, backdrop, "Background", "menu_city_day");
+  picture.preserveAspect = true;  // the sun stays round on a wide screen
   auto& changer = picture.gameObject().add<game::BackGraundSC>();
   changer.bgs = {"menu_city_day", "menu_city_dusk", "menu_city_night"};
   changer.bg = &picture;
@@ -28,8 +30,7 @@ void addBackground(Scene& scene) {
 
 void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
-      makeImage(scene, canvas, "SurePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 300.0f}});
-  makeModal(panel);
+      makeModalPanel(scene, canvas, "SurePanel", {kCentre, {0.0f, 0.0f}, {620.0f, 300.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
                       {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}}),
@@ -46,8 +47,7 @@ void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
 
 void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
-      makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
-  makeModal(panel);
+      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "ShopTitle", "Shop",
                       {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
@@ -109,7 +109,7 @@ void buildMainMenu(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("MainMenu").add<game::MainMenu>();
   ui::TextLabel& title = makeLabel(scene, canvas, "Title", "BLOCKDRIVE",
-                                   {{0.5f, 1.0f}, {0.0f, -110.0f}, {700.0f, 100.0f}}, 72.0f);
+                                   {kTop, {0.0f, -130.0f}, {700.0f, 100.0f}}, 72.0f);
   title.gameObject().add<game::SceneUI>();
   translate(title, "TITLE");
   makeWallet(scene, canvas);
@@ -121,6 +121,7 @@ void buildMainMenu(Scene& scene) {
   addAdPlaceholders(scene, menu);
   addMenuCar(scene);
   addSaveNotice(scene);
+  addTurnPhoneNotice(scene);
 }
 
 }  // namespace bd::scenes

@@ -14,8 +14,7 @@ constexpr int kAboveTheScenes = 100;  // the prompt covers whatever the scene sh
 
 game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
   ui::Image& panel =
-      makeImage(scene, canvas, "RatePanel", "panel", {kCentre, {0.0f, 0.0f}, {620.0f, 340.0f}});
-  makeModal(panel);
+      makeModalPanel(scene, canvas, "RatePanel", {kCentre, {0.0f, 0.0f}, {620.0f, 340.0f}});
   GameObject& object = panel.gameObject();
   auto& box = object.add<game::RateBox>();
   translate(makeLabel(scene, object, "RateTitle", "Enjoying BlockDrive?",

@@ -9,6 +9,7 @@
 #include "scenes/scene_list.h"
 #include "scenes/shop.h"
 #include "scenes/stage.h"
+#include "scenes/turn_phone.h"
 #include "scenes/ui_kit.h"
 #include "scenes/wallet.h"
 
@@ -68,12 +69,12 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu)
   menu.PersonPapka = &people;
   GameObject& characterTitle = scene.create("carsPapka", &canvas);
   translate(makeLabel(scene, characterTitle, "ChooseCharacter", "Choose your character",
-                      {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f),
+                      {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CHARACTER");
   menu.carsPapka = &characterTitle;
   GameObject& cars = scene.create("CarsBuyPapka", &canvas);
   translate(makeLabel(scene, cars, "ChooseCar", "Choose your car",
-                      {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 60.0f}}, 40.0f),
+                      {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CAR");
   addPaintButtons(scene, cars, menu);
   cars.setActive(false);
@@ -101,6 +102,7 @@ void addLoadingPanel(Scene& scene, GameObject& canvas, game::SelectionMenu& menu
   ui::Image& panel = makeFullScreenImage(scene, canvas, "LoadingPanel", "loading_background");
   panel.catchesPointers = true;
   raiseOverCanvas(panel.gameObject());
+  panel.preserveAspect = true;
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "LoadingTitle", "Loading the city...",
                       {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}}, 40.0f),
@@ -130,8 +132,7 @@ void addShop(Scene& scene, GameObject& canvas) {
                  {{0.0f, 1.0f}, {280.0f, -40.0f}, {160.0f, 56.0f}}, buttons, "openShoppanel"),
       "SHOP");
   ui::Image& panel =
-      makeImage(scene, canvas, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
-  makeModal(panel);
+      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
   translate(makeLabel(scene, panel.gameObject(), "ShopHint",
                       "Step to a locked item and buy it with money.",
                       {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}}),
@@ -165,6 +166,7 @@ void buildSelectionMenu(Scene& scene) {
   addShop(scene, canvas);
   makeWallet(scene, canvas);
   addLoadingPanel(scene, canvas, menu);
+  addTurnPhoneNotice(scene);
 }
 
 }  // namespace bd::scenes

@@ -10,7 +10,7 @@ namespace bd::scenes {
 
 namespace {
 
-const Place kLockPlace{{0.5f, 0.5f}, {0.0f, 190.0f}, {72.0f, 72.0f}};
+const Place kLockPlace{{0.5f, 0.5f}, {0.0f, 170.0f}, {72.0f, 72.0f}};
 const Place kBuyPlace{{0.5f, 0.0f}, {0.0f, 165.0f}, {240.0f, 64.0f}};
 
 std::string priceCaption(const game::ShopEntry& entry) {

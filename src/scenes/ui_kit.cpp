@@ -74,6 +74,19 @@ ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string nam
   return image;
 }
 
+ui::Button& catchTaps(GameObject& object, ui::Image& picture) {
+  auto& blocker = object.add<ui::Button>();
+  blocker.layout.fillScreen = true;
+  blocker.image = &picture;
+  return blocker;
+}
+
+ui::Image& makeModalPanel(Scene& scene, GameObject& parent, std::string name, Place place) {
+  ui::Image& panel = makeImage(scene, parent, std::move(name), "panel", place);
+  makeModal(panel);
+  return panel;
+}
+
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize) {
   auto& label = scene.create(std::move(name), &parent).add<ui::TextLabel>();

@@ -32,6 +32,12 @@ ui::Image& makeImage(Scene& scene, GameObject& parent, std::string name, std::st
                      Place place);
 ui::Image& makeFullScreenImage(Scene& scene, GameObject& parent, std::string name,
                                std::string sprite);
+// A button over the whole screen with nothing bound, on `object` beside its picture, so that
+// taps stop there and never reach what lies beneath.
+ui::Button& catchTaps(GameObject& object, ui::Image& picture);
+// A panel that asks for an answer: its picture in its place, made modal (below). The panel's
+// widgets go under the returned picture's object.
+ui::Image& makeModalPanel(Scene& scene, GameObject& parent, std::string name, Place place);
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
                          Place place, float fontSize = 28.0f);
 // Draws `object` and what it holds over the rest of the canvas it is on, whatever comes later.

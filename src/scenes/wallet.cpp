@@ -7,14 +7,14 @@
 namespace bd::scenes {
 
 game::Money& makeWallet(Scene& scene, GameObject& canvas, WalletCoin coin) {
-  ui::Image& icon = makeImage(scene, canvas, "CoinIcon", "coin",
-                              {{1.0f, 1.0f}, {-190.0f, -40.0f}, {44.0f, 44.0f}});
+  ui::Image& icon =
+      makeImage(scene, canvas, "CoinIcon", "coin", {kTopRight, {-190.0f, -36.0f}, {44.0f, 44.0f}});
   if (coin == WalletCoin::Spinning) {
     icon.sprite = art::frameName(art::kCoinSpin, 0);
     icon.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
   }
   ui::TextLabel& label = makeLabel(scene, canvas, "MoneyText", "0",
-                                   {{1.0f, 1.0f}, {-90.0f, -40.0f}, {150.0f, 44.0f}}, 32.0f);
+                                   {kTopRight, {-90.0f, -36.0f}, {150.0f, 44.0f}}, 32.0f);
   label.align = ui::TextAlign::Left;
   auto& wallet = scene.create("Wallet").add<game::Money>();
   wallet.moneyText = &label;

@@ -34,7 +34,10 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
       options_(std::move(options)),
       settings_(std::move(settings)),
       random_(options_.seed),
-      systems_(makeSystems(*this, EngineSystems{})) {}
+      systems_(makeSystems(*this, EngineSystems{})) {
+  uiScale_ = static_cast<float>(
+      settings_.getNumberBetween("ui.scale", kSmallestUiScale, kLargestUiScale, 1.0));
+}
 
 Engine::~Engine() {
   if (scene_) {

@@ -25,6 +25,11 @@ namespace prefs {
 class PrefStore;
 }
 
+// The range of the setting ui.scale: the interface is laid out to fill a 4:3 screen at 1, so it
+// can only be made smaller, and below the smallest its text is too small to read.
+inline constexpr double kSmallestUiScale = 0.8;
+inline constexpr double kLargestUiScale = 1.0;
+
 struct EngineOptions {
   uint64_t seed = 1;
   int screenWidth = 1280;
@@ -79,6 +84,8 @@ class Engine {
   }
   int screenWidth() const { return options_.screenWidth; }
   int screenHeight() const { return options_.screenHeight; }
+  // The player's size of the interface over the usual one: the setting ui.scale.
+  float uiScale() const { return uiScale_; }
 
   // The engine's one system of type T, such as the web client or the ad network: one of
   // EngineSystems, all made with the engine.
@@ -116,6 +123,7 @@ class Engine {
   std::optional<int> pendingLoad_;
   bool quitRequested_ = false;
   uint64_t sequence_ = 0;
+  float uiScale_ = 1.0f;
   float lastGoodTimeScale_ = 1.0f;
   // Each kind of bad time is logged the first time only, as it tends to come every frame.
   bool toldBadFrameTime_ = false;

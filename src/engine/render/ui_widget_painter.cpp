@@ -126,8 +126,9 @@ void UiWidgetPainter::image(const ui::Image& picture, Look look) {
 
 void UiWidgetPainter::label(const ui::Label& label) {
   const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
+  const float size = label.fontSize * label.pixelsPerUnit(height_);
   const ui::Colour colour = onUnusableButton(label) ? kUnusableText : label.colour;
-  text(label.text, rich, {colour, label.fontSize, false}, rectOf(label), label.align, &label);
+  text(label.text, rich, {colour, size, false}, rectOf(label), label.align, &label);
 }
 
 void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& style,

@@ -210,6 +210,19 @@ double Settings::getNumber(std::string_view path, double fallback) const {
   return fallback;
 }
 
+double Settings::getNumberBetween(std::string_view path, double lowest, double highest,
+                                  double fallback) const {
+  const double value = getNumber(path, fallback);
+  if (value >= lowest && value <= highest) {
+    return value;
+  }
+  std::ostringstream message;
+  message << "setting " << where(path) << " = " << value << " is out of range: it takes " << lowest
+          << " to " << highest << "; " << fallback << " is used";
+  warnOnce(path, message.str());
+  return fallback;
+}
+
 bool Settings::getBool(std::string_view path, bool fallback) const {
   const toml::node* node = find(path);
   if (node == nullptr) {

@@ -32,6 +32,9 @@ class Settings {
   int64_t getIntBetween(std::string_view path, int64_t lowest, int64_t highest,
                         int64_t fallback) const;
   double getNumber(std::string_view path, double fallback) const;
+  // The same for a number that must lie from `lowest` to `highest`.
+  double getNumberBetween(std::string_view path, double lowest, double highest,
+                          double fallback) const;
   bool getBool(std::string_view path, bool fallback) const;
   std::string getString(std::string_view path, std::string_view fallback) const;
   // An array of strings; empty when absent or not an array. Entries that are not strings are

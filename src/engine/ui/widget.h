@@ -14,8 +14,16 @@ struct Rect {
   Vec2 centre() const { return (min + max) * 0.5f; }
 };
 
-// Where a widget sits on screen, in pixels from the bottom left: its centre is the anchor point
-// (a fraction of the screen, so (1, 1) is the top right corner) moved by `offset`.
+// The interface is laid out in units of a screen 720 tall, so that it looks the same on any
+// screen: a unit is the screen's height in pixels over 720, times the player's own scale.
+inline constexpr float kReferenceHeight = 720.0f;
+inline float pixelsPerUnit(int screenHeight, float userScale) {
+  return static_cast<float>(screenHeight) / kReferenceHeight * userScale;
+}
+
+// Where a widget sits on screen, from the bottom left: its centre is the anchor point (a fraction
+// of the screen, so (1, 1) is the top right corner) moved by `offset`. Offset and size are in
+// units (see pixelsPerUnit).
 struct Layout {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset{0.0f};
@@ -25,13 +33,15 @@ struct Layout {
   // object is scaled (a bar that grows to the right keeps x = 0).
   Vec2 pivot{0.5f, 0.5f};
 
-  Rect screenRect(int screenWidth, int screenHeight) const {
+  Rect screenRect(int screenWidth, int screenHeight, float userScale = 1.0f) const {
     if (fillScreen) {
       return {Vec2(0.0f), Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight))};
     }
+    const float unit = pixelsPerUnit(screenHeight, userScale);
     const Vec2 centre =
-        anchor * Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) + offset;
-    return {centre - size * 0.5f, centre + size * 0.5f};
+        anchor * Vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) +
+        offset * unit;
+    return {centre - size * (0.5f * unit), centre + size * (0.5f * unit)};
   }
 };
 
@@ -43,6 +53,8 @@ class Widget : public Component {
   Layout layout;
   // Where the widget is drawn and hit: its layout, scaled by its object's scale about the pivot.
   Rect screenRect(int screenWidth, int screenHeight) const;
+  // Pixels of one layout unit on a screen this tall, the player's scale included.
+  float pixelsPerUnit(int screenHeight) const;
   // The nearest canvas at or above this widget's object, or null.
   Canvas* canvas() const;
   // Shown: the widget is enabled on an active object, under an enabled canvas.

@@ -45,6 +45,35 @@ std::optional<Rect> Image::catchRect(int screenWidth, int screenHeight) const {
   return std::nullopt;
 }
 
+float Image::spriteAspect() const {
+  const render::SpriteRecipe& recipe = engine().sprites().recipeOf(sprite);
+  return recipe.height > 0 ? static_cast<float>(recipe.width) / static_cast<float>(recipe.height)
+                           : 1.0f;
+}
+
+namespace {
+
+// The largest rectangle of `aspect` inside `r` or, covering, the smallest around it; centred.
+Rect withAspect(const Rect& r, float aspect, bool covering) {
+  const Vec2 size = r.max - r.min;
+  if (aspect <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) {
+    return r;
+  }
+  const bool tooWide = size.x / size.y > aspect;
+  Vec2 kept = tooWide != covering ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+  return {r.centre() - kept * 0.5f, r.centre() + kept * 0.5f};
+}
+
+Rect keptInShape(const Widget& widget, const Rect& laidOut) {
+  const auto* image = dynamic_cast<const Image*>(&widget);
+  if (image == nullptr || !image->preserveAspect) {
+    return laidOut;
+  }
+  return withAspect(laidOut, image->spriteAspect(), image->layout.fillScreen);
+}
+
+}  // namespace
+
 void Label::describe(TypeBuilder<Label>& type) {
   type.field("text", &Label::text);
 }
@@ -84,8 +113,13 @@ Canvas* Widget::canvas() const {
   return nullptr;
 }
 
+float Widget::pixelsPerUnit(int screenHeight) const {
+  return ui::pixelsPerUnit(screenHeight, engine().uiScale());
+}
+
 Rect Widget::screenRect(int screenWidth, int screenHeight) const {
-  const Rect laidOut = layout.screenRect(screenWidth, screenHeight);
+  const Rect laidOut =
+      keptInShape(*this, layout.screenRect(screenWidth, screenHeight, engine().uiScale()));
   const Vec3 scale = gameObject().lossyScale();
   if (scale.x == 1.0f && scale.y == 1.0f) {
     return laidOut;

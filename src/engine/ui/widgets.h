@@ -44,7 +44,12 @@ class Image : public Widget {
   // Where taps stop at it: its rectangle, the whole screen when it dims what lies behind, or
   // nothing when it catches no taps.
   std::optional<Rect> catchRect(int screenWidth, int screenHeight) const;
+  // The picture keeps the shape it was made in: inside its place, or over the whole screen, cut
+  // at two sides, for a picture that fills the screen.
+  bool preserveAspect = false;
   static void describe(TypeBuilder<Image>& type);
+  // Width over height of the sprite as it was made.
+  float spriteAspect() const;
 };
 
 enum class TextAlign { Left, Centre, Right };

@@ -14,6 +14,7 @@
 #include "game/hud/rotate_object.h"
 #include "game/hud/rotate_object_z.h"
 #include "game/hud/save_icons.h"
+#include "game/hud/turn_phone_notice.h"
 #include "game/hud/ui_anim.h"
 #include "game/hud/ui_anim_two.h"
 
@@ -25,6 +26,7 @@ void describeHudTypes(TypeRegistry& types) {
   registerType<IconActiviton>(types, "IconActiviton");
   registerType<RotateObject>(types, "RotateObject");
   registerType<RotateObjectZ>(types, "RotateObjectZ");
+  registerType<TurnPhoneNotice>(types, "TurnPhoneNotice");
   registerType<Morning>(types, "Morning");
   registerType<DisablerUI>(types, "DisablerUI");
   registerType<DisableObject>(types, "DisableObject");

@@ -80,23 +80,25 @@ void MissionWayPoint::placeMarker() {
   }
   x = clampOrCentre(x, halfW, static_cast<float>(screenW) - halfW);
   const float y = clampOrCentre(projected.y, halfH, static_cast<float>(screenH) - halfH);
+  // Worked out in pixels; the layout holds units.
   img->layout.anchor = Vec2(0.0f);
-  img->layout.offset = Vec2(x, y);
-  placeDistanceBy(rect.max.y - rect.min.y, screenH);
+  img->layout.offset = Vec2(x, y) / img->pixelsPerUnit(screenH);
+  placeDistanceBy({x, y}, rect.max.y - rect.min.y, screenH);
 }
 
 // The distance goes under the marker, or over it where the marker sits on the bottom edge, so
 // that it is read beside the marker wherever that is pinned.
-void MissionWayPoint::placeDistanceBy(float markerHeight, int screenH) {
+void MissionWayPoint::placeDistanceBy(Vec2 marker, float markerHeight, int screenH) {
   if (!metr) {
     return;
   }
-  const Vec2 marker = img->layout.offset;
-  const float gap = 0.5f * (markerHeight + metr->layout.size.y);
-  const bool roomBelow = marker.y - gap - 0.5f * metr->layout.size.y >= 0.0f;
+  const float unit = metr->pixelsPerUnit(screenH);
+  const float height = metr->layout.size.y * unit;
+  const float gap = 0.5f * (markerHeight + height);
+  const bool roomBelow = marker.y - gap - 0.5f * height >= 0.0f;
   const float y = roomBelow ? marker.y - gap : marker.y + gap;
   metr->layout.anchor = Vec2(0.0f);
-  metr->layout.offset = Vec2(marker.x, std::fmin(y, static_cast<float>(screenH)));
+  metr->layout.offset = Vec2(marker.x, std::fmin(y, static_cast<float>(screenH))) / unit;
 }
 
 void MissionWayPoint::showDistance() {

@@ -22,7 +22,7 @@ class MissionWayPoint : public Component {
  private:
   void retarget();
   void placeMarker();
-  void placeDistanceBy(float markerHeight, int screenH);
+  void placeDistanceBy(Vec2 marker, float markerHeight, int screenH);
   void showDistance();
   float distanceToTarget() const;
 };

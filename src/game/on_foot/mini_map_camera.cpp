@@ -1,12 +1,14 @@
 #include "game/on_foot/mini_map_camera.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 
 namespace bd::game {
 
 void MiniMapCamera::describe(TypeBuilder<MiniMapCamera>& type) {
-  type.field("player", &MiniMapCamera::player);
+  type.field("player", &MiniMapCamera::player).field("frame", &MiniMapCamera::frame);
 }
 
 namespace {
@@ -14,6 +16,7 @@ constexpr float kLookingDown = 90.0f;
 }
 
 void MiniMapCamera::onLateFrame() {
+  fitFrame();
   if (!player) {
     return;
   }
@@ -21,6 +24,21 @@ void MiniMapCamera::onLateFrame() {
   const Vec3 below = player->position();
   camera.setPosition(Vec3(below.x, camera.position().y, below.z));
   camera.setEulerAngles(Vec3(kLookingDown, player->eulerAngles().y, 0.0f));
+}
+
+}  // namespace bd::game
+
+namespace bd::game {
+
+void MiniMapCamera::fitFrame() {
+  auto* camera = gameObject().get<render::Camera>();
+  const float w = static_cast<float>(engine().screenWidth());
+  const float h = static_cast<float>(engine().screenHeight());
+  if (!frame || camera == nullptr || w <= 0.0f || h <= 0.0f) {
+    return;
+  }
+  const ui::Rect r = frame->screenRect(engine().screenWidth(), engine().screenHeight());
+  camera->viewport = {r.min.x / w, r.min.y / h, (r.max.x - r.min.x) / w, (r.max.y - r.min.y) / h};
 }
 
 }  // namespace bd::game

@@ -22,7 +22,7 @@ PedalGroup makePedalGroup(Scene& scene, GameObject& pedals, size_t car) {
   group.gas = &makePictureButton(scene, *group.group, "Gas", "pedal_gas",
                                  {kBottomRight, {-90.0f, 115.0f}, {110.0f, 180.0f}});
   group.brake = &makePictureButton(scene, *group.group, "Brake", "pedal_brake",
-                                   {kBottomRight, {-225.0f, 95.0f}, {100.0f, 140.0f}});
+                                   {kBottomRight, {-225.0f, 95.0f}, {90.0f, 150.0f}});
   group.toggle = &makePictureButton(scene, *group.group, "DriveDirection", "drive_forward",
                                     {kBottomRight, {-225.0f, 235.0f}, {84.0f, 84.0f}});
   group.group->setActive(car == 0);
@@ -51,9 +51,10 @@ void addSpeedometer(Scene& scene, GameObject& canvas, DrivingHud& hud) {
                              {kBottom, {0.0f, 115.0f}, {200.0f, 200.0f}});
   GameObject& dial = hud.speedDial->gameObject();
   ui::Image& needle =
-      makeImage(scene, dial, "Needle", "speed_needle", {kBottom, {0.0f, 115.0f}, {40.0f, 160.0f}});
+      makeImage(scene, dial, "Needle", "speed_needle", {kBottom, {0.0f, 115.0f}, {30.0f, 120.0f}});
+  // Under the needle's sweep.
   ui::TextLabel& label = makeLabel(scene, dial, "SpeedLabel", "0km/h",
-                                   {kBottom, {0.0f, 45.0f}, {200.0f, 40.0f}}, 30.0f);
+                                   {kBottom, {0.0f, 35.0f}, {200.0f, 40.0f}}, 28.0f);
   auto& meter = dial.add<game::Speedometer>();
   meter.maxspeed = kDialTopSpeed;
   meter.minSpeedArrowAngle = kNeedleAtRest;
@@ -75,9 +76,9 @@ void addCarLife(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   ui::Image& frame = makeImage(scene, display, "CarLifeFrame", "panel",
                                {kTopRight, {-155.0f, -310.0f}, {270.0f, 40.0f}});
   frame.colour = {1, 1, 1, 0.8f};
-  makeImage(scene, display, "CarLifeIcon", "car_enter",
-            {kTopRight, {-272.0f, -310.0f}, {44.0f, 44.0f}});
-  hud.carLifeBar = &makeImage(scene, display, "CarLifeBar", "life_bar",
+  makeImage(scene, frame.gameObject(), "CarLifeIcon", "car_enter",
+            {kTopRight, {-272.0f, -310.0f}, {40.0f, 40.0f}});
+  hud.carLifeBar = &makeImage(scene, frame.gameObject(), "CarLifeBar", "life_bar",
                               {kTopRight, {-140.0f, -310.0f}, {210.0f, 22.0f}});
   hud.carLifeBar->fillMethod = ui::FillMethod::Horizontal;
   display.setActive(false);
@@ -106,10 +107,10 @@ void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
     hud.carButtons[car] = makeCarButtons(scene, canvas, car);
   }
   hud.upright = &makePictureButton(scene, canvas, "ArabayiDuzelt", "car_upright",
-                                   {kRight, {-320.0f, -25.0f}, {104.0f, 104.0f}});
+                                   {kRight, {-310.0f, -25.0f}, {104.0f, 104.0f}});
   hud.upright->gameObject().setActive(false);
   hud.noMoney =
-      &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {700.0f, 50.0f}}, 32.0f);
+      &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {400.0f, 50.0f}}, 30.0f);
   translate(*hud.noMoney, "NO_MONEY");
   hud.noMoney->colour = {1.0f, 0.45f, 0.35f, 1.0f};
   hud.noMoney->gameObject().setActive(false);

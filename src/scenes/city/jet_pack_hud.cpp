@@ -26,7 +26,7 @@ void addFuelAndThrust(Scene& scene, GameObject& canvas, JetPackHud& hud) {
   ui::Image& frame = makeImage(scene, bar, "JetBarFrame", "panel",
                                {kBottomRight, {-200.0f, 225.0f}, {300.0f, 36.0f}});
   frame.colour = {1, 1, 1, 0.8f};
-  hud.UIBar = &makeImage(scene, bar, "UIBar", "life_bar",
+  hud.UIBar = &makeImage(scene, frame.gameObject(), "UIBar", "life_bar",
                          {kBottomRight, {-200.0f, 225.0f}, {270.0f, 20.0f}});
   hud.UIBar->fillMethod = ui::FillMethod::Horizontal;
   hud.UIBar->colour = kFuelColour;

@@ -27,13 +27,14 @@ ui::Joystick& makeJoystick(Scene& scene, GameObject& canvas) {
   return stick;
 }
 
-// The bar empties towards the left as life goes; its frame and heart stay.
+// The bar empties towards the left as life goes; its frame holds it and the heart, which stay.
 ui::Image& makeLifeBar(Scene& scene, GameObject& canvas) {
   ui::Image& frame =
       makeImage(scene, canvas, "LifeFrame", "panel", {kTopLeft, {170.0f, -40.0f}, {270.0f, 40.0f}});
   frame.colour = {1, 1, 1, 0.8f};
-  makeImage(scene, canvas, "LifeHeart", "heart", {kTopLeft, {52.0f, -40.0f}, {40.0f, 40.0f}});
-  ui::Image& bar = makeImage(scene, canvas, "LifeBar", "life_bar",
+  GameObject& inFrame = frame.gameObject();
+  makeImage(scene, inFrame, "LifeHeart", "heart", {kTopLeft, {52.0f, -40.0f}, {40.0f, 40.0f}});
+  ui::Image& bar = makeImage(scene, inFrame, "LifeBar", "life_bar",
                              {kTopLeft, {185.0f, -40.0f}, {210.0f, 22.0f}});
   bar.fillMethod = ui::FillMethod::Horizontal;
   return bar;
@@ -54,42 +55,59 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
             {kTop, {-70.0f, -40.0f}, {40.0f, 40.0f}});
   hud.keyCounter->gameObject().setActive(false);
   hud.allKeysFound = &hiddenLabel(scene, canvas, "AllKeysFound", "ALL_KEYS_FOUND",
-                                  {kTop, {0.0f, -100.0f}, {700.0f, 56.0f}}, 38.0f);
+                                  {kTop, {0.0f, -100.0f}, {400.0f, 56.0f}}, 34.0f);
   hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
 }
 
-// A short welcome line that goes by itself, and a panel of tips shown one at a time.
-void addHints(Scene& scene, GameObject& canvas, OnFootHud& hud) {
+// A short welcome line that goes by itself.
+void addWelcome(Scene& scene, GameObject& canvas) {
   ui::TextLabel& welcome =
-      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 200.0f}, {900.0f, 50.0f}}, 30.0f);
+      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 165.0f}, {400.0f, 70.0f}}, 28.0f);
   translate(welcome, "WELCOME_CITY");
   welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
+}
 
+// A small button of the tips panel, whose caption is sized to fit its longest translation.
+ui::Button& tipButton(Scene& scene, GameObject& back, std::string name, std::string caption,
+                      float y) {
+  ui::Button& button = makeButton(scene, back, std::move(name), std::move(caption),
+                                  {kBottomLeft, {350.0f, y}, {150.0f, 36.0f}});
+  for (GameObject* child : button.gameObject().children()) {
+    if (auto* label = child->get<ui::TextLabel>()) {
+      label->fontSize = kTipButtonText;
+    }
+  }
+  return button;
+}
+
+// A panel of tips shown one at a time, above the stick, clear of the aim in the middle and of
+// the buttons on the right.
+void addTips(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   GameObject& panel = scene.create("TipsPanel", &canvas);
-  makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {560.0f, 60.0f}, {560.0f, 90.0f}});
+  GameObject& back =
+      makeImage(scene, panel, "TipsBack", "panel", {kBottomLeft, {225.0f, 345.0f}, {410.0f, 90.0f}})
+          .gameObject();
   auto& tips = panel.add<game::IconActiviton>();
   for (const char* key : {"TIP_WEAPON", "TIP_KEYS", "TIP_SAVE"}) {
     ui::TextLabel& tip =
-        makeLabel(scene, panel, key, "", {kBottomLeft, {480.0f, 60.0f}, {380.0f, 80.0f}}, 20.0f);
+        makeLabel(scene, back, key, "", {kBottomLeft, {150.0f, 345.0f}, {240.0f, 84.0f}}, 18.0f);
     translate(tip, key);
     tip.gameObject().setActive(false);
     tips.icons.push_back(&tip.gameObject());
   }
-  // Wide enough for the longest translation of its caption at this size.
-  ui::Button& next =
-      makeButton(scene, panel, "NextTip", "", {kBottomLeft, {755.0f, 80.0f}, {160.0f, 36.0f}});
-  translateCaption(next, "NEXT_TIP").gameObject().get<ui::TextLabel>()->fontSize = kTipButtonText;
+  ui::Button& next = tipButton(scene, back, "NextTip", "", 367.0f);
+  translateCaption(next, "NEXT_TIP");
   ui::bindOperation(next.onClick, tips, "hitButton");
-  ui::Button& close =
-      makeButton(scene, panel, "CloseTips", "x", {kBottomLeft, {755.0f, 38.0f}, {160.0f, 36.0f}});
+  ui::Button& close = tipButton(scene, back, "CloseTips", "x", 323.0f);
   ui::bindOperation(close.onClick, panel.add<game::DisableObject>(), "butof");
   hud.tipsPanel = &panel;
 }
 
 // A pulse over the weapon button.
-void addAnimations(Scene& scene, GameObject& canvas) {
-  ui::Image& pulse = makeImage(scene, canvas, "WeaponHint", art::frameName(art::kTapHint, 0),
-                               {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
+void addAnimations(Scene& scene, ui::Button& weapon) {
+  ui::Image& pulse =
+      makeImage(scene, weapon.gameObject(), "WeaponHint", art::frameName(art::kTapHint, 0),
+                {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
   pulse.gameObject().add<game::UIAnimTwo>().sprites = art::frameNames(art::kTapHint);
   pulse.gameObject().add<game::DisablerUI>().timer = 10.0f;
 }
@@ -119,13 +137,13 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
             {kBottomRight, {-280.0f, 270.0f}, {64.0f, 64.0f}});
   hud.mealButton->gameObject().setActive(false);
   hud.comeWithCar = &hiddenLabel(scene, canvas, "ComeWithCar", "COME_WITH_CAR",
-                                 {kCentre, {0.0f, 140.0f}, {900.0f, 50.0f}}, 32.0f);
-  // Framed over the mini-map camera's corner of a 1280 x 720 screen.
-  makeImage(scene, canvas, "MapFrame", "map_frame",
-            {{0.89f, 0.76f}, {0.0f, 0.0f}, {230.0f, 230.0f}});
+                                 {kCentre, {0.0f, 90.0f}, {400.0f, 50.0f}}, 28.0f);
+  hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
+                            {kTopRight, {-141.0f, -175.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
-  addHints(scene, canvas, hud);
-  addAnimations(scene, canvas);
+  addWelcome(scene, canvas);
+  addTips(scene, canvas, hud);
+  addAnimations(scene, *hud.weaponButton);
   return hud;
 }
 

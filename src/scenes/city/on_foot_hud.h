@@ -21,6 +21,7 @@ struct OnFootHud {
   ui::TextLabel* keyCounter = nullptr;
   ui::TextLabel* allKeysFound = nullptr;
   GameObject* tipsPanel = nullptr;
+  ui::Image* mapFrame = nullptr;  // the mini-map's picture fills it
 };
 
 OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas);

@@ -80,8 +80,7 @@ ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu
 // Over the pause menu, and gone with it: new characters and cars are bought in the garage.
 GameObject& makeShopPanel(Scene& scene, GameObject& pauseMenu, game::GameMenu& menu) {
   ui::Image& back =
-      makeImage(scene, pauseMenu, "ShopPanel", "panel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
-  makeModal(back);
+      makeModalPanel(scene, pauseMenu, "ShopPanel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
   GameObject& panel = back.gameObject();
   ui::TextLabel& title =
       makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 38.0f);
@@ -107,10 +106,10 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   }
   addResetPlaces(scene, menu);
 
-  makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {350.0f, -40.0f}, {64.0f, 64.0f}}, menu,
+  makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {340.0f, -40.0f}, {64.0f, 64.0f}}, menu,
              "pauseMenuuu");
   menu.startText =
-      &makeLabel(scene, canvas, "StartText", "", {kCentre, {0.0f, 260.0f}, {900.0f, 50.0f}}, 30.0f);
+      &makeLabel(scene, canvas, "StartText", "", {kTop, {0.0f, -110.0f}, {400.0f, 60.0f}}, 22.0f);
   translate(*menu.startText, "START_TEXT");
   // Pausing hides the hint; so does time, for a player who never pauses and drives off.
   menu.startText->gameObject().add<game::DisablerUI>().timer = kStartHintFor;

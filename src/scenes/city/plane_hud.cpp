@@ -30,6 +30,11 @@ constexpr Place kGasUp{kBottomRight, {-90.0f, 350.0f}, kControlSize};
 constexpr Place kGasDown{kBottomRight, {-90.0f, 250.0f}, kControlSize};
 constexpr Place kBankLeft{kBottomRight, {-350.0f, 240.0f}, kControlSize};
 constexpr Place kBankRight{kBottomRight, {-230.0f, 240.0f}, kControlSize};
+// A row under the score and the timer, clear of the mini-map on a 4:3 screen.
+constexpr Vec2 kRowButton{125.0f, 56.0f};
+constexpr Place kExitPlace{kTop, {-133.0f, -290.0f}, kRowButton};
+constexpr Place kLandPlace{kTop, {0.0f, -290.0f}, kRowButton};
+constexpr Place kTakeOffPlace{kTop, {133.0f, -290.0f}, kRowButton};
 
 constexpr std::array<ControlRow, 8> kControls{{
     {"PlaneLeft", "\u2190", kLeftTurn, "PlaneLeftPressed", "PlaneLeftReleased"},
@@ -55,22 +60,21 @@ void addControls(Scene& scene, PlaneHud& hud) {
     hud.controls[k] = {&makeButton(scene, *hud.PlaneJoystick, row.name, row.caption, row.place),
                        row.pressed, row.released};
   }
-  hud.land = &translatedButton(scene, *hud.PlaneJoystick, "PlaneLand", "PLANE_LAND",
-                               {kTopRight, {-360.0f, -240.0f}, {180.0f, 60.0f}});
-  hud.takeOff = &translatedButton(scene, *hud.PlaneJoystick, "PlaneTakeOff", "PLANE_TAKE_OFF",
-                                  {kTopRight, {-360.0f, -310.0f}, {180.0f, 60.0f}});
+  hud.land = &translatedButton(scene, *hud.PlaneJoystick, "PlaneLand", "PLANE_LAND", kLandPlace);
+  hud.takeOff =
+      &translatedButton(scene, *hud.PlaneJoystick, "PlaneTakeOff", "PLANE_TAKE_OFF", kTakeOffPlace);
   // Written by the controller every frame, so it carries no translation.
   hud.Timer = &makeLabel(scene, *hud.PlaneJoystick, "PlaneLapTimer", "",
-                         {kTop, {0.0f, -215.0f}, {300.0f, 50.0f}}, 40.0f);
+                         {kTop, {0.0f, -230.0f}, {300.0f, 50.0f}}, 40.0f);
 }
 
 // The score's caption hangs under its label, so it shows and hides with it.
 void addScore(Scene& scene, GameObject& canvas, PlaneHud& hud) {
   hud.UcakText =
-      &makeLabel(scene, canvas, "UcakText", "0", {kTop, {70.0f, -160.0f}, {160.0f, 56.0f}}, 48.0f);
+      &makeLabel(scene, canvas, "UcakText", "0", {kTop, {70.0f, -175.0f}, {160.0f, 56.0f}}, 48.0f);
   hud.UcakText->colour = {1.0f, 0.85f, 0.2f, 1.0f};
   ui::TextLabel& caption = makeLabel(scene, hud.UcakText->gameObject(), "UcakScoreCaption", "",
-                                     {kTop, {-70.0f, -160.0f}, {160.0f, 56.0f}}, 36.0f);
+                                     {kTop, {-70.0f, -175.0f}, {160.0f, 56.0f}}, 36.0f);
   translate(caption, "PLANE_SCORE");
   hud.UcakText->gameObject().setActive(false);
 }
@@ -80,12 +84,11 @@ void addScore(Scene& scene, GameObject& canvas, PlaneHud& hud) {
 PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   PlaneHud hud;
   hud.EnterMission = &makeHiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
-                                       {kBottom, {-130.0f, 270.0f}, {240.0f, 64.0f}});
+                                       {kBottom, {-100.0f, 250.0f}, {180.0f, 64.0f}});
   hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
-                                   {kBottom, {130.0f, 270.0f}, {240.0f, 64.0f}});
+                                   {kBottom, {100.0f, 250.0f}, {180.0f, 64.0f}});
   addCoin(scene, *hud.BuyPlane);
-  hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT",
-                                      {kTopRight, {-360.0f, -170.0f}, {180.0f, 60.0f}});
+  hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT", kExitPlace);
   addScore(scene, canvas, hud);
   hud.PlaneJoystick = &scene.create("PlaneJoystick", &canvas);
   addControls(scene, hud);

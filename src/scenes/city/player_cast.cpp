@@ -81,8 +81,8 @@ game::PlayerCont& addController(Scene& scene, GameObject& person, const OnFootHu
   return cont;
 }
 
-// Straight above the player, drawn into the top right corner of the screen.
-void addMiniMap(Scene& scene, GameObject& person) {
+// Straight above the player, drawn into the map's frame in the top right corner of the screen.
+void addMiniMap(Scene& scene, GameObject& person, ui::Image* frame) {
   GameObject& object = scene.create("MiniMapCamera", &person);
   object.setLocalPosition({0.0f, 80.0f, 0.0f});
   auto& camera = object.add<render::Camera>();
@@ -90,7 +90,9 @@ void addMiniMap(Scene& scene, GameObject& person) {
   camera.depth = 1.0f;
   camera.fieldOfView = 60.0f;
   camera.farClip = 200.0f;
-  object.add<game::MiniMapCamera>().player = &person;
+  auto& follow = object.add<game::MiniMapCamera>();
+  follow.player = &person;
+  follow.frame = frame;
 }
 
 void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud) {
@@ -122,7 +124,7 @@ PlayerCast makePlayerCast(Scene& scene, Vec3 start, const OnFootHud& hud) {
     cast.fireCameras[i] =
         &addCamera(scene, person, "FireCamera", {0.9f, 2.1f, -3.8f}, {4.0f, 0.0f, 0.0f}, 50.0f);
     addGun(person, *cast.fireCameras[i], hud);
-    addMiniMap(scene, person);
+    addMiniMap(scene, person, hud.mapFrame);
     auto& look = person.add<game::CameraCont>();
     look.sens = kLookSensitivity;
     look.body = &person;

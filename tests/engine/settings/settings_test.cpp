@@ -191,5 +191,31 @@ TEST(SettingsRange, AnIntegerOutsideItsRangeGivesTheFallbackAndSaysTheRange) {
   }
 }
 
+TEST(SettingsRange, ANumberOutsideItsRangeGivesTheFallbackAndSaysTheRange) {
+  const struct {
+    const char* text;
+    double reads;
+    const char* says;
+  } cases[] = {
+      {"scale = 1.1", 1.1, ""},
+      {"scale = 1", 1.0, ""},
+      {"scale = 0.75", 0.75, ""},
+      {"scale = 1.25", 1.25, ""},
+      {"scale = 3.0", 1.0, "setting scale = 3 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+      {"scale = -1", 1.0, "setting scale = -1 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+      {"scale = nan", 1.0,
+       "setting scale = nan is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+      {"scale = inf", 1.0,
+       "setting scale = inf is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+      {"scale = \"big\"", 1.0, "setting scale is text, not a number; 1 is used\n"},
+  };
+  for (const auto& c : cases) {
+    const Settings settings = Settings::fromText(c.text);
+    Warnings warnings;
+    EXPECT_EQ(settings.getNumberBetween("scale", 0.75, 1.25, 1.0), c.reads) << c.text;
+    EXPECT_EQ(warnings.text(), c.says) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace bd

@@ -24,6 +24,9 @@ using testing::toRgb;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
+// Layouts are in units of a screen 720 tall: three to a pixel of this window.
+constexpr float kUnitsPerPixel = 720.0f / kHeight;
+
 const Rgb kBackground = toRgb(0.1f, 0.2f, 0.3f);
 const Rgb kRed = toRgb(1.0f, 0.0f, 0.0f);
 
@@ -49,7 +52,8 @@ class GlUiTest : public core_test::EngineTest {
   // A button of a red picture, 120 x 60 around (100, 120), with a white caption over it.
   ui::Button& redButton(GameObject& canvas) {
     GameObject& object = scene().create("Play", &canvas);
-    ui::Layout place{{0, 0}, {100, 120}, {120, 60}, false};
+    ui::Layout place{
+        {0, 0}, Vec2(100, 120) * kUnitsPerPixel, Vec2(120, 60) * kUnitsPerPixel, false};
     auto& picture = object.add<ui::Image>();
     picture.sprite = "solid red, please";  // unknown: the white frame, tinted
     picture.colour = {1, 0, 0, 1};
@@ -59,7 +63,7 @@ class GlUiTest : public core_test::EngineTest {
     button.image = &picture;
     auto& caption = scene().create("Caption", &object).add<ui::TextLabel>();
     caption.text = "PLAY";
-    caption.fontSize = 40;
+    caption.fontSize = 40 * kUnitsPerPixel;
     caption.layout = place;
     return button;
   }
@@ -143,7 +147,7 @@ TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
   auto& bar = scene().create("Bar", &shown).add<ui::Image>();
   bar.sprite = "disc";
   bar.colour = {1, 1, 1, 1};
-  bar.layout = {{0, 0}, {240, 120}, {100, 100}, false};
+  bar.layout = {{0, 0}, Vec2(240, 120) * kUnitsPerPixel, Vec2(100, 100) * kUnitsPerPixel, false};
   bar.fillMethod = ui::FillMethod::Horizontal;
   bar.fill = 0.5f;
   drawFrame();

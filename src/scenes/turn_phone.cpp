@@ -1,0 +1,29 @@
+#include "scenes/turn_phone.h"
+
+#include "scenes/localisation.h"
+#include "scenes/ui_kit.h"
+
+namespace bd::scenes {
+
+namespace {
+constexpr int kAboveEverything = 1000;  // over the rate prompt and the ads too
+}
+
+game::TurnPhoneNotice& addTurnPhoneNotice(Scene& scene) {
+  GameObject& canvas = makeCanvas(scene, "TurnPhoneCanvas");
+  canvas.get<ui::Canvas>()->sortOrder = kAboveEverything;
+  // A whole picture, so that nothing of the stopped game shows through.
+  ui::Image& back = makeFullScreenImage(scene, canvas, "TurnPhone", "loading_background");
+  back.preserveAspect = true;
+  GameObject& notice = back.gameObject();
+  catchTaps(notice, back);
+  ui::TextLabel& text = makeLabel(scene, notice, "TurnPhoneText", "Turn your phone",
+                                  {kCentre, {0.0f, 0.0f}, {300.0f, 160.0f}}, 32.0f);
+  translate(text, "TURN_PHONE");
+  notice.setActive(false);
+  auto& watcher = canvas.add<game::TurnPhoneNotice>();
+  watcher.notice = &notice;
+  return watcher;
+}
+
+}  // namespace bd::scenes

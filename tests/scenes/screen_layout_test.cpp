@@ -1,0 +1,408 @@
+// Lays out every scene and HUD of the game on the screens of today's devices and checks that each
+// shown widget lies whole on the screen and clear of every other one it is not meant to lie on.
+// The game is put in each state by a script: the README pictures' scripts, and those beside this
+// file for the panels; each of their `screenshot` lines is a state checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "engine/automation/script_driver.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/font_layout.h"
+#include "engine/render/ui_draw_order.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/touch_controls.h"
+#include "engine/ui/widgets.h"
+#include "game/game_types.h"
+#include "game/hud/mission_way_point.h"
+#include "game/hud/turn_phone_notice.h"
+#include "scenes/scene_list.h"
+
+namespace bd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScreenShape {
+  int width;
+  int height;
+};
+
+// 16:9, 20:9, 16:10, 4:3 and 20:9 again at the largest size; and a phone held upright.
+constexpr ScreenShape kShapes[] = {{1280, 720}, {2400, 1080}, {2560, 1600},
+                                   {1024, 768}, {3200, 1440}, {390, 844}};
+
+constexpr float kSlack = 0.5f;  // pixels: rounding, not overlap
+constexpr float kSmallestTextPixels = 14.0f;
+constexpr float kAspectSlack = 0.03f;
+// How far from its bottom corner, in units of a screen 720 tall, a thumb reaches.
+constexpr float kThumbReach = 400.0f;
+
+struct Shown {
+  const ui::Widget* widget;
+  ui::Rect rect;
+};
+
+std::string nameOf(const ui::Widget& widget) {
+  std::string path = widget.gameObject().name();
+  for (const GameObject* o = widget.gameObject().parent(); o != nullptr; o = o->parent()) {
+    path = o->name() + "/" + path;
+  }
+  return path;
+}
+
+std::string describe(const ui::Rect& r) {
+  std::ostringstream out;
+  out << "(" << r.min.x << ", " << r.min.y << ")-(" << r.max.x << ", " << r.max.y << ")";
+  return out.str();
+}
+
+bool isAncestor(const GameObject& above, const GameObject& below) {
+  for (const GameObject* o = below.parent(); o != nullptr; o = o->parent()) {
+    if (o == &above) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A caption on its button, a picture inside its frame: parts of one object or of its branch.
+bool sameBranch(const ui::Widget& a, const ui::Widget& b) {
+  const GameObject& oa = a.gameObject();
+  const GameObject& ob = b.gameObject();
+  return &oa == &ob || isAncestor(oa, ob) || isAncestor(ob, oa);
+}
+
+// The markers the game keeps over a point of the world go over whatever lies there; they are not
+// controls of the interface.
+std::set<const GameObject*> worldMarkers(const Scene& scene) {
+  std::set<const GameObject*> markers;
+  for (const GameObject* object : scene.inSceneOrder()) {
+    if (const auto* way = object->get<game::MissionWayPoint>()) {
+      for (const ui::Widget* part : {static_cast<const ui::Widget*>(way->img.get()),
+                                     static_cast<const ui::Widget*>(way->metr.get())}) {
+        if (part != nullptr) {
+          markers.insert(&part->gameObject());
+        }
+      }
+    }
+  }
+  return markers;
+}
+
+// A label with no text shows nothing.
+bool showsSomething(const ui::Widget& widget) {
+  const auto* label = dynamic_cast<const ui::Label*>(&widget);
+  return label == nullptr || !label->text.empty();
+}
+
+// A full-screen widget, or a panel that shades the whole screen behind it.
+bool coversWhatCameBefore(const ui::Widget& widget) {
+  const auto* image = dynamic_cast<const ui::Image*>(&widget);
+  return widget.layout.fillScreen || (image != nullptr && image->dimsBehind);
+}
+
+// What a player sees, in draw order: a full-screen widget hides everything drawn before it, so
+// only it and what comes after are laid out against each other.
+std::vector<Shown> shownWidgets(const Scene& scene, int width, int height) {
+  std::vector<Shown> shown;
+  const std::set<const GameObject*> markers = worldMarkers(scene);
+  for (const ui::Canvas* canvas : render::canvasesInDrawOrder(scene)) {
+    if (canvas->behindScene) {
+      continue;  // a backdrop behind the 3D scene
+    }
+    for (const ui::Widget* widget : render::widgetsInDrawOrder(*canvas)) {
+      if (coversWhatCameBefore(*widget)) {
+        shown.clear();
+      }
+      if (showsSomething(*widget) && !markers.contains(&widget->gameObject())) {
+        shown.push_back({widget, widget->screenRect(width, height)});
+      }
+    }
+  }
+  return shown;
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+  return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kSlack &&
+         std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kSlack;
+}
+
+bool onScreen(const ui::Rect& r, int width, int height) {
+  return r.min.x >= -kSlack && r.min.y >= -kSlack &&
+         r.max.x <= static_cast<float>(width) + kSlack &&
+         r.max.y <= static_cast<float>(height) + kSlack;
+}
+
+// The interface's font, or null where the machine has none (the text is then not measured).
+render::FontSet* interfaceFont() {
+  static std::unique_ptr<render::FontSet> font = [] {
+    std::string error;
+    return render::FontSet::load(render::findFont(""), error);
+  }();
+  return font.get();
+}
+
+// The checks of one state on one screen; each fault is a line of `faults`.
+class LayoutCheck {
+ public:
+  LayoutCheck(const Scene& scene, int width, int height) : width_(width), height_(height) {
+    shown_ = shownWidgets(scene, width, height);
+    scene_ = &scene;
+  }
+
+  void run(std::vector<std::string>& faults) {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      whole(shown_[i], faults);
+      readable(shown_[i], faults);
+      textFits(shown_[i], faults);
+      inShape(shown_[i], faults);
+      underTheThumb(shown_[i], faults);
+      hitWhereDrawn(shown_[i], faults);
+      for (size_t j = i + 1; j < shown_.size(); ++j) {
+        apart(shown_[i], shown_[j], faults);
+      }
+    }
+  }
+
+ private:
+  // A picture that fills the screen may be cut at its sides to keep its shape.
+  void whole(const Shown& s, std::vector<std::string>& faults) const {
+    if (!s.widget->layout.fillScreen && !onScreen(s.rect, width_, height_)) {
+      faults.push_back(nameOf(*s.widget) + " leaves the screen: " + describe(s.rect));
+    }
+  }
+
+  void readable(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* label = dynamic_cast<const ui::Label*>(s.widget);
+    if (label != nullptr && label->fontSize * label->pixelsPerUnit(height_) < kSmallestTextPixels) {
+      faults.push_back(nameOf(*s.widget) + " has text too small to read");
+    }
+  }
+
+  // A label's text, laid out as it is drawn, stays inside the label's place.
+  void textFits(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* label = dynamic_cast<const ui::Label*>(s.widget);
+    render::FontSet* font = interfaceFont();
+    if (label == nullptr || font == nullptr) {
+      return;
+    }
+    const float size = label->fontSize * label->pixelsPerUnit(height_);
+    const std::vector<render::TextRun> runs =
+        dynamic_cast<const ui::RichTextLabel*>(label) != nullptr
+            ? render::parseRichText(label->text, {label->colour, size, false})
+            : std::vector<render::TextRun>{{label->text, {label->colour, size, false}}};
+    const float slack = 0.15f * size;  // what a letter's shape may reach past its line
+    for (const render::PlacedGlyph& glyph : render::layOutText(*font, runs, s.rect, label->align)) {
+      if (glyph.quad.min.x < s.rect.min.x - slack || glyph.quad.max.x > s.rect.max.x + slack ||
+          glyph.quad.min.y < s.rect.min.y - slack || glyph.quad.max.y > s.rect.max.y + slack) {
+        faults.push_back(nameOf(*s.widget) + " cannot hold its text \"" + label->text + "\"");
+        return;
+      }
+    }
+  }
+
+  // A whole picture (not one drawn stretched from its borders) is shown in the shape it was
+  // made in; a bar that empties is cut, not squeezed, so it is the shape of its whole.
+  void inShape(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* image = dynamic_cast<const ui::Image*>(s.widget);
+    if (image == nullptr || image->layout.fillScreen) {
+      return;
+    }
+    const render::SpriteRecipe& recipe = image->engine().sprites().recipeOf(image->sprite);
+    const Vec2 size = s.rect.max - s.rect.min;
+    if (recipe.border > 0.0f || size.y <= 0.0f) {
+      return;
+    }
+    const float shown = size.x / size.y;
+    if (std::abs(shown / image->spriteAspect() - 1.0f) > kAspectSlack) {
+      std::ostringstream out;
+      out << nameOf(*s.widget) << " shows " << image->sprite << " at " << shown << ":1, not "
+          << image->spriteAspect() << ":1";
+      faults.push_back(out.str());
+    }
+  }
+
+  // The sticks steer under the left thumb, the pedals under the right one, on any screen.
+  void underTheThumb(const Shown& s, std::vector<std::string>& faults) const {
+    const ui::Widget& w = *s.widget;
+    const auto* button = dynamic_cast<const ui::Button*>(&w);
+    const bool stick = dynamic_cast<const ui::Joystick*>(&w) != nullptr ||
+                       dynamic_cast<const ui::SteeringWheel*>(&w) != nullptr ||
+                       dynamic_cast<const ui::AxisButton*>(&w) != nullptr;
+    const bool pedal = button != nullptr && (button->onPress.has("CarCont.GasPressed") ||
+                                             button->onPress.has("CarCont.BreakPressed"));
+    if (!stick && !pedal) {
+      return;
+    }
+    const Vec2 corner(pedal ? static_cast<float>(width_) : 0.0f, 0.0f);
+    const float reach = kThumbReach * w.pixelsPerUnit(height_);
+    if (glm::distance(s.rect.centre(), corner) > reach) {
+      faults.push_back(nameOf(w) + " is out of the " + (pedal ? "right" : "left") +
+                       " thumb's reach");
+    }
+  }
+
+  // A finger on the middle of a usable button reaches that button.
+  void hitWhereDrawn(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* button = dynamic_cast<const ui::Button*>(s.widget);
+    if (button == nullptr || !button->usable() || s.widget->layout.fillScreen) {
+      return;
+    }
+    const ui::Button* hit = ui::UiSystem::buttonAt(*scene_, s.rect.centre(), width_, height_);
+    if (hit != button) {
+      faults.push_back(nameOf(*s.widget) + " is not the button under its own middle (" +
+                       (hit != nullptr ? nameOf(*hit) : std::string("none")) + " is)");
+    }
+  }
+
+  void apart(const Shown& a, const Shown& b, std::vector<std::string>& faults) {
+    if (a.widget->layout.fillScreen || sameBranch(*a.widget, *b.widget) ||
+        !overlap(a.rect, b.rect)) {
+      return;
+    }
+    // A button and its picture are one thing to the player: told once.
+    if (!toldPairs_.insert({&a.widget->gameObject(), &b.widget->gameObject()}).second) {
+      return;
+    }
+    faults.push_back(nameOf(*a.widget) + " " + describe(a.rect) + " and " + nameOf(*b.widget) +
+                     " " + describe(b.rect) + " overlap");
+  }
+
+  const Scene* scene_ = nullptr;
+  int width_;
+  int height_;
+  std::vector<Shown> shown_;
+  std::set<std::pair<const GameObject*, const GameObject*>> toldPairs_;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The notice of an upright screen covers it whole: nothing of the game shows beside it.
+void expectOnlyTheNotice(const Scene& scene, int width, int height, const std::string& state) {
+  for (const Shown& s : shownWidgets(scene, width, height)) {
+    bool inNotice = false;
+    for (const GameObject* o = &s.widget->gameObject(); o != nullptr; o = o->parent()) {
+      inNotice = inNotice || o->get<game::TurnPhoneNotice>() != nullptr;
+    }
+    EXPECT_TRUE(inNotice) << state << " at " << width << "x" << height << ": " << nameOf(*s.widget)
+                          << " shows beside the notice";
+  }
+}
+
+struct Run {
+  const char* script;
+  double uiScale;        // the player's setting
+  const char* language;  // the one chosen in the saved game
+};
+
+// Plays a script on the game itself over a fresh memory store; at each of its screenshots the
+// state is laid out on every screen shape, then the first shape is put back.
+class ScreenLayoutTest : public ::testing::TestWithParam<Run> {
+ protected:
+  void play(const fs::path& script) {
+    game::describeAllTypes(types_);
+    store_.setString("_language", GetParam().language);
+    const fs::path assets = BLOCKDRIVE_ASSETS_DIR;
+    const fs::path own = fs::path(::testing::TempDir()) / "screen_layout_settings.toml";
+    std::ofstream(own) << readFile(fs::path(BLOCKDRIVE_SOURCE_DIR) / "tests/scenarios/offline.toml")
+                       << "\n[ui]\nscale = " << GetParam().uiScale << "\n";
+    std::string error;
+    std::optional<Settings> settings = Settings::loadNamed(assets / "settings.toml", own, error);
+    ASSERT_TRUE(settings.has_value()) << error;
+    EngineOptions options;
+    options.assets = assets;
+    options.today = "2026-05-01";
+    engine_ = std::make_unique<Engine>(store_, types_, scenes::gameScenes(), options, *settings);
+    ASSERT_FLOAT_EQ(engine_->uiScale(), static_cast<float>(GetParam().uiScale));
+    scenes::addGameAssets(*engine_);
+    automation::DriverOptions driver;
+    driver.screenshot = [this](const std::string& file) {
+      checkEveryShape(file);
+      return true;
+    };
+    std::ostringstream out;
+    const int status = automation::runScriptText(readFile(script), *engine_, out, driver, [this] {
+      engine_->start();
+      engine_->runFrame(1.0f / 60.0f);
+    });
+    EXPECT_EQ(status, automation::kAllHeld) << out.str();
+    EXPECT_GT(states_, 0) << "the script shows no state to check";
+  }
+
+  void checkEveryShape(const std::string& state) {
+    ++states_;
+    for (const ScreenShape& shape : kShapes) {
+      engine_->setScreenSize(shape.width, shape.height);
+      engine_->runFrame(0.0f);  // what the game places by the screen's size follows it
+      if (shape.height > shape.width) {
+        expectOnlyTheNotice(engine_->scene(), shape.width, shape.height, state);
+      }
+      std::vector<std::string> faults;
+      LayoutCheck(engine_->scene(), shape.width, shape.height).run(faults);
+      for (const std::string& fault : faults) {
+        ADD_FAILURE() << state << " at " << shape.width << "x" << shape.height << ": " << fault;
+      }
+    }
+    engine_->setScreenSize(kShapes[0].width, kShapes[0].height);
+    engine_->runFrame(0.0f);
+  }
+
+  prefs::MemoryPrefStore store_;
+  TypeRegistry types_;
+  std::unique_ptr<Engine> engine_;
+  int states_ = 0;
+};
+
+TEST_P(ScreenLayoutTest, EveryShownWidgetIsWholeAndClearOfTheOthers) {
+  const fs::path source = BLOCKDRIVE_SOURCE_DIR;
+  const std::string name = std::string(GetParam().script) + ".txt";
+  const fs::path inWindowTests = source / "tests/window" / name;
+  play(fs::exists(inWindowTests) ? inWindowTests : source / "tests/scenes/layout_scripts" / name);
+}
+
+// Every script in English at the usual size and the ends of the range the setting takes, and in
+// the other languages, whose words are longer, at the usual size.
+std::vector<Run> everyRun() {
+  std::vector<Run> runs;
+  const auto addEveryScript = [&runs](double scale, const char* language) {
+    for (const char* script : {"menus", "city", "driving", "race", "jetpack", "plane",
+                               "menu_panels", "selection_panels", "city_panels"}) {
+      runs.push_back({script, scale, language});
+    }
+  };
+  for (const double scale : std::set<double>{1.0, kSmallestUiScale, kLargestUiScale}) {
+    addEveryScript(scale, "en");
+  }
+  addEveryScript(1.0, "de");
+  addEveryScript(1.0, "tr");
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayoutTest, ::testing::ValuesIn(everyRun()),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                           return std::string(info.param.script) + "_at_" +
+                                  std::to_string(static_cast<int>(info.param.uiScale * 100)) + "_" +
+                                  info.param.language;
+                         });
+
+}  // namespace
+}  // namespace bd::testing
