@@ -24,8 +24,8 @@ game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
                       {kCentre, {0.0f, 40.0f}, {560.0f, 90.0f}}),
             "RATE_QUESTION");
   makeLabel(scene, object, "RateThanks", "+" + std::to_string(game::RateBox::kThanks),
-            {kCentre, {0.0f, -30.0f}, {200.0f, 40.0f}}, 32.0f);
-  makeImage(scene, object, "RateThanksCoin", "coin", {kCentre, {60.0f, -30.0f}, {36.0f, 36.0f}});
+            {kCentre, {-20.0f, -30.0f}, {100.0f, 40.0f}}, 32.0f);
+  makeImage(scene, object, "RateThanksCoin", "coin", {kCentre, {54.0f, -30.0f}, {36.0f, 36.0f}});
   translateCaption(makeButton(scene, object, "RateNowButton", "Rate now",
                               {kCentre, {-140.0f, -110.0f}, {240.0f, 60.0f}}, box, "rateNow"),
                    "RATE_NOW");

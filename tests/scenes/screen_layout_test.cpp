@@ -4,6 +4,7 @@
 // file for the panels; each of their `screenshot` lines is a state checked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -322,7 +323,9 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Run> {
     game::describeAllTypes(types_);
     store_.setString("_language", GetParam().language);
     const fs::path assets = BLOCKDRIVE_ASSETS_DIR;
-    const fs::path own = fs::path(::testing::TempDir()) / "screen_layout_settings.toml";
+    // ctest runs each case in a process of its own, side by side: each needs its own file.
+    const fs::path own = fs::path(::testing::TempDir()) /
+                         ("screen_layout_settings_" + std::to_string(::getpid()) + ".toml");
     std::ofstream(own) << readFile(fs::path(BLOCKDRIVE_SOURCE_DIR) / "tests/scenarios/offline.toml")
                        << "\n[ui]\nscale = " << GetParam().uiScale << "\n";
     std::string error;

@@ -86,7 +86,7 @@ PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   hud.EnterMission = &makeHiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
                                        {kBottom, {-100.0f, 250.0f}, {180.0f, 64.0f}});
   hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
-                                   {kBottom, {100.0f, 250.0f}, {180.0f, 64.0f}});
+                                   {kBottom, {125.0f, 250.0f}, {230.0f, 64.0f}});
   addCoin(scene, *hud.BuyPlane);
   hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT", kExitPlace);
   addScore(scene, canvas, hud);
