@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_list.h"
 #include "engine/input/input.h"
+#include "engine/render/camera_list.h"
 #include "engine/render/sprite_recipes.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/ui_system.h"
@@ -76,6 +77,8 @@ class Engine {
   // The pictures the interface can show by name; a game adds its own before the window opens.
   render::SpriteRecipes& sprites() { return sprites_; }
   const render::SpriteRecipes& sprites() const { return sprites_; }
+  render::CameraList& cameras() { return cameras_; }
+  const render::CameraList& cameras() const { return cameras_; }
   const EngineOptions& options() const { return options_; }
   const Settings& settings() const { return settings_; }
   void setScreenSize(int width, int height) {
@@ -118,6 +121,7 @@ class Engine {
   ui::UiSystem ui_;
   audio::AudioSystem audio_{clock_};  // silent until the app starts it
   render::SpriteRecipes sprites_;
+  render::CameraList cameras_;  // before the scene, whose cameras leave it as they go
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // in the order of EngineSystems
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;

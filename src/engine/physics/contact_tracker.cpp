@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
@@ -61,17 +63,25 @@ float approachSpeed(const Collider& a, const Collider& b) {
 
 }  // namespace
 
-bool ContactTracker::samePair(const Pair& x, const Pair& y) {
-  return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a);
+ContactTracker::PairKey ContactTracker::keyOf(const Pair& pair) {
+  return std::less<const Collider*>()(pair.a, pair.b) ? PairKey{pair.a, pair.b}
+                                                      : PairKey{pair.b, pair.a};
+}
+
+size_t ContactTracker::PairKeyHash::operator()(const PairKey& key) const {
+  const size_t low = std::hash<const Collider*>()(key.low);
+  const size_t high = std::hash<const Collider*>()(key.high);
+  return low ^ (high + 0x9e3779b9U + (low << 6) + (low >> 2));
 }
 
 bool ContactTracker::wasTouching(const Pair& pair) const {
-  return std::any_of(touching_.begin(), touching_.end(),
-                     [&pair](const Pair& p) { return samePair(p, pair); });
+  return touching_.keys.contains(keyOf(pair));
 }
 
-std::vector<ContactTracker::Pair> ContactTracker::collect(btCollisionDispatcher& dispatcher) const {
-  std::vector<Pair> now;
+ContactTracker::Touching ContactTracker::collect(btCollisionDispatcher& dispatcher) const {
+  Touching now;
+  now.pairs.reserve(touching_.pairs.size());
+  now.keys.reserve(touching_.keys.size());
   for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
     if (manifold.getNumContacts() == 0) {
@@ -88,22 +98,23 @@ std::vector<ContactTracker::Pair> ContactTracker::collect(btCollisionDispatcher&
     if (overlap == nullptr && !wasTouching(pair)) {
       continue;
     }
+    // A pair with several manifolds (compound children) reports from the first that touches.
+    if (!now.keys.insert(keyOf(pair)).second) {
+      continue;
+    }
     const btManifoldPoint& point = overlap != nullptr ? *overlap : first;
     pair.point = fromBullet(point.getPositionWorldOnB());
     pair.normal = fromBullet(point.m_normalWorldOnB);
     pair.trigger = pair.a->isTrigger || pair.b->isTrigger;
-    if (std::none_of(now.begin(), now.end(),
-                     [&pair](const Pair& p) { return samePair(p, pair); })) {
-      now.push_back(pair);
-    }
+    now.pairs.push_back(pair);
   }
   return now;
 }
 
 void ContactTracker::afterStep(btCollisionDispatcher& dispatcher) {
-  std::vector<Pair> now = collect(dispatcher);
+  Touching now = collect(dispatcher);
   std::vector<Report> reports;
-  for (const Pair& pair : now) {
+  for (const Pair& pair : now.pairs) {
     const bool known = wasTouching(pair);
     if (pair.trigger) {
       reports.push_back(
@@ -112,14 +123,12 @@ void ContactTracker::afterStep(btCollisionDispatcher& dispatcher) {
       reports.push_back({Event::Collision, pair.a, pair.b, pair.point, pair.normal});
     }
   }
-  for (const Pair& pair : touching_) {
-    const bool still =
-        std::any_of(now.begin(), now.end(), [&pair](const Pair& p) { return samePair(p, pair); });
-    if (pair.trigger && !still) {
+  for (const Pair& pair : touching_.pairs) {
+    if (pair.trigger && !now.keys.contains(keyOf(pair))) {
       reports.push_back({Event::Leave, pair.a, pair.b, pair.point, pair.normal});
     }
   }
-  noteParted(now);
+  noteParted(now.keys);
   touching_ = std::move(now);
   // Reports run game code, which may switch objects off or destroy them; each one checks again.
   for (const Report& report : reports) {
@@ -165,34 +174,31 @@ void ContactTracker::deliver(const Report& report) {
 }
 
 bool ContactTracker::justParted(const Pair& pair) const {
-  return std::any_of(parted_.begin(), parted_.end(),
-                     [&pair](const Parted& p) { return samePair(p.pair, pair); });
+  return parted_.contains(keyOf(pair));
 }
 
 // Pairs touching again leave the list, the others count down; the solid pairs that parted in
 // this step join it.
-void ContactTracker::noteParted(const std::vector<Pair>& now) {
-  auto touchingNow = [&now](const Pair& pair) {
-    return std::any_of(now.begin(), now.end(),
-                       [&pair](const Pair& p) { return samePair(p, pair); });
-  };
-  std::erase_if(parted_, [&touchingNow](Parted& p) {
-    --p.stepsLeft;
-    return p.stepsLeft <= 0 || touchingNow(p.pair);
-  });
-  for (const Pair& pair : touching_) {
-    if (!pair.trigger && !touchingNow(pair)) {
-      parted_.push_back({pair, kRetouchGraceSteps});
+void ContactTracker::noteParted(const PairSet& now) {
+  for (auto entry = parted_.begin(); entry != parted_.end();) {
+    --entry->second;
+    entry =
+        entry->second <= 0 || now.contains(entry->first) ? parted_.erase(entry) : std::next(entry);
+  }
+  for (const Pair& pair : touching_.pairs) {
+    if (!pair.trigger && !now.contains(keyOf(pair))) {
+      parted_[keyOf(pair)] = kRetouchGraceSteps;
     }
   }
 }
 
 void ContactTracker::forget(const Collider& collider) {
-  std::erase_if(touching_,
-                [&collider](const Pair& p) { return p.a == &collider || p.b == &collider; });
-  std::erase_if(parted_, [&collider](const Parted& p) {
-    return p.pair.a == &collider || p.pair.b == &collider;
-  });
+  auto involves = [&collider](const PairKey& key) {
+    return key.low == &collider || key.high == &collider;
+  };
+  std::erase_if(touching_.pairs, [&](const Pair& p) { return involves(keyOf(p)); });
+  std::erase_if(touching_.keys, involves);
+  std::erase_if(parted_, [&](const auto& entry) { return involves(entry.first); });
 }
 
 }  // namespace bd::physics

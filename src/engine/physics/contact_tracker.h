@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -50,20 +53,33 @@ class ContactTracker {
     Vec3 normal;
   };
 
-  std::vector<Pair> collect(btCollisionDispatcher& dispatcher) const;
+  // A pair whichever way round Bullet reports it, for finding it among thousands in one look.
+  struct PairKey {
+    const Collider* low = nullptr;
+    const Collider* high = nullptr;
+    bool operator==(const PairKey&) const = default;
+  };
+  struct PairKeyHash {
+    size_t operator()(const PairKey& key) const;
+  };
+  using PairSet = std::unordered_set<PairKey, PairKeyHash>;
+  static PairKey keyOf(const Pair& pair);
+
+  // The pairs touching in a step, in the order Bullet keeps its manifolds, and the same as keys.
+  struct Touching {
+    std::vector<Pair> pairs;
+    PairSet keys;
+  };
+  Touching collect(btCollisionDispatcher& dispatcher) const;
   bool wasTouching(const Pair& pair) const;
-  static bool samePair(const Pair& x, const Pair& y);
   static void deliver(const Report& report);
 
-  struct Parted {
-    Pair pair;
-    int stepsLeft = 0;
-  };
   bool justParted(const Pair& pair) const;
-  void noteParted(const std::vector<Pair>& now);
+  void noteParted(const PairSet& now);
 
-  std::vector<Pair> touching_;
-  std::vector<Parted> parted_;  // solid pairs that stopped touching a moment ago
+  Touching touching_;
+  // Solid pairs that stopped touching a moment ago, and the steps each has left of its grace.
+  std::unordered_map<PairKey, int, PairKeyHash> parted_;
 };
 
 }  // namespace bd::physics

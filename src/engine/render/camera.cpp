@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
@@ -92,13 +93,32 @@ bool Camera::renders() const {
   return alive() && enabled() && gameObject().activeInHierarchy();
 }
 
-Camera* Camera::main(const Scene& scene) {
+void Camera::onEnable() {
+  engine().cameras().switchedOn(*this);
+}
+
+void Camera::onDisable() {
+  engine().cameras().switchedOff(*this);
+}
+
+void Camera::onDestroy() {
+  engine().cameras().switchedOff(*this);
+}
+
+namespace {
+
+bool isMain(const Camera& camera) {
+  return camera.gameObject().tag() == "MainCamera";
+}
+
+// The answer by the scene's creation order, for when the cameras that are on leave a choice.
+Camera* firstInScene(const Scene& scene) {
   Camera* firstRendering = nullptr;
   for (Camera* camera : scene.findAll<Camera>()) {
     if (!camera->renders()) {
       continue;
     }
-    if (camera->gameObject().tag() == "MainCamera") {
+    if (isMain(*camera)) {
       return camera;
     }
     if (firstRendering == nullptr) {
@@ -106,6 +126,35 @@ Camera* Camera::main(const Scene& scene) {
     }
   }
   return firstRendering;
+}
+
+}  // namespace
+
+// Almost always one camera alone is tagged, or one alone renders: that one is the answer
+// whichever came first, so the scene's order is only asked for when there is a choice.
+Camera* Camera::main(const Scene& scene) {
+  Camera* tagged = nullptr;
+  Camera* rendering = nullptr;
+  int taggedCount = 0;
+  int renderingCount = 0;
+  for (Camera* camera : scene.engine().cameras().on()) {
+    if (!camera->renders()) {
+      continue;
+    }
+    ++renderingCount;
+    rendering = camera;
+    if (isMain(*camera)) {
+      ++taggedCount;
+      tagged = camera;
+    }
+  }
+  if (taggedCount == 1) {
+    return tagged;
+  }
+  if (taggedCount == 0 && renderingCount <= 1) {
+    return rendering;
+  }
+  return firstInScene(scene);
 }
 
 }  // namespace bd::render

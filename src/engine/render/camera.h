@@ -58,6 +58,9 @@ class Camera : public Component {
 
   // The first rendering camera tagged "MainCamera", else the first rendering one, else null.
   static Camera* main(const Scene& scene);
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
   static void describe(TypeBuilder<Camera>& type);
 };
 

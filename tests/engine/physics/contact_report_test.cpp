@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/physics/contact_tracker.h"
 #include "physics_test_support.h"
 
@@ -88,6 +94,46 @@ TEST_F(PhysicsTriggers, AHookThatSwitchesTheOtherObjectOffEndsItsReports) {
   // The ball may have heard the enter before the volume did, but nothing after it went.
   EXPECT_LE(ballLog->events.size(), 1u);
   EXPECT_EQ(ballLog->count("stay:volume") + ballLog->count("leave:volume"), 0);
+}
+
+// Several balls crossing one volume, step by step: in each step the enters and stays come in
+// the order the pairs began touching, then the leaves in the order they were touching.
+TEST_F(PhysicsTriggers, SeveralBallsReportInTheOrderTheyTouched) {
+  std::map<std::string, GameObject*> balls{{"ball", ball}};
+  for (const char* name : {"second", "third"}) {
+    GameObject& other = scene().create(name);
+    other.setPosition(kOutside + Vec3(0.0f, 0.0f, 3.0f * static_cast<float>(balls.size())));
+    other.add<physics::RigidBody>().setKinematic(true);
+    other.add<physics::SphereCollider>().radius = 0.25f;
+    balls[name] = &other;
+  }
+  steps(1);
+  volumeLog->events.clear();
+  // Which balls are inside the volume in each step.
+  const std::vector<std::vector<std::string>> inside = {
+      {"ball"}, {"ball", "second"}, {"second", "third"}, {"second", "third", "ball"}, {"ball"}, {},
+      {},
+  };
+  for (size_t step = 0; step < inside.size(); ++step) {
+    volumeLog->events.push_back("step " + std::to_string(step + 1));
+    for (const auto& [name, object] : balls) {
+      const bool in = std::ranges::find(inside[step], name) != inside[step].end();
+      const float lane = static_cast<float>(std::distance(balls.begin(), balls.find(name)));
+      object->setPosition(in ? Vec3(0.0f, 0.0f, 0.5f * lane - 0.5f)
+                             : kOutside + Vec3(0.0f, 0.0f, 3.0f * lane));
+    }
+    steps(1);
+  }
+  const std::vector<std::string> expected = {
+      "step 1", "enter:ball",                                  //
+      "step 2", "stay:ball",   "enter:second",                 //
+      "step 3", "stay:second", "enter:third",  "leave:ball",   //
+      "step 4", "stay:second", "stay:third",   "enter:ball",   //
+      "step 5", "stay:ball",   "leave:second", "leave:third",  //
+      "step 6", "leave:ball",                                  //
+      "step 7",
+  };
+  EXPECT_EQ(volumeLog->events, expected);
 }
 
 class PhysicsCollisions : public PhysicsTest {};

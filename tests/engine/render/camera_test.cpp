@@ -152,5 +152,25 @@ TEST_F(CameraTest, MainPrefersTheTaggedRenderingCamera) {
   EXPECT_EQ(Camera::main(scene()), nullptr);
 }
 
+// With a choice, the first made wins, however the cameras were switched on and off since.
+TEST_F(CameraTest, MainAmongSeveralIsTheFirstMade) {
+  for (const char* tag : {"Untagged", "MainCamera"}) {
+    SCOPED_TRACE(tag);
+    Camera& older = cameraAt({0, 0, 0}, {0, 0, 0}, "Older");
+    Camera& newer = cameraAt({0, 0, 0}, {0, 0, 0}, "Newer");
+    older.gameObject().setTag(tag);
+    newer.gameObject().setTag(tag);
+    older.setEnabled(false);
+    older.setEnabled(true);  // now switched on after the newer one
+    EXPECT_EQ(Camera::main(scene()), &older);
+    older.gameObject().setTag("Untagged");
+    EXPECT_EQ(Camera::main(scene()), std::string(tag) == "MainCamera" ? &newer : &older);
+    scene().destroyNow(older.gameObject());
+    EXPECT_EQ(Camera::main(scene()), &newer);
+    scene().destroyNow(newer.gameObject());
+    EXPECT_EQ(Camera::main(scene()), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace bd::render
