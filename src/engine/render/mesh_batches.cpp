@@ -119,11 +119,12 @@ void MeshBatches::upload(const VisibleSet& set) {
   }
 }
 
-void MeshBatches::draw(int batch, size_t instances) const {
+size_t MeshBatches::draw(int batch, size_t instances) const {
   const ShapeBuffers& shape = shapes_[static_cast<size_t>(DrawList::shapeOf(batch))];
   glBindVertexArray(batches_[static_cast<size_t>(batch)].vertexArray);
   glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
                           static_cast<GLsizei>(instances));
+  return instances * static_cast<size_t>(shape.indexCount / 3);
 }
 
 }  // namespace bd::render

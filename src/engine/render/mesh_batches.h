@@ -22,7 +22,8 @@ class MeshBatches {
   // One upload per batch and camera; the buffers grow and then keep their size.
   void upload(const VisibleSet& set);
   // One instanced draw of the batch's shape; the caller has set the program and its texture.
-  void draw(int batch, size_t instances) const;
+  // Returns the triangles sent.
+  size_t draw(int batch, size_t instances) const;
 
  private:
   struct ShapeBuffers {

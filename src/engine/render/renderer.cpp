@@ -89,7 +89,7 @@ void setFog(GLint colour, GLint range, const SceneLighting& lighting) {
   glUniform2f(range, lighting.fogStart, lighting.fogEnd);
 }
 
-int drawShapes(RendererParts& parts, const View& view) {
+void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -108,7 +108,6 @@ int drawShapes(RendererParts& parts, const View& view) {
   glUniform1f(u.shininess, kShininess);
   glUniform1i(u.pattern, 0);
   setFog(u.fogColour, u.fogRange, lighting);
-  int drawCalls = 0;
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
     const size_t count = parts.visible.batch(b).size();
     if (count == 0) {
@@ -117,15 +116,14 @@ int drawShapes(RendererParts& parts, const View& view) {
     const int pattern = DrawList::patternOf(b);
     glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
     glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
-    parts.batches.draw(b, count);
-    ++drawCalls;
+    stats.triangles += parts.batches.draw(b, count);
+    ++stats.drawCalls;
   }
-  return drawCalls;
 }
 
-int drawParticles(RendererParts& parts, const View& view) {
+void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   if (parts.particles.count() == 0) {
-    return 0;
+    return;
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -141,7 +139,8 @@ int drawParticles(RendererParts& parts, const View& view) {
   parts.particles.draw();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  return 1;
+  stats.triangles += 2 * parts.particles.count();  // a quad each
+  ++stats.drawCalls;
 }
 
 void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls) {
@@ -153,7 +152,8 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
   parts.batches.upload(parts.visible);
 }
 
-int drawThrough(RendererParts& parts, const Camera& camera, int width, int height) {
+void drawThrough(RendererParts& parts, const Camera& camera, int width, int height,
+                 Renderer::FrameStats& stats) {
   const glm::ivec4 rect = camera.pixelRect(width, height);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -168,7 +168,8 @@ int drawThrough(RendererParts& parts, const Camera& camera, int width, int heigh
   const GameObject& object = camera.gameObject();
   const View view{camera.projection(width, height) * camera.view(), object.position(),
                   object.rotation()};
-  return drawShapes(parts, view) + drawParticles(parts, view);
+  drawShapes(parts, view, stats);
+  drawParticles(parts, view, stats);
 }
 
 // Leaves the state the interface drawing expects to start from.
@@ -251,7 +252,7 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
     selectShapes(parts, *camera, width, height, cullsShapes_);
     stats_.instancesDrawn += parts.visible.drawn();
     stats_.instancesCulled += parts.visible.culled();
-    stats_.drawCalls += drawThrough(parts, *camera, width, height);
+    drawThrough(parts, *camera, width, height, stats_);
   }
   restoreState(width, height);
   stats_.cameras = static_cast<int>(parts.cameras.size());

@@ -26,6 +26,7 @@ class Renderer {
     size_t instancesDrawn = 0;
     size_t instancesCulled = 0;
     int drawCalls = 0;
+    size_t triangles = 0;  // of shapes and particles, summed over the cameras
     size_t particles = 0;
   };
 

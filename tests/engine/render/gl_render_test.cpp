@@ -235,6 +235,7 @@ TEST_F(GlRenderTest, ThousandsOfBlocksDrawInAFewInstancedCalls) {
   const Renderer::FrameStats& stats = renderer_->lastFrame();
   EXPECT_EQ(stats.instances, 2000u);
   EXPECT_EQ(stats.drawCalls, 2);
+  EXPECT_EQ(stats.triangles, stats.instancesDrawn * 12) << "a box is six faces of two triangles";
   EXPECT_EQ(stats.instancesDrawn + stats.instancesCulled, 2000u);
   EXPECT_GT(stats.instancesCulled, 0u) << "the rows nearest the camera are below its view";
 }
