@@ -109,15 +109,21 @@ void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& st
   glUniform1i(u.pattern, 0);
   setFog(u.fogColour, u.fogRange, lighting);
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    const size_t count = parts.visible.batch(b).size();
-    if (count == 0) {
-      continue;
+    bool patternSet = false;
+    for (int level = 0; level < kDetailLevels; ++level) {
+      const size_t count = parts.visible.batch(b, level).size();
+      if (count == 0) {
+        continue;
+      }
+      if (!patternSet) {
+        const int pattern = DrawList::patternOf(b);
+        glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
+        glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
+        patternSet = true;
+      }
+      stats.triangles += parts.batches.draw(b, level, count);
+      ++stats.drawCalls;
     }
-    const int pattern = DrawList::patternOf(b);
-    glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
-    glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
-    stats.triangles += parts.batches.draw(b, count);
-    ++stats.drawCalls;
   }
 }
 
@@ -143,9 +149,19 @@ void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats&
   ++stats.drawCalls;
 }
 
-void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls) {
+// Half the viewport's height over the tangent of half the field of view.
+float pixelsPerMetre(const Camera& camera, int width, int height) {
+  return camera.projection(width, height)[1][1] * 0.5f *
+         static_cast<float>(camera.pixelRect(width, height).w);
+}
+
+void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls,
+                  bool picksDetail) {
   if (culls) {
-    parts.visible.select(parts.drawList, camera.viewVolume(width, height));
+    const DetailPicker detail = picksDetail ? DetailPicker(camera.gameObject().position(),
+                                                           pixelsPerMetre(camera, width, height))
+                                            : DetailPicker();
+    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail);
   } else {
     parts.visible.selectAll(parts.drawList);
   }
@@ -249,7 +265,7 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : parts.cameras) {
-    selectShapes(parts, *camera, width, height, cullsShapes_);
+    selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_);
     stats_.instancesDrawn += parts.visible.drawn();
     stats_.instancesCulled += parts.visible.culled();
     drawThrough(parts, *camera, width, height, stats_);

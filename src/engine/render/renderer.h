@@ -46,6 +46,9 @@ class Renderer {
   // False sends every shape to the GPU through every camera, seen or not: the same picture at
   // a higher cost, for comparing against.
   void setCullsShapes(bool culls) { cullsShapes_ = culls; }
+  // False draws every round shape with its finest mesh, however small it shows: for comparing
+  // against. A renderer that does not cull draws them at their finest too.
+  void setPicksDetail(bool picks) { picksDetail_ = picks; }
 
   const FrameStats& lastFrame() const { return stats_; }
 
@@ -54,6 +57,7 @@ class Renderer {
   FrameStats stats_;
   bool clearsFrame_ = true;
   bool cullsShapes_ = true;
+  bool picksDetail_ = true;
 };
 
 // The sky shown where no camera draws.
