@@ -2,10 +2,15 @@
 // game's frame, the scene through every camera (the mini-map too), the interface over it and the
 // buffer swap, timed frame to frame. Each case plays a script to its start unmeasured, then a
 // script whose frames are measured; it reports the median and the slowest tenth of the frames,
-// and the triangles and draw calls of the renderer per frame. bench/city-two-cores.sh runs it as
-// the figures are quoted: two cores, under Xvfb with Mesa's software renderer (no GPU).
+// the median processor time of a frame (all of the process's threads, Mesa's too: the figure to
+// trust on a busy machine, where the wall clock also counts the wait for a core), and the
+// triangles and draw calls of the renderer per frame. Each case runs with the renderer picking
+// levels of detail (/1) and with every shape at its finest (/0), for comparing.
+// bench/city-two-cores.sh runs it as the figures are quoted: two cores, under Xvfb with Mesa's
+// software renderer (no GPU).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -100,22 +105,31 @@ struct Stage {
   }
 };
 
+double processorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The time below which the given share of the times came, e.g. 0.5 for the median.
+double share(std::vector<double> times, double fraction) {
+  std::sort(times.begin(), times.end());
+  const auto at = static_cast<size_t>(fraction * static_cast<double>(times.size() - 1));
+  return times[at];
+}
+
 // What the measured frames took and sent.
 struct Measures {
   std::vector<double> frameMs;
+  std::vector<double> processorMs;
   double triangles = 0;
   double drawCalls = 0;
 
-  void add(double ms, const bd::render::Renderer::FrameStats& stats) {
+  void add(double ms, double processor, const bd::render::Renderer::FrameStats& stats) {
     frameMs.push_back(ms);
+    processorMs.push_back(processor);
     triangles += static_cast<double>(stats.triangles);
     drawCalls += stats.drawCalls;
-  }
-  // The frame time below which the given share of the frames came, e.g. 0.5 for the median.
-  double share(double fraction) {
-    std::sort(frameMs.begin(), frameMs.end());
-    const auto at = static_cast<size_t>(fraction * static_cast<double>(frameMs.size() - 1));
-    return frameMs[at];
   }
 };
 
@@ -141,6 +155,7 @@ bool playCity(Stage& stage, const char* setup, const char* measured, Measures& m
   using Clock = std::chrono::steady_clock;
   bool measuring = false;
   Clock::time_point last = Clock::now();
+  double lastProcessor = processorMs();
   bd::automation::DriverOptions driver;
   driver.frameTime = kFrame;
   driver.frame = [&] {
@@ -149,11 +164,13 @@ bool playCity(Stage& stage, const char* setup, const char* measured, Measures& m
     stage.interface->draw(engine.scene(), engine.ui(), kWidth, kHeight);
     stage.window->swap();
     const Clock::time_point now = Clock::now();
+    const double processor = processorMs();
     if (measuring) {
       measures.add(std::chrono::duration<double, std::milli>(now - last).count(),
-                   stage.renderer->lastFrame());
+                   processor - lastProcessor, stage.renderer->lastFrame());
     }
     last = now;
+    lastProcessor = processor;
   };
   std::ostringstream out;
   const auto start = [&] {
@@ -184,6 +201,7 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
     state.SkipWithError(("no window: " + stage.error).c_str());
     return;
   }
+  stage.renderer->setPicksDetail(state.range(0) != 0);
   Measures measures;
   for (auto _ : state) {
     std::string error;
@@ -201,8 +219,9 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
   state.counters["frames"] = frames;
   state.counters["tris/frame"] = measures.triangles / frames;
   state.counters["draws/frame"] = measures.drawCalls / frames;
-  state.counters["median ms"] = measures.share(0.5);
-  state.counters["p90 ms"] = measures.share(0.9);
+  state.counters["median ms"] = share(measures.frameMs, 0.5);
+  state.counters["p90 ms"] = share(measures.frameMs, 0.9);
+  state.counters["cpu ms"] = share(measures.processorMs, 0.5);
 }
 
 void BM_CityWindowWalking(benchmark::State& state) {
@@ -215,9 +234,24 @@ void BM_CityWindowFlying(benchmark::State& state) {
   runCity(state, kFlySetup, kFly);
 }
 
-BENCHMARK(BM_CityWindowWalking)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_CityWindowDriving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_CityWindowFlying)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_CityWindowWalking)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_CityWindowDriving)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_CityWindowFlying)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -215,8 +215,7 @@ float widestStep(Shape shape, int level) {
     case Shape::Capsule:
       return std::max(around, dome);
     case Shape::Torus:
-      return glm::two_pi<float>() /
-             static_cast<float>(std::min(round.torusSegments, round.tubeSegments));
+      return glm::two_pi<float>() / static_cast<float>(round.torusSegments);
     default:
       return 0.0f;
   }

@@ -35,14 +35,16 @@ struct Roundness {
 inline constexpr std::array<Roundness, kDetailLevels> kRoundness{{
     {24, 6, 32, 12},
     {12, 3, 16, 8},
-    {8, 2, 12, 6},
+    {8, 2, 12, 8},
 }};
 
 bool hasDetailLevels(Shape shape);
 
 // The widest angle, in radians, that one facet of the level's mesh spans on any of its circles;
 // 0 for flat-faced shapes. A facet spanning angle a on a circle of radius r lies at most
-// r (1 - cos(a / 2)) inside it.
+// r (1 - cos(a / 2)) inside it. On a torus, the angle around its ring: the tube, a fifth of the
+// ring's size, is cut no more than about twice as coarsely, so it strays no farther.
+// Circles are cut in multiples of four, so that every level reaches the shape's unit bounds.
 float widestStep(Shape shape, int level);
 
 // The unit shape as mesh_renderer.h describes it, at a level of detail (0 the finest; levels

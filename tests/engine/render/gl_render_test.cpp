@@ -283,6 +283,67 @@ TEST_F(GlRenderTest, CullingLeavesThePictureAsItWas) {
   }
 }
 
+// The pixels of `a` and `b` whose colours differ by more than `tolerance` in some channel.
+int pixelsApart(const Picture& a, const Picture& b, int tolerance) {
+  int apart = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgb p = a.at(x, y);
+      const Rgb q = b.at(x, y);
+      apart += (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                std::abs(p.b - q.b) > tolerance)
+                   ? 1
+                   : 0;
+    }
+  }
+  return apart;
+}
+
+// A street of people, near to far, in a view as wide as the game's (so that a shape covers as many
+// pixels as there): coarser meshes for the far ones send far fewer triangles and leave the picture
+// as it was but for a few pixels on the outlines.
+TEST_F(GlRenderTest, LevelsOfDetailSendFewerTrianglesForTheSamePicture) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  camera.fieldOfView = 10;  // 120 pixels high, as much of a person as 720 at 60 degrees
+  camera.gameObject().setPosition({0, 1.5f, 0});
+  addFarFog(scene());
+  addSun(scene(), {50, -30, 0}, 0.35f);
+  for (int i = 0; i < 40; ++i) {
+    GameObject& body = scene().create("Body");
+    body.setPosition({(i % 5 - 2) * 0.15f * static_cast<float>(i + 4), 1.25f, 4.0f + 3.0f * i});
+    auto& capsule = body.add<MeshRenderer>();
+    capsule.shape = Shape::Capsule;
+    capsule.size = {0.6f, 0.8f, 0.4f};
+    capsule.material.colour = kPaint;
+    GameObject& head = scene().create("Head", &body);
+    head.setLocalPosition({0, 0.6f, 0});
+    auto& sphere = head.add<MeshRenderer>();
+    sphere.shape = Shape::Sphere;
+    sphere.size = Vec3(0.36f);
+    sphere.material.colour = {0.9f, 0.75f, 0.6f};
+  }
+  renderer_->setPicksDetail(false);
+  const Picture finest = shoot("finest.png");
+  const size_t finestTriangles = renderer_->lastFrame().triangles;
+  renderer_->setPicksDetail(true);
+  const Picture picked = shoot("picked.png");
+  const size_t pickedTriangles = renderer_->lastFrame().triangles;
+  ASSERT_TRUE(finest.loaded());
+  ASSERT_TRUE(picked.loaded());
+  EXPECT_LT(pickedTriangles * 3, finestTriangles) << "a third or less";
+  int people = 0;
+  for (int y = 0; y < finest.height(); ++y) {
+    for (int x = 0; x < finest.width(); ++x) {
+      people += finest.at(x, y).g != toRgb(kSky).g ? 1 : 0;
+    }
+  }
+  EXPECT_GT(people, 2000) << "the street fills much of the view";
+  // Half a pixel of outline moved shows as a pixel here and there along the rims: under one in a
+  // hundred.
+  EXPECT_LT(pixelsApart(finest, picked, 48), people / 100) << "of " << people;
+}
+
 TEST_F(GlRenderTest, ShapesPastTheCullDistanceAreNotDrawn) {
   startWith([](Scene&) {});
   Camera& camera = addCamera(scene());
