@@ -23,8 +23,8 @@ namespace bd::render {
 namespace {
 
 struct MeshUniforms {
-  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, shininess,
-      fogColour, fogRange, textured, pattern;
+  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, fogColour,
+      fogRange, textured, pattern;
 
   explicit MeshUniforms(const GlProgram& p)
       : viewProjection(p.uniform("uViewProjection")),
@@ -34,7 +34,6 @@ struct MeshUniforms {
         lightColour(p.uniform("uLightColour")),
         ambient(p.uniform("uAmbient")),
         specular(p.uniform("uSpecular")),
-        shininess(p.uniform("uShininess")),
         fogColour(p.uniform("uFogColour")),
         fogRange(p.uniform("uFogRange")),
         textured(p.uniform("uTextured")),
@@ -105,7 +104,6 @@ void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& st
   glUniform3fv(u.lightColour, 1, glm::value_ptr(lighting.lightColour));
   glUniform1f(u.ambient, lighting.ambient);
   glUniform1f(u.specular, kSpecularStrength);
-  glUniform1f(u.shininess, kShininess);
   glUniform1i(u.pattern, 0);
   setFog(u.fogColour, u.fogRange, lighting);
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
