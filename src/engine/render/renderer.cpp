@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/kept_pictures.h"
 #include "engine/render/mesh_batches.h"
 #include "engine/render/particle_batch.h"
 #include "engine/render/pattern_textures.h"
@@ -79,6 +80,7 @@ struct RendererParts {
   VisibleSet visible;                  // of the camera being drawn
   std::vector<const Camera*> cameras;  // kept to spare an allocation each frame
   SceneLighting lighting;
+  KeptPictures kept;
 };
 
 namespace {
@@ -166,9 +168,9 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
   parts.batches.upload(parts.visible);
 }
 
-void drawThrough(RendererParts& parts, const Camera& camera, int width, int height,
+// Into `rect` of the bound framebuffer.
+void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, int width, int height,
                  Renderer::FrameStats& stats) {
-  const glm::ivec4 rect = camera.pixelRect(width, height);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glScissor(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
@@ -262,12 +264,23 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
     glClearColor(kNoCameraSky.r, kNoCameraSky.g, kNoCameraSky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  parts.kept.startFrame();
   for (const Camera* camera : parts.cameras) {
-    selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_);
-    stats_.instancesDrawn += parts.visible.drawn();
-    stats_.instancesCulled += parts.visible.culled();
-    drawThrough(parts, *camera, width, height, stats_);
+    const glm::ivec4 rect = camera->pixelRect(width, height);
+    const KeptPictures::Picture picture = parts.kept.prepare(*camera, rect);
+    if (picture != KeptPictures::Picture::Kept) {
+      selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_);
+      stats_.instancesDrawn += parts.visible.drawn();
+      stats_.instancesCulled += parts.visible.culled();
+      const glm::ivec4 into =
+          picture == KeptPictures::Picture::Redraw ? glm::ivec4(0, 0, rect.z, rect.w) : rect;
+      drawThrough(parts, *camera, into, width, height, stats_);
+    }
+    if (picture != KeptPictures::Picture::DrawHere) {
+      parts.kept.show(*camera, rect);
+    }
   }
+  parts.kept.dropUnused();
   restoreState(width, height);
   stats_.cameras = static_cast<int>(parts.cameras.size());
   if (!parts.cameras.empty()) {

@@ -22,7 +22,8 @@ class Renderer {
     int cameras = 0;
     size_t instances = 0;  // shapes in the scene, each counted once
     // Summed over the cameras: each camera draws or culls every shape, so the two add up to
-    // instances times cameras.
+    // instances times the cameras that drew afresh (one showing the picture it kept does
+    // neither).
     size_t instancesDrawn = 0;
     size_t instancesCulled = 0;
     int drawCalls = 0;

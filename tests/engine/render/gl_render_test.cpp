@@ -185,6 +185,44 @@ TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   expectColour(kept.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay centre");
 }
 
+// An overlay that redraws every third frame shows, on the frames between, the picture it drew
+// last, whole, and draws no shape; a change of its viewport's size redraws it at once. One that
+// clears depth only draws every frame, as it shows what is under it.
+TEST_F(GlRenderTest, ACameraThatRedrawsEveryFewFramesKeepsItsPictureBetween) {
+  startWith([](Scene&) {});
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);
+  Camera& main = addCamera(scene(), "Main");
+  main.depth = -1;
+  Camera& overlay = addCamera(scene(), "Overlay");
+  overlay.depth = 1;
+  overlay.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  overlay.redrawEvery = 3;
+  overlay.gameObject().setEulerAngles({0, 180, 0});
+  MeshRenderer& box = addBox(scene(), {0, 0, -5}, Vec3(4), {0, 0, 1});
+  const int x = kWidth * 3 / 4;
+  const int y = kHeight * 3 / 4;
+  expectColour(shoot("first.png").at(x, y), toRgb({0, 0, 1}), "drawn at first");
+  box.material.colour = {1, 0, 0};
+  for (const char* frame : {"second.png", "third.png"}) {
+    const Picture between = shoot(frame);
+    expectColour(between.at(x, y), toRgb({0, 0, 1}), std::string("kept in ") + frame);
+    expectColour(between.at(kWidth - 2, kHeight - 2), toRgb(kSky), "its background kept too");
+    expectColour(between.at(kWidth / 4, kHeight / 4), toRgb(kSky), "the main camera below");
+    EXPECT_EQ(renderer_->lastFrame().instancesDrawn + renderer_->lastFrame().instancesCulled, 1u)
+        << "the main camera's only";
+  }
+  expectColour(shoot("fourth.png").at(x, y), toRgb({1, 0, 0}), "drawn afresh");
+
+  box.material.colour = {0, 1, 0};
+  overlay.viewport = {0.25f, 0.25f, 0.75f, 0.75f};
+  expectColour(shoot("resized.png").at(x, y), toRgb({0, 1, 0}), "a new size draws afresh");
+
+  box.material.colour = {1, 1, 0};
+  overlay.clearColour = false;
+  expectColour(shoot("no_clear.png").at(x, y), toRgb({1, 1, 0}), "clearing depth only");
+}
+
 TEST_F(GlRenderTest, WithoutACameraTheFrameIsSky) {
   startWith([](Scene&) {});
   addBox(scene(), {0, 0, 5}, Vec3(2), kPaint);
