@@ -29,6 +29,7 @@ void Camera::describe(TypeBuilder<Camera>& type) {
       .field("farClip", &Camera::farClip)
       .field("depth", &Camera::depth)
       .field("clearColour", &Camera::clearColour)
+      .field("redrawEvery", &Camera::redrawEvery)
       .field("background", &Camera::background);
 }
 

@@ -38,6 +38,10 @@ class Camera : public Component {
   Viewport viewport;
   float depth = 0.0f;       // cameras render lowest depth first
   bool clearColour = true;  // false clears depth only, so what was drawn before stays
+  // Draws its picture afresh every this many frames and shows the one it kept on the frames
+  // between: for a small view that need not follow every frame. 1 (or less) draws every frame,
+  // as does a camera that clears depth only.
+  int redrawEvery = 1;
   Vec3 background{0.55f, 0.72f, 0.9f};
 
   glm::mat4 view() const;

@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/render/detail_level.h"
 
 namespace bd::render {
 namespace {
@@ -24,6 +25,7 @@ void DrawList::collect(const Scene& scene) {
   for (size_t b = 0; b < batches_.size(); ++b) {
     batches_[b].clear();
     bounds_[b].clear();
+    roundRadii_[b].clear();
   }
   for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
     if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy()) {
@@ -44,6 +46,7 @@ void DrawList::collect(const Scene& scene) {
     const auto b = static_cast<size_t>(batchOf(mesh->shape, pattern));
     batches_[b].push_back(instance);
     bounds_[b].push_back(boundsOfUnitCube(model));
+    roundRadii_[b].push_back(roundRadiusOf(mesh->shape, model));
   }
 }
 

@@ -50,11 +50,17 @@ class DrawList {
   const std::vector<BoundingSphere>& bounds(int index) const {
     return bounds_[static_cast<size_t>(index)];
   }
+  // One for each instance of the batch, in the same order: the radius of its largest circle,
+  // for picking its level of detail (0 for flat-faced shapes).
+  const std::vector<float>& roundRadii(int index) const {
+    return roundRadii_[static_cast<size_t>(index)];
+  }
   size_t instanceCount() const;
 
  private:
   std::array<std::vector<InstanceData>, kBatchCount> batches_;
   std::array<std::vector<BoundingSphere>, kBatchCount> bounds_;
+  std::array<std::vector<float>, kBatchCount> roundRadii_;
 };
 
 }  // namespace bd::render

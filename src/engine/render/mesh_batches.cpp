@@ -31,30 +31,43 @@ void instanceAttribute(GLuint location, GLint components, size_t offset) {
 
 }  // namespace
 
+int MeshBatches::levelsOf(Shape shape) {
+  return hasDetailLevels(shape) ? kDetailLevels : 1;
+}
+
 MeshBatches::MeshBatches() {
   for (int s = 0; s < kShapeCount; ++s) {
-    makeShape(static_cast<Shape>(s));
+    for (int level = 0; level < levelsOf(static_cast<Shape>(s)); ++level) {
+      makeShape(static_cast<Shape>(s), level);
+    }
   }
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    makeBatch(b);
+    for (int level = 0; level < levelsOf(DrawList::shapeOf(b)); ++level) {
+      makeBatch(b, level);
+    }
   }
   glBindVertexArray(0);
 }
 
+// Names never made are 0, which GL's deletes pass over.
 MeshBatches::~MeshBatches() {
-  for (const Batch& batch : batches_) {
-    glDeleteVertexArrays(1, &batch.vertexArray);
-    glDeleteBuffers(1, &batch.instances);
+  for (const auto& levels : batches_) {
+    for (const Batch& batch : levels) {
+      glDeleteVertexArrays(1, &batch.vertexArray);
+      glDeleteBuffers(1, &batch.instances);
+    }
   }
-  for (const ShapeBuffers& shape : shapes_) {
-    glDeleteBuffers(1, &shape.vertices);
-    glDeleteBuffers(1, &shape.indices);
+  for (const auto& levels : shapes_) {
+    for (const ShapeBuffers& shape : levels) {
+      glDeleteBuffers(1, &shape.vertices);
+      glDeleteBuffers(1, &shape.indices);
+    }
   }
 }
 
-void MeshBatches::makeShape(Shape shape) {
-  const ShapeMesh mesh = buildShapeMesh(shape);
-  ShapeBuffers& buffers = shapes_[static_cast<size_t>(shape)];
+void MeshBatches::makeShape(Shape shape, int level) {
+  const ShapeMesh mesh = buildShapeMesh(shape, level);
+  ShapeBuffers& buffers = shapes_[static_cast<size_t>(shape)][static_cast<size_t>(level)];
   glGenBuffers(1, &buffers.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
@@ -67,9 +80,10 @@ void MeshBatches::makeShape(Shape shape) {
   buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
 }
 
-void MeshBatches::makeBatch(int index) {
-  Batch& batch = batches_[static_cast<size_t>(index)];
-  const ShapeBuffers& shape = shapes_[static_cast<size_t>(DrawList::shapeOf(index))];
+void MeshBatches::makeBatch(int index, int level) {
+  Batch& batch = batches_[static_cast<size_t>(index)][static_cast<size_t>(level)];
+  const ShapeBuffers& shape =
+      shapes_[static_cast<size_t>(DrawList::shapeOf(index))][static_cast<size_t>(level)];
   glGenVertexArrays(1, &batch.vertexArray);
   glBindVertexArray(batch.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
@@ -100,30 +114,37 @@ void MeshBatches::makeBatch(int index) {
 
 void MeshBatches::upload(const VisibleSet& set) {
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    const std::vector<InstanceData>& instances = set.batch(b);
-    if (instances.empty()) {
-      continue;
+    for (int level = 0; level < levelsOf(DrawList::shapeOf(b)); ++level) {
+      uploadBatch(set.batch(b, level),
+                  batches_[static_cast<size_t>(b)][static_cast<size_t>(level)]);
     }
-    Batch& batch = batches_[static_cast<size_t>(b)];
-    glBindBuffer(GL_ARRAY_BUFFER, batch.instances);
-    if (instances.size() > batch.capacity) {
-      batch.capacity = std::max(instances.size(), batch.capacity * 2);
-    }
-    // A fresh store each time lets the driver keep drawing from the last camera's or frame's
-    // data meanwhile.
-    const auto bytes = static_cast<GLsizeiptr>(batch.capacity * sizeof(InstanceData));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
-                    instances.data());
   }
 }
 
-void MeshBatches::draw(int batch, size_t instances) const {
-  const ShapeBuffers& shape = shapes_[static_cast<size_t>(DrawList::shapeOf(batch))];
-  glBindVertexArray(batches_[static_cast<size_t>(batch)].vertexArray);
+void MeshBatches::uploadBatch(const std::vector<InstanceData>& instances, Batch& batch) {
+  if (instances.empty()) {
+    return;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, batch.instances);
+  if (instances.size() > batch.capacity) {
+    batch.capacity = std::max(instances.size(), batch.capacity * 2);
+  }
+  // A fresh store each time lets the driver keep drawing from the last camera's or frame's data
+  // meanwhile.
+  const auto bytes = static_cast<GLsizeiptr>(batch.capacity * sizeof(InstanceData));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                  instances.data());
+}
+
+size_t MeshBatches::draw(int batch, int level, size_t instances) const {
+  const auto at = static_cast<size_t>(level);
+  const ShapeBuffers& shape = shapes_[static_cast<size_t>(DrawList::shapeOf(batch))][at];
+  glBindVertexArray(batches_[static_cast<size_t>(batch)][at].vertexArray);
   glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
                           static_cast<GLsizei>(instances));
+  return instances * static_cast<size_t>(shape.indexCount / 3);
 }
 
 }  // namespace bd::render

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/shape_mesh.h"
 #include "engine/render/visible_set.h"
 
 namespace bd::render {
 
-// The GL side of the draw list: one vertex and index buffer per shape, and per (shape, pattern)
-// batch a vertex array with its own instance buffer. Needs a current context.
+// The GL side of the draw list: one vertex and index buffer per shape and level of detail, and per
+// (shape, pattern) batch and level a vertex array with its own instance buffer. Needs a current
+// context.
 class MeshBatches {
  public:
   MeshBatches();
@@ -19,10 +21,11 @@ class MeshBatches {
   MeshBatches(const MeshBatches&) = delete;
   MeshBatches& operator=(const MeshBatches&) = delete;
 
-  // One upload per batch and camera; the buffers grow and then keep their size.
+  // One upload per batch, level and camera; the buffers grow and then keep their size.
   void upload(const VisibleSet& set);
-  // One instanced draw of the batch's shape; the caller has set the program and its texture.
-  void draw(int batch, size_t instances) const;
+  // One instanced draw of the batch's shape at a level; the caller has set the program and its
+  // texture. Returns the triangles sent.
+  size_t draw(int batch, int level, size_t instances) const;
 
  private:
   struct ShapeBuffers {
@@ -36,11 +39,13 @@ class MeshBatches {
     size_t capacity = 0;  // instances the buffer holds
   };
 
-  void makeShape(Shape shape);
-  void makeBatch(int index);
+  static int levelsOf(Shape shape);
+  void makeShape(Shape shape, int level);
+  void makeBatch(int index, int level);
+  static void uploadBatch(const std::vector<InstanceData>& instances, Batch& batch);
 
-  std::array<ShapeBuffers, kShapeCount> shapes_;
-  std::array<Batch, DrawList::kBatchCount> batches_;
+  std::array<std::array<ShapeBuffers, kDetailLevels>, kShapeCount> shapes_;
+  std::array<std::array<Batch, kDetailLevels>, DrawList::kBatchCount> batches_;
 };
 
 }  // namespace bd::render

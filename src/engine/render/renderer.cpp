@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/kept_pictures.h"
 #include "engine/render/mesh_batches.h"
 #include "engine/render/particle_batch.h"
 #include "engine/render/pattern_textures.h"
@@ -23,8 +24,8 @@ namespace bd::render {
 namespace {
 
 struct MeshUniforms {
-  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, shininess,
-      fogColour, fogRange, textured, pattern;
+  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, fogColour,
+      fogRange, textured, pattern;
 
   explicit MeshUniforms(const GlProgram& p)
       : viewProjection(p.uniform("uViewProjection")),
@@ -34,7 +35,6 @@ struct MeshUniforms {
         lightColour(p.uniform("uLightColour")),
         ambient(p.uniform("uAmbient")),
         specular(p.uniform("uSpecular")),
-        shininess(p.uniform("uShininess")),
         fogColour(p.uniform("uFogColour")),
         fogRange(p.uniform("uFogRange")),
         textured(p.uniform("uTextured")),
@@ -80,6 +80,7 @@ struct RendererParts {
   VisibleSet visible;                  // of the camera being drawn
   std::vector<const Camera*> cameras;  // kept to spare an allocation each frame
   SceneLighting lighting;
+  KeptPictures kept;
 };
 
 namespace {
@@ -89,7 +90,7 @@ void setFog(GLint colour, GLint range, const SceneLighting& lighting) {
   glUniform2f(range, lighting.fogStart, lighting.fogEnd);
 }
 
-int drawShapes(RendererParts& parts, const View& view) {
+void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -105,27 +106,30 @@ int drawShapes(RendererParts& parts, const View& view) {
   glUniform3fv(u.lightColour, 1, glm::value_ptr(lighting.lightColour));
   glUniform1f(u.ambient, lighting.ambient);
   glUniform1f(u.specular, kSpecularStrength);
-  glUniform1f(u.shininess, kShininess);
   glUniform1i(u.pattern, 0);
   setFog(u.fogColour, u.fogRange, lighting);
-  int drawCalls = 0;
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    const size_t count = parts.visible.batch(b).size();
-    if (count == 0) {
-      continue;
+    bool patternSet = false;
+    for (int level = 0; level < kDetailLevels; ++level) {
+      const size_t count = parts.visible.batch(b, level).size();
+      if (count == 0) {
+        continue;
+      }
+      if (!patternSet) {
+        const int pattern = DrawList::patternOf(b);
+        glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
+        glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
+        patternSet = true;
+      }
+      stats.triangles += parts.batches.draw(b, level, count);
+      ++stats.drawCalls;
     }
-    const int pattern = DrawList::patternOf(b);
-    glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
-    glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
-    parts.batches.draw(b, count);
-    ++drawCalls;
   }
-  return drawCalls;
 }
 
-int drawParticles(RendererParts& parts, const View& view) {
+void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   if (parts.particles.count() == 0) {
-    return 0;
+    return;
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -141,20 +145,32 @@ int drawParticles(RendererParts& parts, const View& view) {
   parts.particles.draw();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  return 1;
+  stats.triangles += 2 * parts.particles.count();  // a quad each
+  ++stats.drawCalls;
 }
 
-void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls) {
+// Half the viewport's height over the tangent of half the field of view.
+float pixelsPerMetre(const Camera& camera, int width, int height) {
+  return camera.projection(width, height)[1][1] * 0.5f *
+         static_cast<float>(camera.pixelRect(width, height).w);
+}
+
+void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls,
+                  bool picksDetail) {
   if (culls) {
-    parts.visible.select(parts.drawList, camera.viewVolume(width, height));
+    const DetailPicker detail = picksDetail ? DetailPicker(camera.gameObject().position(),
+                                                           pixelsPerMetre(camera, width, height))
+                                            : DetailPicker();
+    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail);
   } else {
     parts.visible.selectAll(parts.drawList);
   }
   parts.batches.upload(parts.visible);
 }
 
-int drawThrough(RendererParts& parts, const Camera& camera, int width, int height) {
-  const glm::ivec4 rect = camera.pixelRect(width, height);
+// Into `rect` of the bound framebuffer.
+void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, int width, int height,
+                 Renderer::FrameStats& stats) {
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glScissor(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
@@ -168,7 +184,8 @@ int drawThrough(RendererParts& parts, const Camera& camera, int width, int heigh
   const GameObject& object = camera.gameObject();
   const View view{camera.projection(width, height) * camera.view(), object.position(),
                   object.rotation()};
-  return drawShapes(parts, view) + drawParticles(parts, view);
+  drawShapes(parts, view, stats);
+  drawParticles(parts, view, stats);
 }
 
 // Leaves the state the interface drawing expects to start from.
@@ -247,12 +264,23 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
     glClearColor(kNoCameraSky.r, kNoCameraSky.g, kNoCameraSky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  parts.kept.startFrame();
   for (const Camera* camera : parts.cameras) {
-    selectShapes(parts, *camera, width, height, cullsShapes_);
-    stats_.instancesDrawn += parts.visible.drawn();
-    stats_.instancesCulled += parts.visible.culled();
-    stats_.drawCalls += drawThrough(parts, *camera, width, height);
+    const glm::ivec4 rect = camera->pixelRect(width, height);
+    const KeptPictures::Picture picture = parts.kept.prepare(*camera, rect);
+    if (picture != KeptPictures::Picture::Kept) {
+      selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_);
+      stats_.instancesDrawn += parts.visible.drawn();
+      stats_.instancesCulled += parts.visible.culled();
+      const glm::ivec4 into =
+          picture == KeptPictures::Picture::Redraw ? glm::ivec4(0, 0, rect.z, rect.w) : rect;
+      drawThrough(parts, *camera, into, width, height, stats_);
+    }
+    if (picture != KeptPictures::Picture::DrawHere) {
+      parts.kept.show(*camera, rect);
+    }
   }
+  parts.kept.dropUnused();
   restoreState(width, height);
   stats_.cameras = static_cast<int>(parts.cameras.size());
   if (!parts.cameras.empty()) {

@@ -22,10 +22,12 @@ class Renderer {
     int cameras = 0;
     size_t instances = 0;  // shapes in the scene, each counted once
     // Summed over the cameras: each camera draws or culls every shape, so the two add up to
-    // instances times cameras.
+    // instances times the cameras that drew afresh (one showing the picture it kept does
+    // neither).
     size_t instancesDrawn = 0;
     size_t instancesCulled = 0;
     int drawCalls = 0;
+    size_t triangles = 0;  // of shapes and particles, summed over the cameras
     size_t particles = 0;
   };
 
@@ -45,6 +47,9 @@ class Renderer {
   // False sends every shape to the GPU through every camera, seen or not: the same picture at
   // a higher cost, for comparing against.
   void setCullsShapes(bool culls) { cullsShapes_ = culls; }
+  // False draws every round shape with its finest mesh, however small it shows: for comparing
+  // against. A renderer that does not cull draws them at their finest too.
+  void setPicksDetail(bool picks) { picksDetail_ = picks; }
 
   const FrameStats& lastFrame() const { return stats_; }
 
@@ -53,6 +58,7 @@ class Renderer {
   FrameStats stats_;
   bool clearsFrame_ = true;
   bool cullsShapes_ = true;
+  bool picksDetail_ = true;
 };
 
 // The sky shown where no camera draws.

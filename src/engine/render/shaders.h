@@ -2,9 +2,10 @@
 
 namespace bd::render {
 
-// How glossy lit surfaces look: the strength and tightness of the sun's highlight.
+// How glossy lit surfaces look: the strength of the sun's highlight. Its tightness, the power of
+// 32 in the mesh shader, is reached by squaring five times: on a software renderer pow costs a
+// logarithm and an exponential at every pixel.
 inline constexpr float kSpecularStrength = 0.15f;
-inline constexpr float kShininess = 32.0f;
 
 // Shapes: lit by one sun with an ambient share, a highlight, a pattern and distance fog. The
 // pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
@@ -50,7 +51,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform float uAmbient;
 uniform float uSpecular;
-uniform float uShininess;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform bool uTextured;
@@ -62,7 +62,12 @@ void main() {
   float distanceToEye = length(vToEye);
   vec3 toEye = vToEye / max(distanceToEye, 1e-5);
   float diffuse = max(dot(normal, toLight), 0.0);
-  float highlight = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), uShininess) : 0.0;
+  float facing = max(dot(normal, normalize(toLight + toEye)), 0.0);
+  facing *= facing;
+  facing *= facing;
+  facing *= facing;
+  facing *= facing;
+  float highlight = diffuse > 0.0 ? facing * facing : 0.0;
   vec3 base = vColour.rgb;
   if (uTextured) {
     base *= texture(uPattern, vUv).rgb;

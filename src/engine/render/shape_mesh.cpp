@@ -1,17 +1,15 @@
 #include "engine/render/shape_mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace bd::render {
 namespace {
 
-constexpr int kRoundSegments = 24;  // around the y axis of round shapes
-constexpr int kDomeRings = 6;       // from the equator to a pole
 constexpr float kTorusRadius = 0.4f;
 constexpr float kTubeRadius = 0.1f;
-constexpr int kTubeSegments = 12;
-constexpr int kTorusSegments = 32;
 constexpr float kCapsuleHalfBody = 0.25f;  // the straight part spans y in [-0.25, 0.25]
 constexpr float kCapsuleDome = 0.25f;      // height of each half dome
 
@@ -63,12 +61,12 @@ Vec3 around(float angle, float radius, float y) {
 }
 
 // Rings of the profile, bottom to top, joined into bands.
-void lathe(MeshBuilder& mesh, const std::vector<ProfilePoint>& profile) {
-  const float step = glm::two_pi<float>() / kRoundSegments;
+void lathe(MeshBuilder& mesh, const std::vector<ProfilePoint>& profile, int segments) {
+  const float step = glm::two_pi<float>() / static_cast<float>(segments);
   std::vector<uint16_t> below;
   for (const ProfilePoint& point : profile) {
     std::vector<uint16_t> ring;
-    for (int i = 0; i <= kRoundSegments; ++i) {
+    for (int i = 0; i <= segments; ++i) {
       const float angle = step * static_cast<float>(i);
       ring.push_back(mesh.vertex(around(angle, point.radius, point.y),
                                  around(angle, point.normal.x, point.normal.y)));
@@ -80,20 +78,22 @@ void lathe(MeshBuilder& mesh, const std::vector<ProfilePoint>& profile) {
   }
 }
 
-void cap(MeshBuilder& mesh, float y, float facing) {
+void cap(MeshBuilder& mesh, float y, float facing, int segments) {
   const Vec3 normal{0.0f, facing, 0.0f};
   const uint16_t centre = mesh.vertex({0.0f, y, 0.0f}, normal);
-  const float step = glm::two_pi<float>() / kRoundSegments;
-  for (int i = 0; i < kRoundSegments; ++i) {
+  const float step = glm::two_pi<float>() / static_cast<float>(segments);
+  for (int i = 0; i < segments; ++i) {
     mesh.triangle(centre, mesh.vertex(around(step * static_cast<float>(i), 0.5f, y), normal),
                   mesh.vertex(around(step * static_cast<float>(i + 1), 0.5f, y), normal));
   }
 }
 
 // Half an ellipse of radius 0.5 and the given height, from the equator at baseY to a pole.
-void addDome(std::vector<ProfilePoint>& profile, float baseY, float height, float towards) {
-  for (int ring = 0; ring <= kDomeRings; ++ring) {
-    const float angle = glm::half_pi<float>() * static_cast<float>(ring) / kDomeRings;
+void addDome(std::vector<ProfilePoint>& profile, float baseY, float height, float towards,
+             int rings) {
+  for (int ring = 0; ring <= rings; ++ring) {
+    const float angle =
+        glm::half_pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     profile.push_back({0.5f * c, baseY + towards * height * s,
@@ -124,44 +124,46 @@ ShapeMesh plane() {
   return mesh.take();
 }
 
-ShapeMesh cylinder() {
+ShapeMesh cylinder(const Roundness& round) {
   MeshBuilder mesh;
-  lathe(mesh, {{0.5f, -0.5f, {1.0f, 0.0f}}, {0.5f, 0.5f, {1.0f, 0.0f}}});
-  cap(mesh, 0.5f, 1.0f);
-  cap(mesh, -0.5f, -1.0f);
+  lathe(mesh, {{0.5f, -0.5f, {1.0f, 0.0f}}, {0.5f, 0.5f, {1.0f, 0.0f}}}, round.segments);
+  cap(mesh, 0.5f, 1.0f, round.segments);
+  cap(mesh, -0.5f, -1.0f, round.segments);
   return mesh.take();
 }
 
-ShapeMesh sphere() {
+ShapeMesh sphere(const Roundness& round) {
   std::vector<ProfilePoint> profile;
-  addDome(profile, 0.0f, 0.5f, -1.0f);
+  addDome(profile, 0.0f, 0.5f, -1.0f, round.domeRings);
   profile = reversed(std::move(profile));
   profile.pop_back();  // the equator comes again with the upper dome
-  addDome(profile, 0.0f, 0.5f, 1.0f);
+  addDome(profile, 0.0f, 0.5f, 1.0f, round.domeRings);
   MeshBuilder mesh;
-  lathe(mesh, profile);
+  lathe(mesh, profile, round.segments);
   return mesh.take();
 }
 
-ShapeMesh capsule() {
+ShapeMesh capsule(const Roundness& round) {
   std::vector<ProfilePoint> profile;
-  addDome(profile, -kCapsuleHalfBody, kCapsuleDome, -1.0f);
+  addDome(profile, -kCapsuleHalfBody, kCapsuleDome, -1.0f, round.domeRings);
   profile = reversed(std::move(profile));
-  addDome(profile, kCapsuleHalfBody, kCapsuleDome, 1.0f);
+  addDome(profile, kCapsuleHalfBody, kCapsuleDome, 1.0f, round.domeRings);
   MeshBuilder mesh;
-  lathe(mesh, profile);
+  lathe(mesh, profile, round.segments);
   return mesh.take();
 }
 
-ShapeMesh torus() {
+ShapeMesh torus(const Roundness& round) {
   MeshBuilder mesh;
   std::vector<uint16_t> previous;
-  for (int i = 0; i <= kTorusSegments; ++i) {
-    const float around = glm::two_pi<float>() * static_cast<float>(i) / kTorusSegments;
+  const auto ringSegments = static_cast<float>(round.torusSegments);
+  const auto tubeSegments = static_cast<float>(round.tubeSegments);
+  for (int i = 0; i <= round.torusSegments; ++i) {
+    const float around = glm::two_pi<float>() * static_cast<float>(i) / ringSegments;
     const Vec3 outwards{std::cos(around), std::sin(around), 0.0f};
     std::vector<uint16_t> tube;
-    for (int j = 0; j <= kTubeSegments; ++j) {
-      const float turn = glm::two_pi<float>() * static_cast<float>(j) / kTubeSegments;
+    for (int j = 0; j <= round.tubeSegments; ++j) {
+      const float turn = glm::two_pi<float>() * static_cast<float>(j) / tubeSegments;
       const Vec3 normal = outwards * std::cos(turn) + math::kForward * std::sin(turn);
       tube.push_back(mesh.vertex(outwards * kTorusRadius + normal * kTubeRadius, normal));
     }
@@ -191,22 +193,49 @@ ShapeMesh ramp() {
   return mesh.take();
 }
 
+const Roundness& roundnessOf(int level) {
+  return kRoundness[static_cast<size_t>(std::clamp(level, 0, kDetailLevels - 1))];
+}
+
 }  // namespace
 
-ShapeMesh buildShapeMesh(Shape shape) {
+bool hasDetailLevels(Shape shape) {
+  return shape == Shape::Cylinder || shape == Shape::Sphere || shape == Shape::Capsule ||
+         shape == Shape::Torus;
+}
+
+float widestStep(Shape shape, int level) {
+  const Roundness& round = roundnessOf(level);
+  const float around = glm::two_pi<float>() / static_cast<float>(round.segments);
+  const float dome = glm::half_pi<float>() / static_cast<float>(round.domeRings);
+  switch (shape) {
+    case Shape::Cylinder:
+      return around;
+    case Shape::Sphere:
+    case Shape::Capsule:
+      return std::max(around, dome);
+    case Shape::Torus:
+      return glm::two_pi<float>() / static_cast<float>(round.torusSegments);
+    default:
+      return 0.0f;
+  }
+}
+
+ShapeMesh buildShapeMesh(Shape shape, int level) {
+  const Roundness& round = roundnessOf(level);
   switch (shape) {
     case Shape::Box:
       return box();
     case Shape::Cylinder:
-      return cylinder();
+      return cylinder(round);
     case Shape::Sphere:
-      return sphere();
+      return sphere(round);
     case Shape::Capsule:
-      return capsule();
+      return capsule(round);
     case Shape::Plane:
       return plane();
     case Shape::Torus:
-      return torus();
+      return torus(round);
     case Shape::Ramp:
       return ramp();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,34 @@ struct ShapeMesh {
   std::vector<uint16_t> indices;
 };
 
-// The unit shape as mesh_renderer.h describes it.
-ShapeMesh buildShapeMesh(Shape shape);
+// Round shapes are made at several levels of detail: level 0 as close up, each next one with
+// fewer segments, for a shape that covers fewer pixels. Flat-faced shapes have level 0 alone.
+inline constexpr int kDetailLevels = 3;
+
+// How finely a round mesh is cut at one level of detail.
+struct Roundness {
+  int segments;       // around the y axis of cylinders, spheres and capsules
+  int domeRings;      // from the equator to a pole of a sphere or capsule
+  int torusSegments;  // around the ring
+  int tubeSegments;   // around the tube
+};
+inline constexpr std::array<Roundness, kDetailLevels> kRoundness{{
+    {24, 6, 32, 12},
+    {12, 3, 16, 8},
+    {8, 2, 12, 8},
+}};
+
+bool hasDetailLevels(Shape shape);
+
+// The widest angle, in radians, that one facet of the level's mesh spans on any of its circles;
+// 0 for flat-faced shapes. A facet spanning angle a on a circle of radius r lies at most
+// r (1 - cos(a / 2)) inside it. On a torus, the angle around its ring: the tube, a fifth of the
+// ring's size, is cut no more than about twice as coarsely, so it strays no farther.
+// Circles are cut in multiples of four, so that every level reaches the shape's unit bounds.
+float widestStep(Shape shape, int level);
+
+// The unit shape as mesh_renderer.h describes it, at a level of detail (0 the finest; levels
+// past the last give the coarsest).
+ShapeMesh buildShapeMesh(Shape shape, int level = 0);
 
 }  // namespace bd::render

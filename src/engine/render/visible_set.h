@@ -3,22 +3,24 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/detail_level.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/view_volume.h"
 
 namespace bd::render {
 
-// The instances of a draw list that one camera is to draw, in the same batches. Refilled for
-// each camera; the lists keep their memory from frame to frame.
+// The instances of a draw list that one camera is to draw, in the same batches, each batch split
+// by level of detail. Refilled for each camera; the lists keep their memory from frame to frame.
 class VisibleSet {
  public:
-  // Those whose bounds the volume sees.
-  void select(const DrawList& list, const ViewVolume& volume);
-  // Every one: for a renderer told not to cull.
+  // Those whose bounds the volume sees, each at the level the picker gives it (by default the
+  // finest).
+  void select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail = {});
+  // Every one, at its finest: for a renderer told not to cull.
   void selectAll(const DrawList& list);
 
-  const std::vector<InstanceData>& batch(int index) const {
-    return batches_[static_cast<size_t>(index)];
+  const std::vector<InstanceData>& batch(int index, int level = 0) const {
+    return batches_[static_cast<size_t>(index)][static_cast<size_t>(level)];
   }
   size_t drawn() const { return drawn_; }
   size_t culled() const { return culled_; }
@@ -26,7 +28,7 @@ class VisibleSet {
  private:
   void clear();
 
-  std::array<std::vector<InstanceData>, DrawList::kBatchCount> batches_;
+  std::array<std::array<std::vector<InstanceData>, kDetailLevels>, DrawList::kBatchCount> batches_;
   size_t drawn_ = 0;
   size_t culled_ = 0;
 };

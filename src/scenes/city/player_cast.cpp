@@ -90,6 +90,8 @@ void addMiniMap(Scene& scene, GameObject& person, ui::Image* frame) {
   camera.depth = 1.0f;
   camera.fieldOfView = 60.0f;
   camera.farClip = 200.0f;
+  // A small picture that reads the same at half the frame rate, for half its cost.
+  camera.redrawEvery = 2;
   auto& follow = object.add<game::MiniMapCamera>();
   follow.player = &person;
   follow.frame = frame;

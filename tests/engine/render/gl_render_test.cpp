@@ -185,6 +185,44 @@ TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   expectColour(kept.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay centre");
 }
 
+// An overlay that redraws every third frame shows, on the frames between, the picture it drew
+// last, whole, and draws no shape; a change of its viewport's size redraws it at once. One that
+// clears depth only draws every frame, as it shows what is under it.
+TEST_F(GlRenderTest, ACameraThatRedrawsEveryFewFramesKeepsItsPictureBetween) {
+  startWith([](Scene&) {});
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);
+  Camera& main = addCamera(scene(), "Main");
+  main.depth = -1;
+  Camera& overlay = addCamera(scene(), "Overlay");
+  overlay.depth = 1;
+  overlay.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  overlay.redrawEvery = 3;
+  overlay.gameObject().setEulerAngles({0, 180, 0});
+  MeshRenderer& box = addBox(scene(), {0, 0, -5}, Vec3(4), {0, 0, 1});
+  const int x = kWidth * 3 / 4;
+  const int y = kHeight * 3 / 4;
+  expectColour(shoot("first.png").at(x, y), toRgb({0, 0, 1}), "drawn at first");
+  box.material.colour = {1, 0, 0};
+  for (const char* frame : {"second.png", "third.png"}) {
+    const Picture between = shoot(frame);
+    expectColour(between.at(x, y), toRgb({0, 0, 1}), std::string("kept in ") + frame);
+    expectColour(between.at(kWidth - 2, kHeight - 2), toRgb(kSky), "its background kept too");
+    expectColour(between.at(kWidth / 4, kHeight / 4), toRgb(kSky), "the main camera below");
+    EXPECT_EQ(renderer_->lastFrame().instancesDrawn + renderer_->lastFrame().instancesCulled, 1u)
+        << "the main camera's only";
+  }
+  expectColour(shoot("fourth.png").at(x, y), toRgb({1, 0, 0}), "drawn afresh");
+
+  box.material.colour = {0, 1, 0};
+  overlay.viewport = {0.25f, 0.25f, 0.75f, 0.75f};
+  expectColour(shoot("resized.png").at(x, y), toRgb({0, 1, 0}), "a new size draws afresh");
+
+  box.material.colour = {1, 1, 0};
+  overlay.clearColour = false;
+  expectColour(shoot("no_clear.png").at(x, y), toRgb({1, 1, 0}), "clearing depth only");
+}
+
 TEST_F(GlRenderTest, WithoutACameraTheFrameIsSky) {
   startWith([](Scene&) {});
   addBox(scene(), {0, 0, 5}, Vec3(2), kPaint);
@@ -235,6 +273,7 @@ TEST_F(GlRenderTest, ThousandsOfBlocksDrawInAFewInstancedCalls) {
   const Renderer::FrameStats& stats = renderer_->lastFrame();
   EXPECT_EQ(stats.instances, 2000u);
   EXPECT_EQ(stats.drawCalls, 2);
+  EXPECT_EQ(stats.triangles, stats.instancesDrawn * 12) << "a box is six faces of two triangles";
   EXPECT_EQ(stats.instancesDrawn + stats.instancesCulled, 2000u);
   EXPECT_GT(stats.instancesCulled, 0u) << "the rows nearest the camera are below its view";
 }
@@ -280,6 +319,67 @@ TEST_F(GlRenderTest, CullingLeavesThePictureAsItWas) {
                              std::pair(w / 2, h - 1)}) {
     EXPECT_GT(culled.at(x, y).r, toRgb(kSky).r + 50) << "a box over the edge at " << x << ", " << y;
   }
+}
+
+// The pixels of `a` and `b` whose colours differ by more than `tolerance` in some channel.
+int pixelsApart(const Picture& a, const Picture& b, int tolerance) {
+  int apart = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgb p = a.at(x, y);
+      const Rgb q = b.at(x, y);
+      apart += (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                std::abs(p.b - q.b) > tolerance)
+                   ? 1
+                   : 0;
+    }
+  }
+  return apart;
+}
+
+// A street of people, near to far, in a view as wide as the game's (so that a shape covers as many
+// pixels as there): coarser meshes for the far ones send far fewer triangles and leave the picture
+// as it was but for a few pixels on the outlines.
+TEST_F(GlRenderTest, LevelsOfDetailSendFewerTrianglesForTheSamePicture) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  camera.fieldOfView = 10;  // 120 pixels high, as much of a person as 720 at 60 degrees
+  camera.gameObject().setPosition({0, 1.5f, 0});
+  addFarFog(scene());
+  addSun(scene(), {50, -30, 0}, 0.35f);
+  for (int i = 0; i < 40; ++i) {
+    GameObject& body = scene().create("Body");
+    body.setPosition({(i % 5 - 2) * 0.15f * static_cast<float>(i + 4), 1.25f, 4.0f + 3.0f * i});
+    auto& capsule = body.add<MeshRenderer>();
+    capsule.shape = Shape::Capsule;
+    capsule.size = {0.6f, 0.8f, 0.4f};
+    capsule.material.colour = kPaint;
+    GameObject& head = scene().create("Head", &body);
+    head.setLocalPosition({0, 0.6f, 0});
+    auto& sphere = head.add<MeshRenderer>();
+    sphere.shape = Shape::Sphere;
+    sphere.size = Vec3(0.36f);
+    sphere.material.colour = {0.9f, 0.75f, 0.6f};
+  }
+  renderer_->setPicksDetail(false);
+  const Picture finest = shoot("finest.png");
+  const size_t finestTriangles = renderer_->lastFrame().triangles;
+  renderer_->setPicksDetail(true);
+  const Picture picked = shoot("picked.png");
+  const size_t pickedTriangles = renderer_->lastFrame().triangles;
+  ASSERT_TRUE(finest.loaded());
+  ASSERT_TRUE(picked.loaded());
+  EXPECT_LT(pickedTriangles * 3, finestTriangles) << "a third or less";
+  int people = 0;
+  for (int y = 0; y < finest.height(); ++y) {
+    for (int x = 0; x < finest.width(); ++x) {
+      people += finest.at(x, y).g != toRgb(kSky).g ? 1 : 0;
+    }
+  }
+  EXPECT_GT(people, 2000) << "the street fills much of the view";
+  // Half a pixel of outline moved shows as a pixel here and there along the rims: under one in a
+  // hundred.
+  EXPECT_LT(pixelsApart(finest, picked, 48), people / 100) << "of " << people;
 }
 
 TEST_F(GlRenderTest, ShapesPastTheCullDistanceAreNotDrawn) {

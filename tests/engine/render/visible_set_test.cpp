@@ -85,5 +85,42 @@ TEST_F(VisibleSetTest, BoundsFollowTheObjectsScaleAndParent) {
   EXPECT_EQ(visible.culled(), 1u);
 }
 
+// A person's body near and far, and a box far: each goes to the level the picker gives it, the
+// box always to the finest, and in scene order within a level.
+TEST_F(VisibleSetTest, SortsRoundShapesIntoTheirLevelsOfDetail) {
+  for (const float z : {5.0f, 200.0f, 6.0f}) {
+    GameObject& object = scene().create("Body");
+    object.setPosition({0, 0, z});
+    auto& mesh = object.add<MeshRenderer>();
+    mesh.shape = Shape::Capsule;
+    mesh.size = {0.6f, 0.8f, 0.4f};
+  }
+  box({0, 0, 200}, Vec3(1));
+  list.collect(scene());
+  const int capsules = DrawList::batchOf(Shape::Capsule, 0);
+  const DetailPicker picker(Vec3(0.0f), 600.0f);
+  visible.select(list, camera->viewVolume(kW, kH), picker);
+  EXPECT_EQ(visible.drawn(), 4u);
+  ASSERT_EQ(visible.batch(capsules, 0).size(), 2u);
+  EXPECT_EQ(placeOf(visible.batch(capsules, 0)[0]).z, 5.0f);
+  EXPECT_EQ(placeOf(visible.batch(capsules, 0)[1]).z, 6.0f);
+  ASSERT_EQ(visible.batch(capsules, kDetailLevels - 1).size(), 1u);
+  EXPECT_EQ(placeOf(visible.batch(capsules, kDetailLevels - 1)[0]).z, 200.0f);
+  EXPECT_EQ(kept("").size(), 1u) << "the box at level 0";
+
+  // Without a picker, and when every shape is sent, all at the finest.
+  for (const bool all : {false, true}) {
+    if (all) {
+      visible.selectAll(list);
+    } else {
+      visible.select(list, camera->viewVolume(kW, kH));
+    }
+    EXPECT_EQ(visible.batch(capsules, 0).size(), 3u);
+    for (int level = 1; level < kDetailLevels; ++level) {
+      EXPECT_TRUE(visible.batch(capsules, level).empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bd::render

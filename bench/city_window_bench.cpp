@@ -1,0 +1,258 @@
+// The city as the player sees it in a 1280x720 window, walking, driving and flying the plane: the
+// game's frame, the scene through every camera (the mini-map too), the interface over it and the
+// buffer swap, timed frame to frame. Each case plays a script to its start unmeasured, then a
+// script whose frames are measured; it reports the median and the slowest tenth of the frames,
+// the median processor time of a frame (all of the process's threads, Mesa's too: the figure to
+// trust on a busy machine, where the wall clock also counts the wait for a core), and the
+// triangles and draw calls of the renderer per frame. Each case runs with the renderer picking
+// levels of detail (/1) and with every shape at its finest (/0), for comparing.
+// bench/city-two-cores.sh runs it as the figures are quoted: two cores, under Xvfb with Mesa's
+// software renderer (no GPU).
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/automation/script_driver.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/render/font_finder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/window.h"
+#include "game/game_types.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Up the street from the start and round to the right through the square and its crowd.
+constexpr const char* kWalkSetup = R"(scene SampleScene
+frames 10
+click DisableObject.butof
+wait 1
+)";
+constexpr const char* kWalk = R"(axis Vertical 1
+axis "Mouse X" 1
+wait 8
+)";
+
+// The chase view down the south ring road, gas held, once the car is under way.
+constexpr const char* kDriveSetup = R"(set pref.int CarSelect 3
+set pref.int CarCont 1
+scene SampleScene
+frames 10
+click DisableObject.butof
+place tag:Player at Getincar.charaSpawn
+frames 3
+press Getincar.EnterCar
+frames 2
+place Getincar.cars[3] at 60,0.5,17
+rotate Getincar.cars[3] to 0,90,0
+wait 1
+press CarCont.GasPressed
+wait 1
+)";
+constexpr const char* kDrive = R"(wait 6
+)";
+
+// The plane off the runway, climbing over the city and round its first corner.
+constexpr const char* kFlySetup = R"(set pref.int prefMoney 30000
+scene SampleScene
+frames 10
+click DisableObject.butof
+place tag:Player at name:PlaneMissionPad
+frames 5
+click PlaneMission.BuyPlaneMission
+frames 2
+click PlaneMission.EnterMissionButton
+press UcakCont.PlaneGasForwardPressed
+wait 2
+)";
+constexpr const char* kFly = R"(frames 345
+press UcakCont.PlaneRightPressed
+frames 135
+release UcakCont.PlaneRightReleased
+frames 60
+)";
+
+struct Stage {
+  std::unique_ptr<bd::render::Window> window;
+  std::unique_ptr<bd::render::Renderer> renderer;
+  std::unique_ptr<bd::render::UiRenderer> interface;
+  std::string error;
+
+  Stage() {
+    bd::render::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;  // measure the work, not the display's pace
+    window = bd::render::Window::open(options, error);
+    if (window) {
+      renderer = bd::render::Renderer::create(error);
+    }
+  }
+};
+
+double processorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The time below which the given share of the times came, e.g. 0.5 for the median.
+double share(std::vector<double> times, double fraction) {
+  std::sort(times.begin(), times.end());
+  const auto at = static_cast<size_t>(fraction * static_cast<double>(times.size() - 1));
+  return times[at];
+}
+
+// What the measured frames took and sent.
+struct Measures {
+  std::vector<double> frameMs;
+  std::vector<double> processorMs;
+  double triangles = 0;
+  double drawCalls = 0;
+
+  void add(double ms, double processor, const bd::render::Renderer::FrameStats& stats) {
+    frameMs.push_back(ms);
+    processorMs.push_back(processor);
+    triangles += static_cast<double>(stats.triangles);
+    drawCalls += stats.drawCalls;
+  }
+};
+
+// Plays `setup`, then `measured` with every frame of it timed; false with `error` set when a
+// script does not play.
+bool playCity(Stage& stage, const char* setup, const char* measured, Measures& measures,
+              std::string& error) {
+  bd::prefs::MemoryPrefStore store;
+  bd::TypeRegistry types;
+  bd::game::describeAllTypes(types);
+  bd::EngineOptions options;
+  options.screenWidth = kWidth;
+  options.screenHeight = kHeight;
+  options.assets = BLOCKDRIVE_ASSETS_DIR;
+  bd::Engine engine(store, types, bd::scenes::gameScenes(), options);
+  bd::scenes::addGameAssets(engine);
+  stage.interface =
+      bd::render::UiRenderer::create(bd::render::findFont(""), engine.sprites(), stage.error);
+  if (!stage.interface) {
+    error = "no interface: " + stage.error;
+    return false;
+  }
+  using Clock = std::chrono::steady_clock;
+  bool measuring = false;
+  Clock::time_point last = Clock::now();
+  double lastProcessor = processorMs();
+  bd::automation::DriverOptions driver;
+  driver.frameTime = kFrame;
+  driver.frame = [&] {
+    engine.runFrame(kFrame);
+    stage.renderer->renderScene(engine.scene(), kWidth, kHeight);
+    stage.interface->draw(engine.scene(), engine.ui(), kWidth, kHeight);
+    stage.window->swap();
+    const Clock::time_point now = Clock::now();
+    const double processor = processorMs();
+    if (measuring) {
+      measures.add(std::chrono::duration<double, std::milli>(now - last).count(),
+                   processor - lastProcessor, stage.renderer->lastFrame());
+    }
+    last = now;
+    lastProcessor = processor;
+  };
+  std::ostringstream out;
+  const auto start = [&] {
+    engine.start();
+    driver.frame();
+  };
+  if (bd::automation::runScriptText(setup, engine, out, driver, start) !=
+      bd::automation::kAllHeld) {
+    error = "the setup did not play: " + out.str();
+    return false;
+  }
+  measuring = true;
+  const bool played = bd::automation::runScriptText(measured, engine, out, driver, [] {}) ==
+                      bd::automation::kAllHeld;
+  measuring = false;
+  stage.interface.reset();  // it holds the engine's sprites
+  if (!played || measures.frameMs.empty()) {
+    error = "the measured part did not play: " + out.str();
+    return false;
+  }
+  return true;
+}
+
+void runCity(benchmark::State& state, const char* setup, const char* measured) {
+  spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
+  Stage stage;
+  if (!stage.renderer) {
+    state.SkipWithError(("no window: " + stage.error).c_str());
+    return;
+  }
+  stage.renderer->setPicksDetail(state.range(0) != 0);
+  Measures measures;
+  for (auto _ : state) {
+    std::string error;
+    if (!playCity(stage, setup, measured, measures, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    double total = 0;
+    for (const double ms : measures.frameMs) {
+      total += ms;
+    }
+    state.SetIterationTime(total / 1000.0);
+  }
+  const auto frames = static_cast<double>(measures.frameMs.size());
+  state.counters["frames"] = frames;
+  state.counters["tris/frame"] = measures.triangles / frames;
+  state.counters["draws/frame"] = measures.drawCalls / frames;
+  state.counters["median ms"] = share(measures.frameMs, 0.5);
+  state.counters["p90 ms"] = share(measures.frameMs, 0.9);
+  state.counters["cpu ms"] = share(measures.processorMs, 0.5);
+}
+
+void BM_CityWindowWalking(benchmark::State& state) {
+  runCity(state, kWalkSetup, kWalk);
+}
+void BM_CityWindowDriving(benchmark::State& state) {
+  runCity(state, kDriveSetup, kDrive);
+}
+void BM_CityWindowFlying(benchmark::State& state) {
+  runCity(state, kFlySetup, kFly);
+}
+
+BENCHMARK(BM_CityWindowWalking)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_CityWindowDriving)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_CityWindowFlying)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
