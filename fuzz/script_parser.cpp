@@ -1,0 +1,20 @@
+// The script parser, fed any bytes as a script file: it answers with a script or an error.
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+#include "engine/automation/script_parser.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  bd::fuzz::quietLog();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto parsed = bd::automation::parseScript(bd::fuzz::bytesOf(data, size));
+  if (const auto* error = std::get_if<bd::automation::ParseError>(&parsed)) {
+    bd::fuzz::require(!error->message.empty(), "an error that says nothing");
+  }
+  return 0;
+}
