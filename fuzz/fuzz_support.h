@@ -3,6 +3,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <system_error>
 
 #include <unistd.h>
+
+#include "engine/core/value.h"
 
 namespace bd::fuzz {
 
@@ -67,6 +70,20 @@ class ScratchFolder {
   static inline unsigned next_ = 0;
   std::filesystem::path path_;
 };
+
+// False when a number in `value` is infinite or not a number.
+inline bool isFinite(const Value& value) {
+  if (const auto* f = std::get_if<float>(&value)) {
+    return std::isfinite(*f);
+  }
+  if (const auto* d = std::get_if<double>(&value)) {
+    return std::isfinite(*d);
+  }
+  if (const auto* v = std::get_if<Vec3>(&value)) {
+    return std::isfinite(v->x) && std::isfinite(v->y) && std::isfinite(v->z);
+  }
+  return true;
+}
 
 // True when `text` is well-formed UTF-8, written apart from the game's own reader so that the
 // two can disagree.

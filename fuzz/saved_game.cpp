@@ -1,5 +1,5 @@
-// The saved-game opener, fed any bytes as the database file of a saved game. It must salvage
-// what reads or refuse with a message, never crash, and leave a store the game can play on.
+// The saved-game opener, fed any bytes as the database file of a saved game and its -wal. It must
+// salvage what reads or refuse with a message, never crash, and leave a store the game can play on.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,9 +20,16 @@ void playOn(bd::prefs::SqlitePrefStore& store) {
   store.hasKey("Jacket");
 }
 
+// What a crash leaves: the database, and after this mark the writes waiting in its -wal.
+constexpr std::string_view kWalMark = "BDWAL";
+
 void open(std::string_view bytes, bd::prefs::StoreAccess access) {
   const bd::fuzz::ScratchFolder folder;
-  const std::filesystem::path file = folder.write("prefs.sqlite3", bytes);
+  const size_t mark = bytes.find(kWalMark);
+  const std::filesystem::path file = folder.write("prefs.sqlite3", bytes.substr(0, mark));
+  if (mark != std::string_view::npos) {
+    folder.write("prefs.sqlite3-wal", bytes.substr(mark + kWalMark.size()));
+  }
   std::unique_ptr<bd::prefs::SqlitePrefStore> store =
       bd::prefs::SqlitePrefStore::open(file, access);
   bd::fuzz::require(store != nullptr, "no store");

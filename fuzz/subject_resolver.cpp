@@ -124,10 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bd::automation::Resolved found = bd::automation::resolve(*bd::fuzz::world->engine, subject);
   if (auto* target = std::get_if<bd::automation::Target>(&found)) {
     bd::toText(target->value);
-    if (lineEnd != std::string_view::npos && target->write) {
-      target->write(input.substr(lineEnd + 1));
-      // What was written must read back through the same subject.
-      bd::automation::resolve(*bd::fuzz::world->engine, subject);
+    if (lineEnd != std::string_view::npos && target->write &&
+        target->write(input.substr(lineEnd + 1)) == bd::WriteResult::Ok) {
+      // A number that was taken must read back as a number: the scene and physics run on it.
+      bd::automation::Resolved again = bd::automation::resolve(*bd::fuzz::world->engine, subject);
+      if (auto* written = std::get_if<bd::automation::Target>(&again)) {
+        bd::fuzz::require(bd::fuzz::isFinite(written->value), "a written number is not finite");
+      }
     }
   } else {
     const auto& error = std::get<bd::automation::ResolveError>(found);
