@@ -21,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const bd::game::LanguageFileProblem& problem : file.problems) {
     bd::fuzz::require(problem.line >= 1 && problem.line <= size + 1, "a problem off the file");
   }
+  // Lines end with LF or CR LF alike: the same file saved on Windows gives the same texts.
+  if (text.find('\r') == std::string_view::npos) {
+    std::string windows;
+    for (char c : text) {
+      windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    bd::fuzz::require(bd::game::parseLanguageFile(windows).entries == file.entries,
+                      "CR LF lines read otherwise than LF lines");
+  }
   return 0;
 }

@@ -2,6 +2,8 @@
 // salvage what reads or refuse with a message, never crash, and leave a store the game can play on.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/prefs/sqlite_pref_store.h"
@@ -10,18 +12,25 @@
 
 namespace {
 
-void playOn(bd::prefs::SqlitePrefStore& store) {
+// Plays a little on the store; returns the money it left.
+int32_t playOn(bd::prefs::SqlitePrefStore& store) {
   const int32_t money = store.getInt("prefMoney");
-  store.setInt("prefMoney", money == INT32_MAX ? 0 : money + 1);
-  bd::fuzz::require(store.getInt("prefMoney") == (money == INT32_MAX ? 0 : money + 1),
-                    "a write did not read back");
+  const int32_t next = money == INT32_MAX ? 0 : money + 1;
+  store.setInt("prefMoney", next);
+  bd::fuzz::require(store.getInt("prefMoney") == next, "a write did not read back");
   store.getString("Des");
   store.setString("Des", "End");
   store.hasKey("Jacket");
+  return next;
 }
 
 // What a crash leaves: the database, and after this mark the writes waiting in its -wal.
 constexpr std::string_view kWalMark = "BDWAL";
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 void open(std::string_view bytes, bd::prefs::StoreAccess access) {
   const bd::fuzz::ScratchFolder folder;
@@ -30,16 +39,22 @@ void open(std::string_view bytes, bd::prefs::StoreAccess access) {
   if (mark != std::string_view::npos) {
     folder.write("prefs.sqlite3-wal", bytes.substr(mark + kWalMark.size()));
   }
+  const std::string before = bytesOf(file);
   std::unique_ptr<bd::prefs::SqlitePrefStore> store =
       bd::prefs::SqlitePrefStore::open(file, access);
   bd::fuzz::require(store != nullptr, "no store");
-  playOn(*store);
+  const bool saved = store->savesToDisk();
+  const int32_t money = playOn(*store);
   store.reset();
-  if (access == bd::prefs::StoreAccess::ReadWrite) {
-    // What the first session kept, the next one finds.
-    auto again = bd::prefs::SqlitePrefStore::open(file, access);
-    playOn(*again);
+  if (access == bd::prefs::StoreAccess::ReadOnlyFolder) {
+    bd::fuzz::require(!saved && bytesOf(file) == before,
+                      "a saved game that takes no writes changed");
+    return;
   }
+  // What a session saved, the next one finds.
+  auto again = bd::prefs::SqlitePrefStore::open(file, access);
+  bd::fuzz::require(!saved || again->getInt("prefMoney") == money, "the saved money was lost");
+  playOn(*again);
 }
 
 }  // namespace

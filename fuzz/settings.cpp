@@ -13,7 +13,8 @@ const std::filesystem::path kShipped =
     std::filesystem::path(BLOCKDRIVE_ASSETS_DIR) / "settings.toml";
 
 void askAsTheGameDoes(const bd::Settings& settings) {
-  settings.getIntBetween("window.width", 1, 16384, 1280);
+  const int64_t width = settings.getIntBetween("window.width", 1, 16384, 1280);
+  bd::fuzz::require(width >= 1 && width <= 16384, "a setting outside its bounds");
   settings.getInt("net.total_timeout_s", 10);
   settings.getNumber("ads.duration_s", 5.0);
   settings.getNumber("input.pad.dead_zone", 0.2);
