@@ -131,9 +131,12 @@ class PendingWalInLockedFolder : public ReadOnlyStore {
     EXPECT_EQ(readBytes(locked_ / "prefs.sqlite3-wal"), before_.second);
   }
 
-  const char* previous = std::getenv("TMPDIR");
-  std::optional<std::string> previousTemp_ =
-      previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
+  static std::optional<std::string> tempSetting() {
+    const char* value = std::getenv("TMPDIR");
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  }
+
+  std::optional<std::string> previousTemp_ = tempSetting();
   TempFolder locked_;
   TempFolder temp_;
   std::pair<std::string, std::string> before_;
