@@ -10,6 +10,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   libcurl4-openssl-dev libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #include "engine/automation/script_driver.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "engine/automation/clipped_text.h"
@@ -15,6 +17,12 @@
 namespace bd::automation {
 
 namespace {
+
+// A subject the game cannot have at all, as opposed to one it does not show now.
+const ResolveError* nameFault(const Resolved& resolved) {
+  const auto* error = std::get_if<ResolveError>(&resolved);
+  return error != nullptr && error->fatal ? error : nullptr;
+}
 
 std::string describe(const Value& value) {
   return toText(value);
@@ -220,6 +228,12 @@ ScriptDriver::Outcome ScriptDriver::set(const Command& command) {
 
 ScriptDriver::Outcome ScriptDriver::place(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
+  if (!command.vec.has_value() && nameFault(found) == nullptr) {
+    const Resolved there = resolve(engine_, command.target);
+    if (const ResolveError* e = nameFault(there)) {
+      return fault(command, e->message);
+    }
+  }
   if (auto* e = std::get_if<ResolveError>(&found)) {
     return e->fatal ? fault(command, e->message) : notHeld(command, e->message);
   }
@@ -303,25 +317,23 @@ ScriptDriver::Outcome ScriptDriver::call(const Command& command) {
 
 ScriptDriver::Outcome ScriptDriver::expect(const Command& command) {
   Resolved found = resolve(engine_, command.subject);
-  if (auto* e = std::get_if<ResolveError>(&found)) {
-    if (e->fatal) {
+  // Both sides are asked first: a misspelt name on the right is a fault even when the left
+  // is absent now.
+  const std::optional<Resolved> other =
+      command.valueIsSubject ? std::optional(resolve(engine_, command.value)) : std::nullopt;
+  const std::array<const Resolved*, 2> sides = {&found, other ? &*other : nullptr};
+  for (const Resolved* side : sides) {
+    if (const ResolveError* e = side != nullptr ? nameFault(*side) : nullptr) {
       return fault(command, e->message);
     }
-    fail(command, e->message);
-    return Outcome::Done;
   }
-  std::string expected = command.value;
-  if (command.valueIsSubject) {
-    Resolved other = resolve(engine_, command.value);
-    if (auto* e = std::get_if<ResolveError>(&other)) {
-      if (e->fatal) {
-        return fault(command, e->message);
-      }
+  for (const Resolved* side : sides) {
+    if (const auto* e = side != nullptr ? std::get_if<ResolveError>(side) : nullptr) {
       fail(command, e->message);
       return Outcome::Done;
     }
-    expected = describe(std::get<Target>(other).value);
   }
+  const std::string expected = other ? describe(std::get<Target>(*other).value) : command.value;
   const std::string actual = describe(std::get<Target>(found).value);
   if (compareValues(actual, command.op, expected)) {
     pass();

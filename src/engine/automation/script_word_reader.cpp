@@ -1,6 +1,8 @@
 #include "engine/automation/script_word_reader.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/automation/subject_path.h"
@@ -109,8 +111,9 @@ std::optional<Vec3Value> readVec3(std::string_view text) {
     if ((comma == std::string_view::npos) != last) {
       return std::nullopt;  // not exactly three parts
     }
+    // The scene holds floats: past their range the part would become infinity.
     const std::optional<double> part = readNumber(text.substr(0, comma));
-    if (!part.has_value()) {
+    if (!part.has_value() || std::abs(*part) > std::numeric_limits<float>::max()) {
       return std::nullopt;
     }
     parts[i] = *part;

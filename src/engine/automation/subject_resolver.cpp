@@ -1,6 +1,9 @@
 #include "engine/automation/subject_resolver.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -40,6 +43,12 @@ WriteResult parseThen(std::string_view text, Use use) {
   }
 }
 
+// What a member after a scene object may name besides a component type; objectMember and
+// objectWidgetMember answer each of these.
+constexpr std::array<std::string_view, 13> kObjectMembers = {
+    "active", "activeInHierarchy", "position", "rotation", "up",   "forward", "tag", "name",
+    "text",   "interactable",      "fill",     "sprite",   "value"};
+
 std::string typeName(const Engine& engine, const Component& c) {
   const TypeInfo* info = engine.types().of(c);
   return info != nullptr ? info->name : "component";
@@ -52,6 +61,7 @@ class Walker {
 
   Resolved root(const SubjectPath& path);
   Resolved member(Target from, const Member& m, const Member* next, bool& consumedNext);
+  std::optional<ResolveError> unknownOnAbsent(const SubjectPath& path) const;
 
  private:
   Resolved fromValue(Value value, std::function<WriteResult(std::string_view)> write);
@@ -60,6 +70,7 @@ class Walker {
   Resolved vectorMember(const Target& from, const Member& m);
   Resolved indexed(Component& c, const FieldInfo& field, const Member& m);
   const TypeInfo* type(const std::string& name) const { return engine_.types().find(name); }
+  std::optional<std::string> unknownMember(const TypeInfo& info, const Member& m) const;
 
   Engine& engine_;
 };
@@ -168,6 +179,46 @@ Resolved Walker::root(const SubjectPath& path) {
     }
   }
   return fatal("unknown subject");
+}
+
+// A member that no instance of the type can have, told from the registry alone, so that a typo
+// is a script fault even while the type has no instance to ask. Types with members beyond their
+// fields are left to their instances.
+std::optional<std::string> Walker::unknownMember(const TypeInfo& info, const Member& m) const {
+  if (info.extraMember) {
+    return std::nullopt;
+  }
+  if (const FieldInfo* field = info.field(m.name)) {
+    if (field->kind == FieldKind::Array && m.indices.size() != 1) {
+      return "'" + m.name + "' takes one index";
+    }
+    if (field->kind != FieldKind::Array && !m.indices.empty()) {
+      return "'" + m.name + "' is not an array";
+    }
+    return std::nullopt;
+  }
+  const bool onObject =
+      m.name == "enabled" || type(m.name) != nullptr ||
+      std::find(kObjectMembers.begin(), kObjectMembers.end(), m.name) != kObjectMembers.end();
+  if (onObject) {
+    return std::nullopt;
+  }
+  return info.name + " has no field '" + m.name + "'";
+}
+
+// The first member of a type's root must be one the type can have, found or not.
+std::optional<ResolveError> Walker::unknownOnAbsent(const SubjectPath& path) const {
+  if ((path.root != RootKind::Type && path.root != RootKind::TypeIndex) || path.members.empty()) {
+    return std::nullopt;
+  }
+  const TypeInfo* info = type(path.rootName);
+  if (info == nullptr) {
+    return std::nullopt;
+  }
+  if (std::optional<std::string> unknown = unknownMember(*info, path.members.front())) {
+    return fatal(std::move(*unknown));
+  }
+  return std::nullopt;
 }
 
 Resolved Walker::member(Target from, const Member& m, const Member* next, bool& consumedNext) {
@@ -398,6 +449,11 @@ Resolved Walker::vectorMember(const Target& from, const Member& m) {
 Resolved resolve(Engine& engine, const SubjectPath& path) {
   Walker walker(engine);
   Resolved current = walker.root(path);
+  if (std::holds_alternative<ResolveError>(current)) {
+    if (std::optional<ResolveError> unknown = walker.unknownOnAbsent(path)) {
+      return *unknown;
+    }
+  }
   for (size_t i = 0; i < path.members.size(); ++i) {
     auto* target = std::get_if<Target>(&current);
     if (target == nullptr) {

@@ -1,6 +1,7 @@
 #include "engine/core/type_builder.h"
 
 #include <cmath>
+#include <limits>
 
 namespace bd::detail {
 
@@ -44,7 +45,9 @@ bool parseVec3(std::string_view text, Vec3& out) {
     if (last != (comma == std::string_view::npos)) {
       return false;
     }
-    if (!parseDouble(last ? text : text.substr(0, comma), parts[i])) {
+    // Past a float's range the part would become infinity, and the object with it.
+    if (!parseDouble(last ? text : text.substr(0, comma), parts[i]) ||
+        std::abs(parts[i]) > std::numeric_limits<float>::max()) {
       return false;
     }
     if (!last) {

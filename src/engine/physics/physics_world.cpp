@@ -288,7 +288,10 @@ void PhysicsWorld::arrangeVehicles() {
     group->second.push_back(wheel);
   }
   std::vector<std::unique_ptr<Vehicle>> arranged;
-  for (auto& [body, wheels] : groups) {
+  // Named without a structured binding: clang before 16 cannot capture one in a lambda.
+  for (auto& group : groups) {
+    RigidBody* body = group.first;
+    std::vector<WheelCollider*>& wheels = group.second;
     auto same = std::find_if(vehicles_.begin(), vehicles_.end(), [&](const auto& v) {
       return v && &v->body() == body && v->wheels() == wheels;
     });

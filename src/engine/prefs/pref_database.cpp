@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/prefs/pref_layout.h"
+#include "engine/prefs/reading_copy.h"
 
 namespace bd::prefs {
 namespace {
@@ -62,9 +63,10 @@ std::string fileUri(const std::filesystem::path& path, std::string_view query) {
 
 DatabaseHandle connect(const std::filesystem::path& path, StoreAccess access, int& resultCode) {
   sqlite3* raw = nullptr;
-  if (access == StoreAccess::ReadOnlyFolder && !holdsUnmergedWrites(path)) {
+  if (access == StoreAccess::ReadOnlyFolder) {
     // SQLite cannot read a WAL file without a -shm beside it unless told that nothing will
-    // change it; with no writes waiting in a -wal the file alone holds the whole saved game.
+    // change it; with no writes waiting in a -wal (those are read from a copy) the file alone
+    // holds the whole saved game.
     resultCode = sqlite3_open_v2(fileUri(path, "immutable=1").c_str(), &raw,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   } else {
@@ -108,6 +110,31 @@ std::optional<std::string> writesRefused(sqlite3* db, const std::filesystem::pat
   return std::nullopt;
 }
 
+// SQLite reads writes waiting in a -wal only through a -shm beside it, which a folder that takes
+// no writes cannot hold: they are read from a private copy instead, and go no further.
+DatabaseOpening readThroughCopy(const std::filesystem::path& path) {
+  const std::string refusal = readOnlyReason(path, StoreAccess::ReadOnlyFolder);
+  const ReadingCopy copy(path);
+  if (copy.file().empty()) {
+    return failed(cannotOpen("its writes waiting in the -wal cannot be read (" + copy.failure() +
+                             "); " + refusal));
+  }
+  int resultCode = SQLITE_OK;
+  DatabaseHandle db = connect(copy.file(), StoreAccess::ReadOnly, resultCode);
+  if (resultCode != SQLITE_OK) {
+    return failed(problemFrom(db.get(), resultCode, "opening"));
+  }
+  LayoutState state = LayoutState::Empty;
+  StoredRows rows;
+  if (auto unread = readAll(db.get(), state, rows)) {
+    if (unread->outcome == OpenOutcome::CannotOpen) {
+      unread->reason += "; " + refusal;
+    }
+    return std::move(*unread);
+  }
+  return failed({OpenOutcome::ReadOnly, refusal}, std::move(rows));
+}
+
 DatabaseOpening readyForWrites(DatabaseHandle db, StoredRows rows) {
   int resultCode = SQLITE_OK;
   StatementHandle writeRow = prepare(db.get(), kWriteRowSql, SQLITE_PREPARE_PERSISTENT, resultCode);
@@ -133,6 +160,9 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
   std::error_code error;
   if (access != StoreAccess::ReadWrite && !std::filesystem::exists(path, error)) {
     return failed(cannotOpen("there is no saved game yet and " + readOnlyReason(path, access)));
+  }
+  if (access == StoreAccess::ReadOnlyFolder && holdsUnmergedWrites(path)) {
+    return readThroughCopy(path);
   }
   int resultCode = SQLITE_OK;
   DatabaseHandle db = connect(path, access, resultCode);

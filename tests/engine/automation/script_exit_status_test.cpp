@@ -63,6 +63,13 @@ TEST_F(ScriptExitStatus, ANameTheGameLacksStopsTheScript) {
       {"expect clickable Nope.Ping == false", 2, "there is no type 'Nope'"},
       {"set Probe.nope 3", 2, "Probe has no field 'nope'"},
       {"print count:Nope", 2, "there is no type 'Nope'"},
+      // The type is known and so are its fields, with no instance to ask.
+      {"set Idle.nope 3", 2, "(Idle has no field 'nope')"},
+      {"expect Idle.nope == 0", 2, "(Idle has no field 'nope')"},
+      {"print Idle#7.nope", 2, "(Idle has no field 'nope')"},
+      {"expect Idle.level[0] == 0", 2, "('level' is not an array)"},
+      {"expect Idle.level == @Idle.nope", 2, "(Idle has no field 'nope')"},
+      {"place Idle at Idle#0.nope", 2, "(Idle has no field 'nope')"},
   };
   for (const StatusCase& c : cases) {
     EXPECT_EQ(play(c.script), automation::kScriptFault) << c.script << "\n" << out.str();
@@ -81,6 +88,9 @@ TEST_F(ScriptExitStatus, WhatTheGameDoesNotShowNowIsAFailedCheckAndTheScriptGoes
       {"place Idle at 1,2,3", 1, "FAIL line 1: place Idle at 1,2,3 (actual: 0 active Idle)"},
       {"select name:handler 0", 1, "(actual: no dropdown there)"},
       {"expect Idle.level == 0", 1, "FAIL line 1: expect Idle.level == 0 (actual: 0 active Idle)"},
+      {"expect Idle.active == false", 1, "(actual: 0 active Idle)"},
+      {"expect Idle.Probe.total == 0", 1, "(actual: 0 active Idle)"},
+      {"print Idle#7.level", 1, "(actual: only 1 Idle)"},
       {"expect clickable Probe.Pong == false", 0, "2 passed, 0 failed"},
       {"set Idle#0.level 3\nexpect Idle#0.level == 3", 0, "2 passed, 0 failed"},
   };
@@ -91,7 +101,7 @@ TEST_F(ScriptExitStatus, WhatTheGameDoesNotShowNowIsAFailedCheckAndTheScriptGoes
       EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos) << out.str();
     }
   }
-  EXPECT_EQ(handlerPings(), 9);  // the click after each one ran
+  EXPECT_EQ(handlerPings(), 12);  // the click after each one ran
 }
 
 TEST_F(ScriptExitStatus, AHugeLineIsQuotedCutWithAMark) {

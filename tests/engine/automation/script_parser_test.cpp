@@ -272,6 +272,11 @@ TEST(ParseScript, ExplainsWhatIsWrong) {
       {"place tag:Player at 1,2,3,4",
        "malformed position '1,2,3,4' (expected X,Y,Z without spaces)"},
       {"place tag:Player at 1, 2, 3", "malformed position '1,' (expected X,Y,Z without spaces)"},
+      // The scene holds floats: a number past their range would put the object at infinity.
+      {"place tag:Player at 1e39,0,0",
+       "malformed position '1e39,0,0' (expected X,Y,Z without spaces)"},
+      {"rotate name:Car to 0,0,-1e39",
+       "malformed position '0,0,-1e39' (expected X,Y,Z without spaces)"},
       {"place tag:Player at", "wrong number of words: expected 'place SUBJECT at TARGET'"},
       {"rotate name:Car to name:Other",
        "malformed position 'name:Other' (expected X,Y,Z without "

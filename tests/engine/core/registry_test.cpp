@@ -113,6 +113,9 @@ TEST_F(FieldText, WritesAcceptWellFormedTextAndLeaveTheValueOnMalformedText) {
       {"offset", "(1,2,3)", false, "(0, 1, 0)"},
       {"offset", "1,2,x", false, "(0, 1, 0)"},
       {"offset", "1,2,nan", false, "(0, 1, 0)"},
+      {"offset", "1e39,0,0", false, "(0, 1, 0)"},
+      {"offset", "0,-1e39,0", false, "(0, 1, 0)"},
+      {"offset", "0,0,3.4e38", true, "(0, 0, 3.4e+38)"},
       {"offset", "", false, "(0, 1, 0)"},
   };
   for (const WriteCase& c : cases) {

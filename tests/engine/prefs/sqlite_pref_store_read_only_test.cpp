@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/prefs/store_access.h"
@@ -91,24 +94,94 @@ TEST_F(ReadOnlyStore, WritesWaitingInTheWalAreReadToo) {
   EXPECT_FALSE(store->savesToDisk());
 }
 
-TEST_F(ReadOnlyStore, AWalThatCannotBeReadWithoutItsIndexIsSaidToBeSo) {
-  {
-    auto store = SqlitePrefStore::open(storePath());
-    store->setInt("prefMoney", 1200);
-    std::filesystem::copy_file(storePath(), folder_ / "prefs.sqlite3");
-    std::filesystem::copy_file(storePath().string() + "-wal", folder_ / "prefs.sqlite3-wal");
+// A saved game left by a crash in a folder that takes no writes: its last writes wait in the -wal
+// and there is no -shm, which SQLite cannot read in place.
+class PendingWalInLockedFolder : public ReadOnlyStore {
+ protected:
+  void SetUp() override {
+    {
+      auto store = SqlitePrefStore::open(storePath());
+      store->setInt("prefMoney", 1200);
+      store->setString("Des", "End");
+      std::filesystem::copy_file(storePath(), locked_ / "prefs.sqlite3");
+      std::filesystem::copy_file(storePath().string() + "-wal", locked_ / "prefs.sqlite3-wal");
+    }
+    ASSERT_GT(std::filesystem::file_size(locked_ / "prefs.sqlite3-wal"), 0u);
+    before_ = {readBytes(locked_ / "prefs.sqlite3"), readBytes(locked_ / "prefs.sqlite3-wal")};
+    std::filesystem::permissions(locked_.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
   }
-  std::filesystem::remove_all(folder());
-  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
+
+  void TearDown() override {
+    if (previousTemp_) {
+      setenv("TMPDIR", previousTemp_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+
+  // The copy is made under `folder`, so the test can see that nothing stays there.
+  void useTempFolder(const std::filesystem::path& folder) { setenv("TMPDIR", folder.c_str(), 1); }
+
+  void expectOriginalUntouched() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(locked_.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"prefs.sqlite3", "prefs.sqlite3-wal"}));
+    EXPECT_EQ(readBytes(locked_ / "prefs.sqlite3"), before_.first);
+    EXPECT_EQ(readBytes(locked_ / "prefs.sqlite3-wal"), before_.second);
+  }
+
+  static std::optional<std::string> tempSetting() {
+    const char* value = std::getenv("TMPDIR");
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  }
+
+  std::optional<std::string> previousTemp_ = tempSetting();
+  TempFolder locked_;
+  TempFolder temp_;
+  std::pair<std::string, std::string> before_;
+};
+
+TEST_F(PendingWalInLockedFolder, IsReadThroughACopyThatIsRemovedAfterwards) {
+  useTempFolder(temp_.path());
   PermissionsBind asForAPlayer;
   ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
 
-  auto store = SqlitePrefStore::open(folder_ / "prefs.sqlite3");
+  auto store = SqlitePrefStore::open(locked_ / "prefs.sqlite3");
   EXPECT_FALSE(store->savesToDisk());
+  EXPECT_EQ(store->getInt("prefMoney"), 1200);
+  EXPECT_EQ(store->getString("Des"), "End");
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path())) << "the copy stayed behind";
+  store->setInt("prefMoney", 5);
+  EXPECT_EQ(store->getInt("prefMoney"), 5);
+  store.reset();
+
+  expectOriginalUntouched();
   ASSERT_EQ(log_.lines().size(), 1u);
-  EXPECT_NE(log_.lines()[0].find(folder_.path().string() + " cannot be written"), std::string::npos)
-      << log_.lines()[0];
+  const std::string line = log_.lines()[0];
+  EXPECT_EQ(line.rfind("warning ", 0), 0u) << line;
+  EXPECT_NE(line.find(locked_.path().string() + " cannot be written"), std::string::npos) << line;
+  EXPECT_NE(line.find("will not be saved"), std::string::npos) << line;
+}
+
+TEST_F(PendingWalInLockedFolder, WithoutATempFolderItIsSaidAndNothingIsLost) {
+  useTempFolder(temp_ / "not-there");
+  PermissionsBind asForAPlayer;
+  ASSERT_TRUE(asForAPlayer.holds()) << "root's power over file permissions stayed";
+
+  auto store = SqlitePrefStore::open(locked_ / "prefs.sqlite3");
+  EXPECT_FALSE(store->savesToDisk());
+  EXPECT_EQ(store->getInt("prefMoney"), 0);
+  store.reset();
+
+  expectOriginalUntouched();
+  ASSERT_EQ(log_.lines().size(), 1u);
+  const std::string line = log_.lines()[0];
+  EXPECT_NE(line.find("waiting in the -wal cannot be read"), std::string::npos) << line;
+  EXPECT_NE(line.find(locked_.path().string() + " cannot be written"), std::string::npos) << line;
+  EXPECT_NE(line.find("will not be saved"), std::string::npos) << line;
 }
 
 TEST_F(ReadOnlyStore, NoSavedGameYetInAFolderThatTakesNoWrites) {
