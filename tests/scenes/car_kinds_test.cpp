@@ -24,7 +24,7 @@ namespace {
 using scenes::CarKind;
 
 constexpr float kKmh = 1.0f / 3.6f;
-constexpr int kStepsPerSecond = 50;  // the engine's fixed step is 0.02 s
+constexpr int kKindStepsPerSecond = 50;  // the engine's fixed step is 0.02 s
 
 float seconds(int steps) {
   return static_cast<float>(steps) * kFixedStep;
@@ -52,7 +52,7 @@ constexpr float kRampRise = scenes::city::kRaisedHeight - scenes::city::kKerbHei
 constexpr float kRampLength = scenes::city::kRampLength;
 
 // Near one edge of the ground, facing across it.
-constexpr Vec3 kStart{0.0f, 0.0f, -2500.0f};
+constexpr Vec3 kKindStart{0.0f, 0.0f, -2500.0f};
 
 // Ground as the city's: a triangle mesh, here a square 6 km across with its top at y 0.
 void flatGround(Scene& s) {
@@ -72,7 +72,7 @@ class CarKindTest : public GameFixture, public ::testing::WithParamInterface<siz
   std::string name() const { return kind().model.name; }
 
   // The car is let settle on its springs for a second, the brake held if `braked`.
-  void build(const std::function<void(Scene&)>& scenery = {}, Vec3 start = kStart,
+  void build(const std::function<void(Scene&)>& scenery = {}, Vec3 start = kKindStart,
              bool braked = false) {
     play([&](Scene& s) {
       flatGround(s);
@@ -86,7 +86,7 @@ class CarKindTest : public GameFixture, public ::testing::WithParamInterface<siz
     if (braked) {
       call("BreakPressed");
     }
-    steps(kStepsPerSecond);
+    steps(kKindStepsPerSecond);
   }
   void steps(int count) { frames(count, kFixedStep); }
   void call(const char* operation) {
@@ -116,7 +116,8 @@ class CarKindTest : public GameFixture, public ::testing::WithParamInterface<siz
 TEST_P(CarKindTest, AcceleratesBrakesAndTopsOutLikeItsKind) {
   build();
   call("GasPressed");
-  const int toHundred = stepUntil([&] { return speed() >= 100.0f * kKmh; }, 20 * kStepsPerSecond);
+  const int toHundred =
+      stepUntil([&] { return speed() >= 100.0f * kKmh; }, 20 * kKindStepsPerSecond);
   const float zeroToHundred = seconds(toHundred);
   EXPECT_GE(zeroToHundred, 4.0f) << name();
   EXPECT_LE(zeroToHundred, 10.0f) << name();
@@ -132,7 +133,7 @@ TEST_P(CarKindTest, AcceleratesBrakesAndTopsOutLikeItsKind) {
         sideways = std::max(sideways, std::abs(glm::dot(v, glm::cross(math::kUp, heading))));
         return speed() < 0.05f;
       },
-      10 * kStepsPerSecond);
+      10 * kKindStepsPerSecond);
   const Vec3 travelled = car->position() - brakeFrom;
   const float stoppingDistance = glm::length(Vec3(travelled.x, 0.0f, travelled.z));
   const float headingChange = std::abs(turnBetween(headingOf(heading), headingOf(forward())));
@@ -144,13 +145,13 @@ TEST_P(CarKindTest, AcceleratesBrakesAndTopsOutLikeItsKind) {
   call("BreakReleased");
   call("GasPressed");
   // Top speed: the speed at which a whole second adds less than 0.1 km/h.
-  const int limit = 120 * kStepsPerSecond;
+  const int limit = 120 * kKindStepsPerSecond;
   int ran = 0;
   float gained = 0.0f;
   do {
     const float before = speed();
-    steps(kStepsPerSecond);
-    ran += kStepsPerSecond;
+    steps(kKindStepsPerSecond);
+    ran += kKindStepsPerSecond;
     gained = speed() - before;
   } while (gained >= 0.1f * kKmh && ran < limit);
   const float top = speed();
@@ -183,7 +184,7 @@ TEST_P(CarKindTest, TurnsAtFullLockFromSixtyWithoutRollingOverOrSpinning) {
                             cont->arxaSol->gameObject().localPosition().z;
     const float lock = glm::radians(kind().tuning.maxSteeringAngle);
     call("GasPressed");
-    stepUntil([&] { return speed() >= 60.0f * kKmh; }, 20 * kStepsPerSecond);
+    stepUntil([&] { return speed() >= 60.0f * kKmh; }, 20 * kKindStepsPerSecond);
     ASSERT_GE(speed(), 60.0f * kKmh) << name();
     if (!gasHeld) {
       call("GasReleased");
@@ -191,7 +192,7 @@ TEST_P(CarKindTest, TurnsAtFullLockFromSixtyWithoutRollingOverOrSpinning) {
     steer(1.0f);
     TurnRecord r;
     float heading = headingOf(forward());
-    for (int step = 0; step < 4 * kStepsPerSecond; ++step) {
+    for (int step = 0; step < 4 * kKindStepsPerSecond; ++step) {
       steps(1);
       r.lowestUp = std::min(r.lowestUp, math::up(car->rotation()).y);
       const Vec3 v = body->velocity();
@@ -202,7 +203,7 @@ TEST_P(CarKindTest, TurnsAtFullLockFromSixtyWithoutRollingOverOrSpinning) {
       const float change = turnBetween(heading, now);
       r.turned += change;
       heading = now;
-      if (step > kStepsPerSecond / 4 && change <= 0.0f && speed() > 1.0f) {
+      if (step > kKindStepsPerSecond / 4 && change <= 0.0f && speed() > 1.0f) {
         ++r.stepsTurningLeft;
       }
       if (glm::length(Vec3(v.x, 0.0f, v.z)) > 2.0f) {
@@ -240,12 +241,12 @@ void rampAhead(Scene& s, Vec3 foot) {
 
 // Held on the brake a third of the way up, then off the brake and onto the gas.
 TEST_P(CarKindTest, ClimbsTheRaisedAreasRampFromAStandingStart) {
-  const Vec3 foot = kStart + Vec3(0.0f, 0.0f, 10.0f);
+  const Vec3 foot = kKindStart + Vec3(0.0f, 0.0f, 10.0f);
   const float along = kRampLength / 3.0f;
   const Vec3 onTheSlope = foot + Vec3(0.0f, kRampRise * along / kRampLength + 0.3f, along);
   build([&](Scene& s) { rampAhead(s, foot); }, onTheSlope, true);
   const float braked = car->position().z;
-  steps(kStepsPerSecond);
+  steps(kKindStepsPerSecond);
   const float standing = car->position().z;
   ASSERT_LT(braked - standing, 0.02f) << name() << " creeps down on the brake, metres a second";
   call("BreakReleased");
@@ -257,7 +258,7 @@ TEST_P(CarKindTest, ClimbsTheRaisedAreasRampFromAStandingStart) {
         rolledBack = std::max(rolledBack, standing - car->position().z);
         return car->position().z > onTheDeck;
       },
-      20 * kStepsPerSecond);
+      20 * kKindStepsPerSecond);
   std::printf(
       "%-16s ramp: from standing on the slope to the deck in %.1f s, %.0f km/h at the top\n",
       name().c_str(), seconds(taken), speed() / kKmh);
@@ -266,7 +267,7 @@ TEST_P(CarKindTest, ClimbsTheRaisedAreasRampFromAStandingStart) {
   // It may leave the ground at the crest; it comes to rest on the deck, upright.
   call("GasReleased");
   call("BreakPressed");
-  steps(3 * kStepsPerSecond);
+  steps(3 * kKindStepsPerSecond);
   EXPECT_NEAR(car->position().y, kRampRise + kind().tuning.centreOfMassHeight, 0.05f) << name();
   EXPECT_GT(math::up(car->rotation()).y, 0.99f) << name();
 }
@@ -282,7 +283,7 @@ TEST_P(CarKindTest, WheelModelsSitOnTheGroundRollAndSteer) {
     EXPECT_NEAR(model->position().y - radius, 0.0f, 0.015f) << name() << " " << model->name();
   }
   call("GasPressed");
-  stepUntil([&] { return speed() >= 30.0f * kKmh; }, 10 * kStepsPerSecond);
+  stepUntil([&] { return speed() >= 30.0f * kKmh; }, 10 * kKindStepsPerSecond);
   call("GasReleased");
   for (const Ref<GameObject>& model : models) {
     const Quat before = model->localRotation();

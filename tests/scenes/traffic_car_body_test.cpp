@@ -12,7 +12,7 @@
 namespace bd::testing {
 namespace {
 
-constexpr float kStep = kFixedStep;  // one physics step a frame
+constexpr float kTrafficStep = kFixedStep;  // one physics step a frame
 constexpr float kCarHalfLength = 2.2f;
 
 // Notes the objects its own object collides with.
@@ -48,7 +48,7 @@ TEST_F(TrafficCarBody, ABoxDrivenIntoItCrashesAndStopsAtItsSide) {
   for (int i = 0; i < 100; ++i) {  // two seconds at 10 a second would carry it 20 on
     Vec3 v = crate->velocity();
     crate->setVelocity({0.0f, v.y, 10.0f});
-    frames(1, kStep);
+    frames(1, kTrafficStep);
   }
   EXPECT_NE(std::find(log->hits.begin(), log->hits.end(), "Traffic"), log->hits.end());
   EXPECT_LT(crateZ(), -kCarHalfLength);
@@ -57,10 +57,10 @@ TEST_F(TrafficCarBody, ABoxDrivenIntoItCrashesAndStopsAtItsSide) {
 
 TEST_F(TrafficCarBody, DrivenAlongItsLoopItPushesABoxAheadOfIt) {
   build(5.0f);
-  frames(10, kStep);               // the box settles on the ground
+  frames(10, kTrafficStep);        // the box settles on the ground
   for (int i = 0; i < 100; ++i) {  // eight a second, as the traffic drives
-    traffic->setPosition(traffic->position() + Vec3(0.0f, 0.0f, 8.0f * kStep));
-    frames(1, kStep);
+    traffic->setPosition(traffic->position() + Vec3(0.0f, 0.0f, 8.0f * kTrafficStep));
+    frames(1, kTrafficStep);
   }
   EXPECT_NEAR(traffic->position().z, 16.0f, 1e-3f);
   EXPECT_NE(std::find(log->hits.begin(), log->hits.end(), "Traffic"), log->hits.end());
@@ -79,7 +79,7 @@ TEST_F(TrafficCarBody, AWalkingPlayerItMeetsLosesTenLifeOnceAndStaysWhereItIs) {
   });
   for (int i = 0; i < 120; ++i) {
     traffic->setPosition(traffic->position() - Vec3(0.0f, 0.0f, 0.2f));
-    frames(1, kStep);
+    frames(1, kTrafficStep);
   }
   EXPECT_LT(traffic->position().z, -10.0f);
   EXPECT_FLOAT_EQ(player->life, 90.0f);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // Set in the fresh run: where it writes what it described.
 constexpr const char* kFreshRunMarker = "BLOCKDRIVE_FRESH_RUN_INTO";
 
-std::string readFile(const fs::path& path) {
+std::string readRunFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -104,8 +104,8 @@ void expectTheSameInAFreshRun(const std::function<std::string()>& describe) {
   const fs::path into = folder / "described.txt";
   const fs::path log = folder / "run.log";
   const int status = runFresh(currentTestFilter(), into, log);
-  const std::string there = readFile(into);
-  const std::string said = readFile(log);
+  const std::string there = readRunFile(into);
+  const std::string said = readRunFile(log);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 

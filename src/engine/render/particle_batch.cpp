@@ -11,11 +11,11 @@ namespace {
 
 constexpr GLuint kCorner = 0;
 constexpr GLuint kCentreAndSize = 1;
-constexpr GLuint kColour = 2;
-constexpr size_t kFirstCapacity = 256;
+constexpr GLuint kParticleColour = 2;
+constexpr size_t kFirstParticleCapacity = 256;
 constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
 
-const void* offsetPointer(size_t offset) {
+const void* particleOffset(size_t offset) {
   return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
 }
 
@@ -39,17 +39,17 @@ ParticleBatch::ParticleBatch() {
 
   glGenBuffers(1, &instances_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  capacity_ = kFirstCapacity;
+  capacity_ = kFirstParticleCapacity;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(ParticleQuad)), nullptr,
                GL_STREAM_DRAW);
   glEnableVertexAttribArray(kCentreAndSize);
   glVertexAttribPointer(kCentreAndSize, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleQuad),
-                        offsetPointer(offsetof(ParticleQuad, centreAndSize)));
+                        particleOffset(offsetof(ParticleQuad, centreAndSize)));
   glVertexAttribDivisor(kCentreAndSize, 1);
-  glEnableVertexAttribArray(kColour);
-  glVertexAttribPointer(kColour, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleQuad),
-                        offsetPointer(offsetof(ParticleQuad, colour)));
-  glVertexAttribDivisor(kColour, 1);
+  glEnableVertexAttribArray(kParticleColour);
+  glVertexAttribPointer(kParticleColour, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleQuad),
+                        particleOffset(offsetof(ParticleQuad, colour)));
+  glVertexAttribDivisor(kParticleColour, 1);
   glBindVertexArray(0);
 }
 

@@ -21,8 +21,7 @@
 
 namespace bd::render {
 
-namespace {
-
+// Named, not file-local: RendererParts holds them and is declared in the header.
 struct MeshUniforms {
   GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, fogColour,
       fogRange, textured, pattern;
@@ -52,6 +51,8 @@ struct ParticleUniforms {
         fogColour(p.uniform("uFogColour")),
         fogRange(p.uniform("uFogRange")) {}
 };
+
+namespace {
 
 // Where one camera looks from, for the shaders.
 struct View {

@@ -8,7 +8,7 @@
 namespace bd::render {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kPatternSize = 64;
 
 // A fixed hash of the texel, in [0, 1).
 float noise(int x, int y, uint32_t salt) {
@@ -22,12 +22,12 @@ float noise(int x, int y, uint32_t salt) {
 class Painter {
  public:
   explicit Painter(float metresPerTile) {
-    pattern_.size = kSize;
+    pattern_.size = kPatternSize;
     pattern_.metresPerTile = metresPerTile;
-    pattern_.rgba.assign(static_cast<size_t>(kSize * kSize * 4), 255);
+    pattern_.rgba.assign(static_cast<size_t>(kPatternSize * kPatternSize * 4), 255);
   }
   void set(int x, int y, Vec3 colour) {
-    const size_t at = static_cast<size_t>((y * kSize + x) * 4);
+    const size_t at = static_cast<size_t>((y * kPatternSize + x) * 4);
     for (int c = 0; c < 3; ++c) {
       pattern_.rgba[at + static_cast<size_t>(c)] =
           static_cast<uint8_t>(std::lround(std::clamp(colour[c], 0.0f, 1.0f) * 255.0f));
@@ -35,8 +35,8 @@ class Painter {
   }
   template <class Colour>
   Pattern paint(Colour colourAt) {
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kPatternSize; ++y) {
+      for (int x = 0; x < kPatternSize; ++x) {
         set(x, y, colourAt(x, y));
       }
     }
@@ -58,8 +58,8 @@ Pattern asphalt() {
 // Four courses of bricks per tile, every other one shifted by half a brick.
 Pattern brick() {
   return Painter(1.0f).paint([](int x, int y) {
-    constexpr int kCourse = kSize / 4;
-    constexpr int kBrick = kSize / 2;
+    constexpr int kCourse = kPatternSize / 4;
+    constexpr int kBrick = kPatternSize / 2;
     const int course = y / kCourse;
     const int along = (x + (course % 2) * kBrick / 2) % kBrick;
     if (y % kCourse < 2 || along < 2) {
@@ -93,7 +93,7 @@ Pattern grass() {
 // Two by two squares, one metre each.
 Pattern checker() {
   return Painter(2.0f).paint([](int x, int y) {
-    const bool light = ((x / (kSize / 2)) + (y / (kSize / 2))) % 2 == 0;
+    const bool light = ((x / (kPatternSize / 2)) + (y / (kPatternSize / 2))) % 2 == 0;
     return light ? Vec3(1.0f) : Vec3(0.55f);
   });
 }

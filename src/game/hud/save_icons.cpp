@@ -10,7 +10,7 @@ void SaveIcons::describe(TypeBuilder<SaveIcons>& type) {
 }
 
 namespace {
-constexpr float kRespawnSeconds = 30.0f;
+constexpr float kIconRespawnSeconds = 30.0f;
 }
 
 void SaveIcons::onFrame() {
@@ -22,7 +22,7 @@ void SaveIcons::onFrame() {
   }
   if (geriSayim <= 0.0f) {
     saveIcons->setActive(true);
-    geriSayim = kRespawnSeconds;
+    geriSayim = kIconRespawnSeconds;
   }
 }
 

@@ -3,13 +3,13 @@
 namespace bd::game {
 
 namespace {
-constexpr float kClockRate = 0.5f;  // per second
+constexpr float kTwoClockRate = 0.5f;  // per second
 // The frames in the order they come up; each shows from its number of tenths on the clock.
 constexpr int kFrames[] = {2, 3, 4, 5, 7, 9, 10};
 constexpr int kRestartFrame = 10;
 }  // namespace
 
-UIAnimTwo::UIAnimTwo() : SpriteLoop("UIAnimTwo", kClockRate, kRestartFrame + 1) {}
+UIAnimTwo::UIAnimTwo() : SpriteLoop("UIAnimTwo", kTwoClockRate, kRestartFrame + 1) {}
 
 void UIAnimTwo::showClock() {
   for (int frame : kFrames) {

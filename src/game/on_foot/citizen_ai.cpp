@@ -38,7 +38,7 @@ constexpr float kReachBand = 0.15f;
 // Drawn at start so that crowds of citizens give way to one another in varied ways.
 constexpr int kLowestPriority = 1;
 constexpr int kHighestPriority = 50;
-constexpr const char* kPlayerTag = "Player";
+constexpr const char* kCitizenPlayerTag = "Player";
 constexpr const char* kAttackTrigger = "Attack";
 
 }  // namespace
@@ -51,7 +51,7 @@ void CitizenAi::onLoad() {
   if (auto* own = gameObject().get<nav::NavAgent>()) {
     agent = own;
   }
-  if (GameObject* player = scene().findByTag(kPlayerTag)) {
+  if (GameObject* player = scene().findByTag(kCitizenPlayerTag)) {
     playerTarget = player;
   }
   const int count = static_cast<int>(wayPoints.size());

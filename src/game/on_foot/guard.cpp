@@ -18,11 +18,11 @@ void Guard::describe(TypeBuilder<Guard>& type) {
 }
 
 namespace {
-constexpr const char* kPlayerTag = "Player";
+constexpr const char* kGuardPlayerTag = "Player";
 }
 
 void Guard::onStart() {
-  player_ = scene().findByTag(kPlayerTag);
+  player_ = scene().findByTag(kGuardPlayerTag);
   untilShot_ = fireInterval;
 }
 
@@ -47,7 +47,7 @@ void Guard::onFrame() {
 // The player object of the chosen character may not be active when the guard starts.
 GameObject* Guard::findPlayer() {
   if (!player_) {
-    player_ = scene().findByTag(kPlayerTag);
+    player_ = scene().findByTag(kGuardPlayerTag);
   }
   return player_.get();
 }

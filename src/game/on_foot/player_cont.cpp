@@ -24,7 +24,7 @@ Published<PlayerCont> PlayerCont::instance;
 
 namespace {
 
-constexpr int kCharacters = static_cast<int>(kCharacterCount);
+constexpr int kCharacterSlots = static_cast<int>(kCharacterCount);
 constexpr float kWalkingSpeed = 15.0f;
 constexpr float kFullLife = 100.0f;
 constexpr float kBombReach = 1000.0f;
@@ -44,10 +44,10 @@ void PlayerCont::onLoad() {
 // one repeats the same choice, so the order in which they load does not matter.
 void PlayerCont::keepChosenCharacter() {
   const int chosen = engine().prefs().getInt(keys::kPersonSelect);
-  if (chosen < 0 || chosen >= kCharacters) {
+  if (chosen < 0 || chosen >= kCharacterSlots) {
     return;
   }
-  for (int i = 0; i < kCharacters; ++i) {
+  for (int i = 0; i < kCharacterSlots; ++i) {
     if (static_cast<size_t>(i) < PersonModels.size()) {
       setObjectShown(PersonModels[static_cast<size_t>(i)], i == chosen);
     }

@@ -16,7 +16,7 @@ namespace bd::game {
 
 namespace {
 
-constexpr int kCars = 8;
+constexpr int kCarSlots = 8;
 constexpr float kSteeringWheelStep = 1.0f;  // degrees a physics step, whatever the input's size
 constexpr float kBrakeTorquePerForce = 5.0f;
 constexpr size_t kForwardPicture = 0;
@@ -124,7 +124,7 @@ void CarCont::onStart() {
 
 void CarCont::showChosenPedals() {
   const int chosen = engine().prefs().getInt(keys::kCarSelect);
-  if (chosen < 0 || chosen >= kCars) {
+  if (chosen < 0 || chosen >= kCarSlots) {
     return;
   }
   for (size_t i = 0; i < pedalsButtons.size(); ++i) {

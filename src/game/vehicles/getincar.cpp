@@ -19,7 +19,7 @@ Published<Getincar> Getincar::instance;
 
 namespace {
 
-constexpr float kFullLife = 100.0f;
+constexpr float kDriverFullLife = 100.0f;
 constexpr float kCrash = 10.0f;
 constexpr float kSmokeAt = 30.0f;
 constexpr float kRepairOfferedAt = 50.0f;
@@ -74,9 +74,9 @@ void Getincar::onFrame() {
 // shows that once before the life is brought back within them.
 void Getincar::showLife() {
   if (LifeCar) {
-    LifeCar->fill = CurrentCarLife / kFullLife;
+    LifeCar->fill = CurrentCarLife / kDriverFullLife;
   }
-  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kFullLife);
+  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kDriverFullLife);
   setObjectShown(tustuOtuz, CurrentCarLife <= kSmokeAt);
   setObjectShown(RepairCar, CurrentCarLife <= kRepairOfferedAt);
 }
@@ -198,7 +198,7 @@ void Getincar::repCar() {
   if (wallet == nullptr) {
     return;
   }
-  if (wallet->currentMoney >= kRepairPrice && CurrentCarLife < kFullLife) {
+  if (wallet->currentMoney >= kRepairPrice && CurrentCarLife < kDriverFullLife) {
     CurrentCarLife += kRepair;
     wallet->PayMoney(kRepairPrice);
     wallet->SaveMoney();

@@ -10,9 +10,9 @@ using namespace render;
 
 namespace {
 
-constexpr Rgba kWhite{1, 1, 1, 1};
+constexpr Rgba kHudWhite{1, 1, 1, 1};
 constexpr Rgba kShadow{0.05f, 0.07f, 0.12f, 0.55f};
-constexpr float kPi = 3.14159265f;
+constexpr float kHudPi = 3.14159265f;
 
 // The dark round plate that every weapon picture sits on, so it reads over any scenery.
 void roundPlate(PixelCanvas& canvas) {
@@ -176,9 +176,9 @@ void shootButton(PixelCanvas& canvas) {
   const Vec2 c = canvas.size() * 0.5f;
   const float r = shorterSide(canvas) * 0.5f - 2.0f;
   fillShape(canvas, {0.85f, 0.15f, 0.12f, 0.85f}, [&](Vec2 p) { return circleDistance(p, c, r); });
-  fillShape(canvas, kWhite,
+  fillShape(canvas, kHudWhite,
             [&](Vec2 p) { return std::abs(circleDistance(p, c, r * 0.55f)) - r * 0.06f; });
-  fillShape(canvas, kWhite, [&](Vec2 p) { return circleDistance(p, c, r * 0.12f); });
+  fillShape(canvas, kHudWhite, [&](Vec2 p) { return circleDistance(p, c, r * 0.12f); });
 }
 
 void mapFrame(PixelCanvas& canvas) {
@@ -202,12 +202,12 @@ void waypoint(PixelCanvas& canvas) {
   fillShape(canvas, kShadow, [&](Vec2 p) { return circleDistance(p, c, m * 0.48f); });
   fillShape(canvas, {1.0f, 0.8f, 0.15f, 1},
             [&](Vec2 p) { return std::abs(circleDistance(p, c, m * 0.36f)) - m * 0.06f; });
-  fillShape(canvas, kWhite, [&](Vec2 p) { return circleDistance(p, c, m * 0.14f); });
+  fillShape(canvas, kHudWhite, [&](Vec2 p) { return circleDistance(p, c, m * 0.14f); });
 }
 
 void coinSpin(PixelCanvas& canvas, int frame, int frames) {
   // A coin turning about its upright axis: its width follows the cosine of the turn.
-  const float turn = 2.0f * kPi * static_cast<float>(frame) / static_cast<float>(frames);
+  const float turn = 2.0f * kHudPi * static_cast<float>(frame) / static_cast<float>(frames);
   const float width = std::max(0.08f, std::abs(std::cos(turn)));
   const Vec2 c = canvas.size() * 0.5f;
   const float r = shorterSide(canvas) * 0.46f;

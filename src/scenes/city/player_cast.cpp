@@ -23,7 +23,8 @@ namespace {
 
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
-constexpr float kGravity = -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
+constexpr float kPlayerGravity =
+    -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
 constexpr float kLookSensitivity = 15.0f;
 
 void addBody(GameObject& person) {
@@ -69,7 +70,7 @@ game::PlayerCont& addController(Scene& scene, GameObject& person, const OnFootHu
   GameObject& feet = scene.create("Feet", &person);
   feet.setLocalPosition({0.0f, 0.1f, 0.0f});
   cont.graund = &feet;
-  cont.gravity = kGravity;
+  cont.gravity = kPlayerGravity;
   cont.dusmeHizi = 0.0f;
   cont.mask = kGroundMask;
   cont.buyMeal = hud.mealButton;

@@ -9,8 +9,8 @@
 namespace bd::scenes::city {
 namespace {
 
-constexpr Vec3 kAsphalt{0.32f, 0.32f, 0.34f};
-constexpr Vec3 kLaneMark{0.92f, 0.92f, 0.85f};
+constexpr Vec3 kStreetAsphalt{0.32f, 0.32f, 0.34f};
+constexpr Vec3 kStreetLaneMark{0.92f, 0.92f, 0.85f};
 constexpr Vec3 kPavement{0.68f, 0.66f, 0.62f};
 // Crossing roads lie at slightly different heights so that their overlaps never flicker.
 constexpr float kAcrossLift = 0.02f;
@@ -31,12 +31,12 @@ void acrossStreet(GameObject& streets, int j) {
   const float z = line(j);
   const float half = roadHalfWidth(j);
   roadSurface(streets, "StreetZ" + std::to_string(j), {line(0), z - half, line(kCells), z + half},
-              kAcrossLift, kAsphalt, "asphalt");
+              kAcrossLift, kStreetAsphalt, "asphalt");
   for (int i = 0; i < kCells; ++i) {
     const float x0 = line(i) + roadHalfWidth(i);
     const float x1 = line(i + 1) - roadHalfWidth(i + 1);
     marking(streets, "LaneMark", {x0, z - kMarkWidth * 0.5f, x1, z + kMarkWidth * 0.5f}, kMarkLift,
-            kLaneMark);
+            kStreetLaneMark);
   }
 }
 
@@ -46,12 +46,12 @@ void alongStreet(GameObject& streets, int i) {
   const int first = firstCrossing(i);
   const int last = kCells - 1;  // the street along the airfield
   roadSurface(streets, "StreetX" + std::to_string(i), {x - half, line(first), x + half, line(last)},
-              kAlongLift, kAsphalt, "asphalt");
+              kAlongLift, kStreetAsphalt, "asphalt");
   for (int j = first; j < last; ++j) {
     const float z0 = line(j) + roadHalfWidth(j);
     const float z1 = line(j + 1) - roadHalfWidth(j + 1);
     marking(streets, "LaneMark", {x - kMarkWidth * 0.5f, z0, x + kMarkWidth * 0.5f, z1}, kMarkLift,
-            kLaneMark);
+            kStreetLaneMark);
   }
 }
 

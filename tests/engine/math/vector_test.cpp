@@ -17,7 +17,7 @@ TEST(VectorLerp, ClampsT) {
   EXPECT_TRUE(nearVector(lerp(a, b, 3.0f), b));
 }
 
-struct MoveTowardsCase {
+struct VectorMoveTowardsCase {
   Vec3 current;
   Vec3 target;
   float maxDistance;
@@ -27,7 +27,7 @@ struct MoveTowardsCase {
 TEST(VectorMoveTowards, StepsAlongTheLineWithoutOvershoot) {
   const Vec3 origin{0.0f};
   const Vec3 target{3.0f, 4.0f, 0.0f};
-  const MoveTowardsCase cases[] = {
+  const VectorMoveTowardsCase cases[] = {
       {origin, target, 2.0f, {1.2f, 1.6f, 0.0f}},
       {target, origin, 2.0f, {1.8f, 2.4f, 0.0f}},
       {origin, target, 5.0f, target},

@@ -15,8 +15,8 @@
 namespace bd::render {
 namespace {
 
-constexpr int kW = 1280;
-constexpr int kH = 720;
+constexpr int kVolumeW = 1280;
+constexpr int kVolumeH = 720;
 constexpr float kFar = 100.0f;
 
 class ViewVolumeTest : public core_test::EngineTest {
@@ -79,7 +79,7 @@ TEST_F(ViewVolumeTest, SeesSpheresThatReachIntoTheView) {
       SCOPED_TRACE(::testing::Message()
                    << c.what << ", camera angles " << angles.x << " " << angles.y);
       camera.cullDistance = c.cullDistance;
-      const ViewVolume volume = camera.viewVolume(kW, kH);
+      const ViewVolume volume = camera.viewVolume(kVolumeW, kVolumeH);
       const BoundingSphere sphere{Vec3(1, 2, 3) + turn * c.offset, c.radius};
       EXPECT_EQ(volume.sees(sphere), c.seen);
     }
@@ -91,14 +91,14 @@ TEST_F(ViewVolumeTest, LongRoadBesideTheViewIsSeenByTheEndThatReachesIn) {
   // 200 m long, its middle 100 m to the left of the view, its right end straight ahead.
   const glm::mat4 road =
       glm::scale(glm::translate(glm::mat4(1.0f), {-100, -2, 10}), {200, 0.2f, 4});
-  EXPECT_TRUE(camera.viewVolume(kW, kH).sees(boundsOfUnitCube(road)));
+  EXPECT_TRUE(camera.viewVolume(kVolumeW, kVolumeH).sees(boundsOfUnitCube(road)));
 }
 
 TEST_F(ViewVolumeTest, SpheresWithNanAreKept) {
   Camera& camera = cameraAt({0, 0, 0}, {0, 0, 0});
   camera.cullDistance = 50;
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const ViewVolume volume = camera.viewVolume(kW, kH);
+  const ViewVolume volume = camera.viewVolume(kVolumeW, kVolumeH);
   EXPECT_TRUE(volume.sees({{nan, 0, 10}, 1}));
   EXPECT_TRUE(volume.sees({{0, 0, 10}, nan}));
 }
@@ -106,8 +106,8 @@ TEST_F(ViewVolumeTest, SpheresWithNanAreKept) {
 // Whatever a sphere has inside the clip space of the camera's own matrix must be seen.
 TEST_F(ViewVolumeTest, NeverDropsASphereWithAPointOnScreen) {
   Camera& camera = cameraAt({3, 1, -2}, {10, -40, 0});
-  const glm::mat4 toClip = camera.projection(kW, kH) * camera.view();
-  const ViewVolume volume = camera.viewVolume(kW, kH);
+  const glm::mat4 toClip = camera.projection(kVolumeW, kVolumeH) * camera.view();
+  const ViewVolume volume = camera.viewVolume(kVolumeW, kVolumeH);
   std::mt19937 random(5);
   std::uniform_real_distribution<float> place(-60, 60);
   std::uniform_real_distribution<float> size(0.1f, 20);

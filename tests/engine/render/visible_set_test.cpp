@@ -10,8 +10,8 @@
 namespace bd::render {
 namespace {
 
-constexpr int kW = 640;
-constexpr int kH = 480;
+constexpr int kSetW = 640;
+constexpr int kSetH = 480;
 
 class VisibleSetTest : public core_test::EngineTest {
  protected:
@@ -46,7 +46,7 @@ TEST_F(VisibleSetTest, KeepsWhatTheCameraSeesInItsBatches) {
   box({0, 0, -10}, {1, 1, 30});  // behind, but long enough to reach past the camera
   camera->cullDistance = 50;
   list.collect(scene());
-  visible.select(list, camera->viewVolume(kW, kH));
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
   EXPECT_EQ(visible.drawn(), 3u);
   EXPECT_EQ(visible.culled(), 2u);
   ASSERT_EQ(kept("brick").size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(VisibleSetTest, KeepsWhatTheCameraSeesInItsBatches) {
 
   // Turned round, the camera sees the other ones; nothing stays from the last selection.
   camera->gameObject().setEulerAngles({0, 180, 0});
-  visible.select(list, camera->viewVolume(kW, kH));
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
   EXPECT_EQ(visible.drawn(), 2u);
   ASSERT_EQ(kept("brick").size(), 1u);
   EXPECT_EQ(placeOf(kept("brick")[0]), Vec3(0, 0, -10));
@@ -76,12 +76,12 @@ TEST_F(VisibleSetTest, BoundsFollowTheObjectsScaleAndParent) {
   GameObject& child = scene().create("Child", &parent);
   child.add<MeshRenderer>();
   list.collect(scene());
-  visible.select(list, camera->viewVolume(kW, kH));
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
   EXPECT_EQ(visible.drawn(), 1u);
 
   parent.setLocalScale({1, 1, 1});
   list.collect(scene());
-  visible.select(list, camera->viewVolume(kW, kH));
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
   EXPECT_EQ(visible.culled(), 1u);
 }
 

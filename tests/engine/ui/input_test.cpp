@@ -16,7 +16,7 @@ struct FireState {
 };
 
 void expectFire(const Input& input, const FireState& want, int frame) {
-  SCOPED_TRACE(testing::Message() << "frame " << frame);
+  SCOPED_TRACE(::testing::Message() << "frame " << frame);
   EXPECT_EQ(input.button(kFire1), want.held);
   EXPECT_EQ(input.buttonDown(kFire1), want.down);
   EXPECT_EQ(input.buttonUp(kFire1), want.up);

@@ -114,7 +114,7 @@ TEST(FirstCharacters, KeepsWholeLettersUpToTheCountAndFourBytesEach) {
       {junk + "€x", 2, junk},  // the bound falls inside the euro sign: it goes whole
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.text.size() << " bytes, " << c.count);
+    SCOPED_TRACE(::testing::Message() << c.text.size() << " bytes, " << c.count);
     EXPECT_EQ(firstCharacters(c.text, c.count), c.kept);
   }
 }

@@ -21,8 +21,8 @@ using testing::expectColour;
 using testing::Rgb;
 using testing::toRgb;
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kUiWidth = 320;
+constexpr int kUiHeight = 240;
 
 // Layouts are in units of a screen 720 tall: three to a pixel of this window.
 constexpr float kUnitsPerPixel = 720.0f / kHeight;
@@ -34,7 +34,7 @@ class GlUiTest : public core_test::EngineTest {
  protected:
   void SetUp() override {
     std::string error;
-    window_ = testing::openTestWindow(kWidth, kHeight, error);
+    window_ = testing::openTestWindow(kUiWidth, kUiHeight, error);
     if (!window_) {
       GTEST_SKIP() << "no window: " << error;
     }
@@ -107,7 +107,7 @@ class GlUiTest : public core_test::EngineTest {
 };
 
 TEST_F(GlUiTest, ButtonShowsItsColourInsideItsRectangleAndTheFrameOutside) {
-  ASSERT_EQ(window_->width(), kWidth) << "the test reads pixels at fixed places";
+  ASSERT_EQ(window_->width(), kUiWidth) << "the test reads pixels at fixed places";
   GameObject& canvas = scene().create("Canvas");
   canvas.add<ui::Canvas>();
   ui::Button& button = redButton(canvas);

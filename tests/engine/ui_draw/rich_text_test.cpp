@@ -9,7 +9,7 @@ namespace bd::render {
 namespace {
 
 const ui::Colour kBase{1, 1, 1, 1};
-const ui::Colour kRed{1, 0, 0, 1};
+const ui::Colour kRichRed{1, 0, 0, 1};
 const ui::Colour kGreen{0, 1, 0, 1};
 const ui::Colour kHalfBlue{0, 0, 1, 128.0f / 255.0f};
 
@@ -34,11 +34,11 @@ TEST(RichText, SplitsTextIntoStyledRunsAndHidesEveryTag) {
       {"", {}},
       {"a <b>bold</b> word", {{"a ", plain()}, {"bold", bold()}, {" word", plain()}}},
       {"<color=#ff0000>red</color> and <color=#00FF00>green</color>",
-       {{"red", coloured(kRed)}, {" and ", plain()}, {"green", coloured(kGreen)}}},
+       {{"red", coloured(kRichRed)}, {" and ", plain()}, {"green", coloured(kGreen)}}},
       {"<color=#0000ff80>see-through</color>", {{"see-through", coloured(kHalfBlue)}}},
       {"<color=#ff0000>r<color=#00ff00>g</color>r</color>",
-       {{"r", coloured(kRed)}, {"g", coloured(kGreen)}, {"r", coloured(kRed)}}},
-      {"<b><color=#ff0000>both</color></b>", {{"both", coloured(kRed, 20, true)}}},
+       {{"r", coloured(kRichRed)}, {"g", coloured(kGreen)}, {"r", coloured(kRichRed)}}},
+      {"<b><color=#ff0000>both</color></b>", {{"both", coloured(kRichRed, 20, true)}}},
       {"<size=40>big</size> <size=50%>small</size>",
        {{"big", plain(40)}, {" ", plain()}, {"small", plain(10)}}},
       {"<i>italic</i> <u>under</u><sprite=3>", {{"italic under", plain()}}},
@@ -52,7 +52,7 @@ TEST(RichText, SplitsTextIntoStyledRunsAndHidesEveryTag) {
        {{"xy", plain()}, {"z", plain(512)}}},
       {"<b>two</b><b>runs</b>", {{"tworuns", bold()}}},
       {"Çalış <b>ə</b>", {{"Çalış ", plain()}, {"ə", bold()}}},
-      {"<color=\"#ff0000\">quoted</color>", {{"quoted", coloured(kRed)}}},
+      {"<color=\"#ff0000\">quoted</color>", {{"quoted", coloured(kRichRed)}}},
   };
   for (const RichCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -63,7 +63,7 @@ TEST(RichText, SplitsTextIntoStyledRunsAndHidesEveryTag) {
 TEST(RichText, AnUnreadableColourKeepsTheCurrentOneUntilItsClosingTag) {
   const std::vector<TextRun> runs =
       parseRichText("<color=#ff0000>a<color=oops>b</color>c</color>d", plain());
-  EXPECT_EQ(runs, (std::vector<TextRun>{{"abc", coloured(kRed)}, {"d", plain()}}));
+  EXPECT_EQ(runs, (std::vector<TextRun>{{"abc", coloured(kRichRed)}, {"d", plain()}}));
 }
 
 TEST(RichText, BoldBaseStaysBoldAfterAClosingTag) {

@@ -8,7 +8,7 @@ namespace {
 using game::CanIcon;
 using game::SaveIcons;
 
-constexpr float kEighth = 0.125f;  // adds up without rounding
+constexpr float kRespawnEighth = 0.125f;  // adds up without rounding
 
 class SaveIconsTest : public GameFixture {
  protected:
@@ -27,23 +27,23 @@ class SaveIconsTest : public GameFixture {
 
 TEST_F(SaveIconsTest, TheCountdownStandsStillWhileThePickupIsThere) {
   build(5.0f, true);
-  frames(100, kEighth);
+  frames(100, kRespawnEighth);
   EXPECT_EQ(respawn->geriSayim, 5.0f);
   EXPECT_TRUE(pickup->activeSelf());
 }
 
 TEST_F(SaveIconsTest, ATakenPickupComesBackAfterTheStartValueThenEvery30Seconds) {
   build(1.0f, false);
-  frames(7, kEighth);
+  frames(7, kRespawnEighth);
   EXPECT_FALSE(pickup->activeSelf());
-  frames(1, kEighth);
+  frames(1, kRespawnEighth);
   EXPECT_TRUE(pickup->activeSelf());
   EXPECT_EQ(respawn->geriSayim, 30.0f);
 
   pickup->setActive(false);  // the player takes it
-  frames(239, kEighth);
+  frames(239, kRespawnEighth);
   EXPECT_FALSE(pickup->activeSelf());
-  frames(1, kEighth);
+  frames(1, kRespawnEighth);
   EXPECT_TRUE(pickup->activeSelf());
 }
 
@@ -99,7 +99,7 @@ TEST_F(CanIconTest, TheSharedCountdownRunsOncePerMissingPickup) {
                         {false, false, false, 7.0f}};
   for (const Case& c : cases) {
     build(10.0f, c.first, c.second, c.third);
-    frames(8, kEighth);
+    frames(8, kRespawnEighth);
     EXPECT_EQ(respawn->geriSayim, c.leftAfterOneSecond) << c.first << c.second << c.third;
   }
 }
@@ -115,15 +115,15 @@ TEST_F(CanIconTest, PickupsWhoseTurnCameBeforeTheCountdownRanOutWaitForTheNextRo
   // All three gone with a quarter second left: the first two turns take it to exactly 0, so
   // the second and third come back and the first, counted while it was still above 0, does not.
   build(0.25f, false, false, false);
-  frames(1, kEighth);
+  frames(1, kRespawnEighth);
   EXPECT_FALSE(pickups[0]->activeSelf());
   EXPECT_TRUE(pickups[1]->activeSelf());
   EXPECT_TRUE(pickups[2]->activeSelf());
   EXPECT_EQ(respawn->geriSayim, 300.0f);
 
-  frames(2399, kEighth);  // 300 s with only the first gone
+  frames(2399, kRespawnEighth);  // 300 s with only the first gone
   EXPECT_FALSE(pickups[0]->activeSelf());
-  frames(1, kEighth);
+  frames(1, kRespawnEighth);
   EXPECT_TRUE(pickups[0]->activeSelf());
   EXPECT_EQ(respawn->geriSayim, 300.0f);
 }
@@ -132,7 +132,7 @@ TEST_F(CanIconTest, UnsetPickupsAreSkipped) {
   build(1.0f, true, false, true);
   respawn->canIconlar1 = nullptr;
   respawn->canIconlar3 = nullptr;
-  frames(8, kEighth);
+  frames(8, kRespawnEighth);
   EXPECT_TRUE(pickups[1]->activeSelf());
   EXPECT_EQ(respawn->geriSayim, 300.0f);
 }

@@ -17,7 +17,7 @@ namespace {
 using game::Bomb;
 
 // A frame time that adds up without rounding, so the fuse runs out on a known frame.
-constexpr float kEighth = 0.125f;
+constexpr float kBombEighth = 0.125f;
 
 Vec3 targetOf(Bomb& bomb) {
   const FieldInfo* field = bomb.engine().types().of(bomb)->field("target");
@@ -40,7 +40,7 @@ class BombTest : public GameFixture {
     });
     made = &bomb->gameObject();
   }
-  void eighths(int count) { frames(count, kEighth); }
+  void eighths(int count) { frames(count, kBombEighth); }
 
   Bomb* bomb = nullptr;
   render::ParticleEffect* effect = nullptr;

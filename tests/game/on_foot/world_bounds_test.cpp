@@ -13,11 +13,11 @@ namespace {
 
 using game::WorldBounds;
 
-const Vec3 kPlayerPlace{10.0f, 1.0f, 10.0f};
-const Vec3 kCarPlace{20.0f, 1.0f, 10.0f};
-const Vec3 kJetpackPlace{30.0f, 2.0f, 10.0f};
+const Vec3 kBoundsPlayerPlace{10.0f, 1.0f, 10.0f};
+const Vec3 kBoundsCarPlace{20.0f, 1.0f, 10.0f};
+const Vec3 kBoundsJetpackPlace{30.0f, 2.0f, 10.0f};
 const Vec3 kPlaneParking{40.0f, 1.0f, 10.0f};
-constexpr float kStep = 0.02f;  // one physics step a frame
+constexpr float kBoundsStep = 0.02f;  // one physics step a frame
 constexpr int kFramesASecond = 50;
 
 // The city's net in small: a menu with a player, a car with a body, the jetpack and their
@@ -27,13 +27,13 @@ class WorldBoundsTest : public GameFixture {
   void build() {
     play([this](Scene& s) {
       menu = &s.create("Menu").add<game::GameMenu>();
-      menu->MyCurrentPlayer = &at(s, "Player", kPlayerPlace);
-      menu->MyCurrentCar = &at(s, "Car", kCarPlace);
+      menu->MyCurrentPlayer = &at(s, "Player", kBoundsPlayerPlace);
+      menu->MyCurrentCar = &at(s, "Car", kBoundsCarPlace);
       carBody = &menu->MyCurrentCar->add<physics::RigidBody>();
-      menu->jetPackTransform = &at(s, "JetPack", kJetpackPlace);
-      menu->MyCurrentPlayerPlace = &at(s, "PlayerPlace", kPlayerPlace);
-      menu->MyCurrentCarPlace = &at(s, "CarPlace", kCarPlace);
-      menu->jetPackTransformPlace = &at(s, "JetPackPlace", kJetpackPlace);
+      menu->jetPackTransform = &at(s, "JetPack", kBoundsJetpackPlace);
+      menu->MyCurrentPlayerPlace = &at(s, "PlayerPlace", kBoundsPlayerPlace);
+      menu->MyCurrentCarPlace = &at(s, "CarPlace", kBoundsCarPlace);
+      menu->jetPackTransformPlace = &at(s, "JetPackPlace", kBoundsJetpackPlace);
       plane = &s.create("PlaneMission").add<game::PlaneMission>();
       plane->Ucak = &at(s, "Ucak", kPlaneParking);
       plane->PlaneYeri = &at(s, "PlaneYeri", kPlaneParking);
@@ -47,7 +47,7 @@ class WorldBoundsTest : public GameFixture {
       label.setActive(false);
       bounds->backInCity = &label.add<ui::TextLabel>();
     });
-    frames(1, kStep);
+    frames(1, kBoundsStep);
   }
   static GameObject& at(Scene& s, const std::string& name, Vec3 position) {
     GameObject& object = s.create(name);
@@ -59,7 +59,7 @@ class WorldBoundsTest : public GameFixture {
     engine->objectPlaced(thing);
   }
   bool messageShown() const { return bounds->backInCity->gameObject().activeSelf(); }
-  void seconds(float s) { frames(static_cast<int>(s * kFramesASecond), kStep); }
+  void seconds(float s) { frames(static_cast<int>(s * kFramesASecond), kBoundsStep); }
 
   game::GameMenu* menu = nullptr;
   game::PlaneMission* plane = nullptr;
@@ -94,10 +94,10 @@ TEST_F(WorldBoundsTest, APlayerPastTheBoxOrUnderTheGroundComesBackAndOneInsideSt
   for (const Where& c : cases) {
     SCOPED_TRACE(c.what);
     put(*menu->MyCurrentPlayer, c.at);
-    frames(1, kStep);
+    frames(1, kBoundsStep);
     const Vec3 now = menu->MyCurrentPlayer->position();
     if (c.lost) {
-      EXPECT_EQ(now, kPlayerPlace);
+      EXPECT_EQ(now, kBoundsPlayerPlace);
     } else {
       EXPECT_EQ(now, c.at);
     }
@@ -109,15 +109,15 @@ TEST_F(WorldBoundsTest, AFallingCarComesBackStoppedAndTheMessageShowsForItsTime)
   put(*menu->MyCurrentCar, {0.0f, -30.0f, 0.0f});
   carBody->setVelocity({5.0f, -60.0f, 0.0f});
   carBody->setAngularVelocity({1.0f, 2.0f, 0.0f});
-  frames(1, kStep);
-  EXPECT_EQ(menu->MyCurrentCar->position(), kCarPlace);
+  frames(1, kBoundsStep);
+  EXPECT_EQ(menu->MyCurrentCar->position(), kBoundsCarPlace);
   EXPECT_EQ(carBody->velocity(), Vec3(0.0f));
   EXPECT_EQ(carBody->angularVelocity(), Vec3(0.0f));
   EXPECT_TRUE(messageShown());
   // The body goes on from its place, not from where it fell: one step of gravity at most.
-  frames(1, kStep);
-  EXPECT_NEAR(menu->MyCurrentCar->position().y, kCarPlace.y, 0.01f);
-  EXPECT_NEAR(menu->MyCurrentCar->position().x, kCarPlace.x, 1e-4f);
+  frames(1, kBoundsStep);
+  EXPECT_NEAR(menu->MyCurrentCar->position().y, kBoundsCarPlace.y, 0.01f);
+  EXPECT_NEAR(menu->MyCurrentCar->position().x, kBoundsCarPlace.x, 1e-4f);
   // With no ground here the car would fall out again; parked, it leaves the line to its time.
   menu->MyCurrentCar->setActive(false);
   seconds(2.8f);
@@ -130,10 +130,10 @@ TEST_F(WorldBoundsTest, TheJetpackAndThePlaneGoBackToTheirOwnPlaces) {
   build();
   put(*menu->jetPackTransform, {0.0f, 0.0f, 900.0f});
   put(*plane->Ucak, {-900.0f, 60.0f, 0.0f});
-  frames(1, kStep);
-  EXPECT_EQ(menu->jetPackTransform->position(), kJetpackPlace);
+  frames(1, kBoundsStep);
+  EXPECT_EQ(menu->jetPackTransform->position(), kBoundsJetpackPlace);
   EXPECT_EQ(plane->Ucak->position(), kPlaneParking);
-  EXPECT_EQ(menu->MyCurrentPlayer->position(), kPlayerPlace);
+  EXPECT_EQ(menu->MyCurrentPlayer->position(), kBoundsPlayerPlace);
   EXPECT_TRUE(messageShown());
 }
 
@@ -142,10 +142,10 @@ TEST_F(WorldBoundsTest, ASecondLossStartsTheMessageOver) {
   build();
   menu->MyCurrentCar->setActive(false);  // it would fall for ever here
   put(*menu->MyCurrentPlayer, {0.0f, -30.0f, 0.0f});
-  frames(1, kStep);
+  frames(1, kBoundsStep);
   seconds(2.0f);
   put(*menu->MyCurrentPlayer, {0.0f, -30.0f, 0.0f});
-  frames(1, kStep);
+  frames(1, kBoundsStep);
   seconds(2.0f);
   EXPECT_TRUE(messageShown());
   seconds(1.1f);
@@ -161,12 +161,12 @@ TEST_F(WorldBoundsTest, WhatIsSwitchedOffOrHasNoPlaceStaysWhereItIs) {
   put(*menu->MyCurrentCar, under);
   menu->jetPackTransformPlace = nullptr;
   put(*menu->jetPackTransform, under);
-  frames(1, kStep);
+  frames(1, kBoundsStep);
   EXPECT_EQ(menu->jetPackTransform->position(), under);
   EXPECT_FALSE(messageShown());
   menu->MyCurrentCar->setActive(true);
-  frames(1, kStep);
-  EXPECT_EQ(menu->MyCurrentCar->position(), kCarPlace);
+  frames(1, kBoundsStep);
+  EXPECT_EQ(menu->MyCurrentCar->position(), kBoundsCarPlace);
 }
 
 // Every character and car the menu lists is watched, not just the current ones.
@@ -178,9 +178,9 @@ TEST_F(WorldBoundsTest, TheListedCharactersAndCarsAreWatchedToo) {
   menu->myCars = {&spare};
   put(other, {0.0f, -40.0f, 0.0f});
   put(spare, {300.0f, 0.0f, 0.0f});
-  frames(1, kStep);
-  EXPECT_EQ(other.position(), kPlayerPlace);
-  EXPECT_EQ(spare.position(), kCarPlace);
+  frames(1, kBoundsStep);
+  EXPECT_EQ(other.position(), kBoundsPlayerPlace);
+  EXPECT_EQ(spare.position(), kBoundsCarPlace);
 }
 
 TEST_F(WorldBoundsTest, ANetLeftWithoutItsPartsMovesNothing) {
@@ -191,7 +191,7 @@ TEST_F(WorldBoundsTest, ANetLeftWithoutItsPartsMovesNothing) {
   const Vec3 under{0.0f, -50.0f, 0.0f};
   put(*menu->MyCurrentPlayer, under);
   put(*plane->Ucak, under);
-  frames(3, kStep);
+  frames(3, kBoundsStep);
   EXPECT_EQ(menu->MyCurrentPlayer->position(), under);
   EXPECT_EQ(plane->Ucak->position(), under);
 }

@@ -23,7 +23,7 @@ using physics::WheelCollider;
 constexpr float kMotor = 400.0f;
 constexpr float kBrake = 300.0f;
 constexpr float kLock = 30.0f;
-constexpr Vec3 kCarAt{30.0f, 0.9f, 40.0f};
+constexpr Vec3 kCarContAt{30.0f, 0.9f, 40.0f};
 
 // Wheels in the order of CarCont's four references.
 enum WheelAt { FrontRight, FrontLeft, RearRight, RearLeft };
@@ -50,7 +50,7 @@ class CarContTest : public GameFixture {
 
   void buildCar(Scene& s) {
     GameObject& body = s.create("Car");
-    body.setPosition(kCarAt);
+    body.setPosition(kCarContAt);
     body.add<physics::RigidBody>().setMass(1000.0f);
     auto& box = body.add<physics::BoxCollider>();
     box.size = {1.8f, 0.5f, 4.0f};
@@ -158,7 +158,7 @@ TEST_F(CarContTest, ReverseDrivesTheFrontWheelsWithTheSameTorqueBackwards) {
   EXPECT_FLOAT_EQ(wheel(RearRight).motorTorque, 0.0f);
   EXPECT_FLOAT_EQ(wheel(RearLeft).motorTorque, 0.0f);
   steps(50);
-  EXPECT_LT(car->gameObject().position().z, kCarAt.z - 0.1f) << "the car has rolled backwards";
+  EXPECT_LT(car->gameObject().position().z, kCarContAt.z - 0.1f) << "the car has rolled backwards";
 }
 
 struct GasCase {
@@ -222,7 +222,7 @@ TEST_F(CarContTest, TheSteeringWheelTurnsADegreeAStepAndStaysWhereItIsLeft) {
 TEST_F(CarContTest, WheelModelsTakeThePhysicsWheelsPoses) {
   // In the very first step, before the world has placed the wheels, they stay with the car.
   for (const GameObject* model : models) {
-    EXPECT_LT(glm::distance(model->position(), kCarAt), 2.5f) << model->name();
+    EXPECT_LT(glm::distance(model->position(), kCarContAt), 2.5f) << model->name();
   }
   call("GasPressed");
   steer(1.0f);

@@ -421,14 +421,14 @@ TEST_F(GetincarTest, TheSteeringChoiceSwitchesTheControlOnTheNextFrameWhileDrivi
   EXPECT_FALSE(shown(getincar->CarJoyStick));
 }
 
-struct StoredCarCase {
+struct GetincarStoredCarCase {
   int stored;
   int shownCar;  // -1: the cars stay as the scene left them
 };
 
 TEST_F(GetincarTest, OnlyTheStoredCarStaysAndTheSpeedometerReadsIt) {
-  const StoredCarCase cases[] = {{kOurCar, kOurCar}, {3, 3}, {8, -1}, {-1, -1}, {99, -1}};
-  for (const StoredCarCase& c : cases) {
+  const GetincarStoredCarCase cases[] = {{kOurCar, kOurCar}, {3, 3}, {8, -1}, {-1, -1}, {99, -1}};
+  for (const GetincarStoredCarCase& c : cases) {
     SCOPED_TRACE(c.stored);
     build(c.stored);
     for (int k = 0; k < 8; ++k) {

@@ -21,8 +21,8 @@ namespace {
 
 using game::JetPack;
 
-constexpr float kTick = 1.0f / 64.0f;  // adds up without rounding
-constexpr int kTicksPerSecond = 64;
+constexpr float kJetTick = 1.0f / 64.0f;  // adds up without rounding
+constexpr int kJetTicksPerSecond = 64;
 constexpr float kMass = 0.12f;  // light enough that the default thrust lifts it
 constexpr float kDrag = 1.0f;
 constexpr Vec3 kParked{0.0f, 0.6f, 0.0f};
@@ -55,10 +55,10 @@ class JetPackTest : public GameFixture {
         volumes[tag] = tagVolume(s, tag, Vec3(100.0f, 50.0f, 0.0f), Vec3(0.5f)).get<Collider>();
       }
     });
-    frames(1, kTick);
+    frames(1, kJetTick);
   }
 
-  void seconds(float s) { frames(static_cast<int>(s * kTicksPerSecond), kTick); }
+  void seconds(float s) { frames(static_cast<int>(s * kJetTicksPerSecond), kJetTick); }
   void setFuel(float fuel) {
     ASSERT_EQ(types.find("JetPack")->field("jetPackFuel")->set(*pack, std::to_string(fuel)),
               WriteResult::Ok);
@@ -77,14 +77,14 @@ TEST_F(JetPackTest, AFullTankThrustsForAboutSixSecondsAndLiftsThePack) {
   pack->StartJetPack();
   EXPECT_TRUE(pack->isUsing);
   int ticks = 0;
-  while (pack->jetPackFuel > 0.0f && ticks < 10 * kTicksPerSecond) {
-    frames(1, kTick);
+  while (pack->jetPackFuel > 0.0f && ticks < 10 * kJetTicksPerSecond) {
+    frames(1, kJetTick);
     ++ticks;
   }
-  const float burned = static_cast<float>(ticks) / kTicksPerSecond;
+  const float burned = static_cast<float>(ticks) / kJetTicksPerSecond;
   EXPECT_NEAR(burned, 10.0f / 1.7f, 0.05f);
   EXPECT_GT(height(), kParked.y + 20.0f) << "a full tank lifts it well clear of the ground";
-  EXPECT_GE(pack->jetPackFuel, -1.7f * kTick) << "below empty by at most one step's burn";
+  EXPECT_GE(pack->jetPackFuel, -1.7f * kJetTick) << "below empty by at most one step's burn";
   EXPECT_NEAR(pack->UIBar->fill, 0.0f, 0.01f);
 }
 
@@ -99,7 +99,7 @@ TEST_F(JetPackTest, ADryTankUnderAHeldButtonNeitherLiftsNorRecharges) {
   EXPECT_LT(climb(), 0.0f) << "falling";
   pack->StopJetPack();
   EXPECT_FALSE(pack->isUsing);
-  frames(1, kTick);
+  frames(1, kJetTick);
   EXPECT_GT(pack->jetPackFuel, stalled);
 }
 
@@ -115,7 +115,7 @@ TEST_F(JetPackTest, AnIdlePackRefills) {
   for (const RefillCase& c : {
            RefillCase{"from half", 5.0f, 10.0f, 8.0f},
            RefillCase{"from just below empty, doubled until it is above", -0.3f, 1.5f, 0.3f},
-           RefillCase{"never past a full tank", 9.0f, 10.0f, 10.0f + 0.3f * kTick},
+           RefillCase{"never past a full tank", 9.0f, 10.0f, 10.0f + 0.3f * kJetTick},
        }) {
     SCOPED_TRACE(c.what);
     setFuel(c.from);
@@ -147,21 +147,21 @@ TEST_F(JetPackTest, APressOnAnEmptyTankNeedsANewPressOnceRefilled) {
 
 TEST_F(JetPackTest, ATankFilledPastFullIsCutBackOnTheFirstFrame) {
   setFuel(25.0f);
-  frames(1, kTick);
+  frames(1, kJetTick);
   EXPECT_FLOAT_EQ(pack->UIBar->fill, 1.0f);
   EXPECT_NEAR(pack->jetPackFuel, 10.0f, 0.01f);
 }
 
 TEST_F(JetPackTest, AboveTheHeightCapTheTankReadsEmptyAndGivesNoThrust) {
   pack->gameObject().setPosition({0.0f, 290.0f, 0.0f});
-  frames(1, kTick);
+  frames(1, kJetTick);
   EXPECT_FLOAT_EQ(pack->jetPackFuel, 0.0f);
-  frames(1, kTick);
+  frames(1, kJetTick);
   EXPECT_FLOAT_EQ(pack->UIBar->fill, 0.0f);
   pack->StartJetPack();
   EXPECT_FALSE(pack->isUsing);
   pack->gameObject().setPosition({0.0f, 280.0f, 0.0f});
-  frames(1, kTick);
+  frames(1, kJetTick);
   EXPECT_GT(pack->jetPackFuel, 0.0f) << "below the cap it recharges from empty";
 }
 
@@ -242,7 +242,7 @@ class JetPackSwitchTest : public JetPackTest {
       player->PersonModels.push_back(&s.create("Person" + std::to_string(i)));
     }
     pack->setEnabled(false);
-    frames(1, kTick);
+    frames(1, kJetTick);
   }
 
   static GameObject& hidden(Scene& s, const std::string& name) {
@@ -330,7 +330,7 @@ TEST_F(JetPackSwitchTest, TheFlightKeepsItsFuelAcrossTheSwitch) {
 
 TEST_F(JetPackSwitchTest, AtTheParkedJetpackTheGetInButtonShowsUntilThePlayerLeavesAVolume) {
   GameObject& seat = tagVolume(scene(), "JetPack", Vec3(100.0f, 50.0f, 0.0f), Vec3(0.5f));
-  frames(1, kTick);
+  frames(1, kJetTick);
   player->onTriggerEnter(*seat.get<Collider>());
   EXPECT_TRUE(shown(player->getInJet));
   player->getInJet->gameObject().setActive(false);

@@ -22,7 +22,7 @@ using math::test::nearVector;
 using math::test::sameRotation;
 
 // A frame time that adds up without rounding.
-constexpr float kStep = 0.125f;
+constexpr float kPlaneStep = 0.125f;
 constexpr float kTopSpeed = 40.0f;
 constexpr float kLeastSpeed = 20.0f;
 constexpr float kRollAndPitch = 48.0f;  // 6 degrees a step
@@ -51,7 +51,7 @@ class UcakContTest : public GameFixture {
     });
   }
   GameObject& plane() const { return cont->gameObject(); }
-  void step(int count = 1) { frames(count, kStep); }
+  void step(int count = 1) { frames(count, kPlaneStep); }
   void run(const char* operation) {
     ASSERT_TRUE(types.find("UcakCont")->operation(operation)->call(*cont, std::nullopt))
         << operation;
@@ -64,13 +64,13 @@ TEST_F(UcakContTest, MovesAlongItsNoseAtThePreviousFramesSpeed) {
   plane().setRotation(headingPitchRoll(90.0f, 0.0f, 0.0f));
   cont->gasForward = true;
   step();
-  EXPECT_TRUE(nearVector(plane().position(), {30.0f * kStep, 50.0f, 0.0f}));
+  EXPECT_TRUE(nearVector(plane().position(), {30.0f * kPlaneStep, 50.0f, 0.0f}));
   EXPECT_FLOAT_EQ(cont->speed, 31.0f);
   step();
-  EXPECT_TRUE(nearVector(plane().position(), {(30.0f + 31.0f) * kStep, 50.0f, 0.0f}));
+  EXPECT_TRUE(nearVector(plane().position(), {(30.0f + 31.0f) * kPlaneStep, 50.0f, 0.0f}));
 }
 
-struct SpeedCase {
+struct PlaneSpeedCase {
   const char* name;
   float speed;
   float pitch;  // degrees, positive lowers the nose
@@ -80,8 +80,8 @@ struct SpeedCase {
 };
 
 TEST_F(UcakContTest, ThrottleDiveAndClimbChangeTheSpeedWithinItsLimits) {
-  const float climb = 0.5f * kStep * 50.0f;  // at 30 degrees, one step
-  const SpeedCase cases[] = {
+  const float climb = 0.5f * kPlaneStep * 50.0f;  // at 30 degrees, one step
+  const PlaneSpeedCase cases[] = {
       {"throttle up below the top", 30.0f, 0.0f, true, false, 31.0f},
       {"throttle up at the top", kTopSpeed, 0.0f, true, false, kTopSpeed},
       {"throttle down below the top", 35.0f, 0.0f, false, true, 35.0f},
@@ -96,7 +96,7 @@ TEST_F(UcakContTest, ThrottleDiveAndClimbChangeTheSpeedWithinItsLimits) {
       {"a dive past twice the top drops to the top", 79.0f, 90.0f, false, false, kTopSpeed},
       {"twice the top is kept", 2.0f * kTopSpeed, 0.0f, false, false, 2.0f * kTopSpeed},
   };
-  for (const SpeedCase& c : cases) {
+  for (const PlaneSpeedCase& c : cases) {
     SCOPED_TRACE(c.name);
     plane().setRotation(headingPitchRoll(0.0f, c.pitch, 0.0f));
     cont->speed = c.speed;
@@ -197,7 +197,7 @@ TEST_F(UcakContTest, BrakingHighUpSlidesBackAndNeverLands) {
   cont->gasForward = true;  // the flight step, throttle and all, waits while braking
   cont->TurnRight = true;
   step(40);
-  EXPECT_TRUE(nearVector(plane().position(), {-40.0f * 30.0f * kStep, 50.0f, 0.0f}, 1e-2f));
+  EXPECT_TRUE(nearVector(plane().position(), {-40.0f * 30.0f * kPlaneStep, 50.0f, 0.0f}, 1e-2f));
   EXPECT_FLOAT_EQ(cont->speed, 30.0f);
   EXPECT_TRUE(sameRotation(plane().rotation(), headingPitchRoll(90.0f, 0.0f, 0.0f)));
   EXPECT_TRUE(cont->isBreak);
@@ -222,7 +222,7 @@ TEST_F(UcakContTest, BrakingLandsAtHeightEightOnceAtOrBelowThirteen) {
     plane().setPosition({5.0f, c.height, 7.0f});
     plane().setRotation(headingPitchRoll(135.0f, c.pitch, 20.0f));
     cont->speed = 30.0f;
-    const Vec3 slid = plane().position() - plane().forward() * (30.0f * kStep);
+    const Vec3 slid = plane().position() - plane().forward() * (30.0f * kPlaneStep);
     cont->Land();
     step();
     if (c.lands) {
@@ -242,7 +242,7 @@ TEST_F(UcakContTest, ALandedPlaneStaysDownUntilTheBrakeIsClearedThenFliesAtTheLe
   step();
   ASSERT_FLOAT_EQ(cont->speed, 0.0f);
   const Vec3 landed = plane().position();
-  EXPECT_TRUE(nearVector(landed, {0.0f, 8.0f, -30.0f * kStep}));
+  EXPECT_TRUE(nearVector(landed, {0.0f, 8.0f, -30.0f * kPlaneStep}));
   cont->gasForward = true;
   step(5);
   EXPECT_TRUE(nearVector(plane().position(), landed));
@@ -262,7 +262,7 @@ struct KeyCase {
 };
 
 TEST_F(UcakContTest, KeyBBrakesInItsOwnFrameAndKeyCLetsTheFlightGoOn) {
-  const float move = 30.0f * kStep;
+  const float move = 30.0f * kPlaneStep;
   const KeyCase cases[] = {
       {"B while flying: the flight's step, then the brake's back", false, "b", true, 0.0f},
       {"C while braking", true, "c", false, 0.0f},
@@ -319,7 +319,7 @@ TEST_F(UcakContTest, NothingItTouchesStopsThePlane) {
   cont->speed = kTopSpeed;
   cont->gasForward = true;
   step(12);
-  EXPECT_NEAR(plane().position().z, 12.0f * kTopSpeed * kStep, 1e-3f);
+  EXPECT_NEAR(plane().position().z, 12.0f * kTopSpeed * kPlaneStep, 1e-3f);
   EXPECT_TRUE(plane().alive());
 }
 
@@ -352,8 +352,8 @@ TEST_F(UcakContTest, ThePropellerSpinsOnlyWhileThePlaneFlies) {
   auto& propeller = blade.add<game::UcakPervane>();
   propeller.hiz = 3.0f;
   propeller.UcakCont = cont;
-  frames(1, kStep);
-  frames(1, kStep * 0.25f);
+  frames(1, kPlaneStep);
+  frames(1, kPlaneStep * 0.25f);
   EXPECT_TRUE(sameRotation(blade.localRotation(), math::angleAxis(30.0f, math::kForward)));
   cont->setEnabled(false);
   step(3);
