@@ -288,7 +288,9 @@ void PhysicsWorld::arrangeVehicles() {
     group->second.push_back(wheel);
   }
   std::vector<std::unique_ptr<Vehicle>> arranged;
-  for (auto& [body, wheels] : groups) {
+  for (auto& group : groups) {
+    RigidBody* body = group.first;  // named, not bound: some compilers will not capture a binding
+    auto& wheels = group.second;
     auto same = std::find_if(vehicles_.begin(), vehicles_.end(), [&](const auto& v) {
       return v && &v->body() == body && v->wheels() == wheels;
     });
