@@ -58,18 +58,21 @@ fetch_sources() {
 }
 
 # SDL's own CMake configure takes minutes under emscripten; its sources compile directly
-# against the configuration header it ships for the browser.
+# against the configuration header it ships for the browser (copied beside its headers, which
+# are the only ones on the include path, so that the change below holds everywhere).
 build_sdl2() {
   [ -f "$deps/lib/libSDL2.a" ] && return 0
   local src="$deps/src/sdl2" obj="$deps/obj/sdl2"
   mkdir -p "$obj" "$deps/include/SDL2" "$deps/lib"
   cp "$src"/include/*.h "$deps/include/SDL2/"
-  cp "$src/include/SDL_config_emscripten.h" "$deps/include/SDL2/SDL_config.h"
+  # A page cannot load shared objects; SDL's loader says so instead of aborting the page.
+  sed 's/^#define SDL_LOADSO_DLOPEN 1/#define SDL_LOADSO_DUMMY 1/' \
+    "$src/include/SDL_config_emscripten.h" >"$deps/include/SDL2/SDL_config.h"
   local files
   files=$(cd "$src/src" && ls *.c atomic/*.c audio/*.c audio/disk/*.c audio/dummy/*.c \
     audio/emscripten/*.c cpuinfo/*.c dynapi/*.c events/*.c file/*.c filesystem/emscripten/*.c \
     haptic/*.c haptic/dummy/*.c hidapi/*.c joystick/*.c joystick/dummy/*.c \
-    joystick/emscripten/*.c joystick/virtual/*.c loadso/dummy/*.c loadso/dlopen/*.c locale/*.c \
+    joystick/emscripten/*.c joystick/virtual/*.c loadso/dummy/*.c locale/*.c \
     locale/emscripten/*.c misc/*.c misc/emscripten/*.c power/*.c power/emscripten/*.c \
     render/*.c render/*/*.c sensor/*.c sensor/dummy/*.c stdlib/*.c thread/*.c \
     thread/generic/*.c timer/*.c timer/unix/*.c video/*.c video/emscripten/*.c \
@@ -77,7 +80,8 @@ build_sdl2() {
     -e 'render/vitagxm' -e 'render/psp' -e 'render/ps2' -e 'thread/generic/SDL_syscond' \
     -e 'hidapi/SDL_hidapi.c')
   printf '%s\n' $files | xargs -P "$jobs" -I{} sh -c \
-    'emcc -O2 -I"$0/include" -c "$0/src/$1" -o "$2/$(echo "$1" | tr / _).o"' "$src" {} "$obj"
+    'emcc -O2 -I"$3" -c "$0/src/$1" -o "$2/$(echo "$1" | tr / _).o"' \
+    "$src" {} "$obj" "$deps/include/SDL2"
   emar rcs "$deps/lib/libSDL2.a" "$obj"/*.o
 }
 
