@@ -64,8 +64,7 @@ target_include_directories(stb SYSTEM PUBLIC "${web_host_include}/stb")
 
 # A throw aborts unless both compiling and linking ask for exceptions. <coroutine> is missing
 # from emscripten's libc++ 13; cmake/web_std/ stands in for it over the experimental header.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
-                    -Wno-dollar-in-identifier-extension)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web_std")
 enable_language(C)
@@ -104,6 +103,7 @@ function(blockdrive_web_page target)
                               PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                "${CMAKE_SOURCE_DIR}/src/app/web/storage.js")
-  configure_file("${CMAKE_SOURCE_DIR}/src/app/web/index.html" "${BLOCKDRIVE_WEB_SITE}/index.html"
-                 COPYONLY)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/src/app/web/index.html"
+            "${BLOCKDRIVE_WEB_SITE}/index.html")
 endfunction()

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/storage_sync.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"
 
@@ -67,6 +68,12 @@ void PageReport::afterFrame(Engine& engine) {
   if (money != money_) {
     money_ = money;
     toConsole("blockdrive money: " + std::to_string(money_));
+  }
+  if (!storageTold_) {
+    if (const std::string problem = prefs::storageProblem(); !problem.empty()) {
+      storageTold_ = true;
+      toConsole("blockdrive storage: " + problem);
+    }
   }
   std::string controls = visibleControls(engine);
   if (controls != controls_) {

@@ -17,6 +17,7 @@ class Watcher {
     this.money = -1;
     this.controls = new Map();
     this.player = null;
+    this.storage = '';
   }
 
   read(text) {
@@ -29,6 +30,8 @@ class Watcher {
       this.controls = new Map();
     } else if ((found = /^blockdrive money: (-?\d+)$/.exec(text))) {
       this.money = Number(found[1]);
+    } else if ((found = /^blockdrive storage: (.*)$/.exec(text))) {
+      this.storage = found[1];
     } else if ((found = /^blockdrive player: (-?\d+) (-?\d+)$/.exec(text))) {
       this.player = [Number(found[1]), Number(found[2])];
     } else if (text.startsWith('blockdrive controls:')) {

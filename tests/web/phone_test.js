@@ -17,6 +17,8 @@ const { Watcher } = require('./page_watcher');
 const kSkip = 77;
 const kPhone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
                  isLandscape: true };
+const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
+                    '(KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36';
 const kStartBonus = 350;
 
 function findChromium() {
@@ -124,9 +126,7 @@ async function seeMenu(browser, page, watcher, pictures, name) {
 
 async function play(browser, url, pictures) {
   const page = await browser.newPage();
-  await page.emulate({ viewport: kPhone, userAgent:
-    'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/126.0 Mobile Safari/537.36' });
+  await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
   const watcher = new Watcher(page);
   const opened = Date.now();
   await page.goto(url, { waitUntil: 'load' });
@@ -169,6 +169,27 @@ async function play(browser, url, pictures) {
   await page.close();
 }
 
+// A browser that refuses storage (as some do in private windows) still plays, and says so on the
+// screen.
+async function playWithoutStorage(browser, url, pictures) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new Error('refused'); } });
+  });
+  const watcher = new Watcher(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  const said = await watcher.until('a line about storage', () => watcher.storage);
+  check(/refuses/.test(said), `without storage the game says so: "${said}"`);
+  await watcher.waitForControl('NewGameButton');
+  if (pictures) {
+    fs.writeFileSync(path.join(pictures, 'web_no_storage.png'), await page.screenshot());
+  }
+  watcher.failOnPageErrors();
+  await page.close();
+}
+
 async function main() {
   const site = path.resolve(process.argv[2] || '');
   const pictures = process.argv[3] ? path.resolve(process.argv[3]) : '';
@@ -195,8 +216,10 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
                                            userDataDir: profile, protocolTimeout: 240000 });
   try {
-    await play(browser, `http://127.0.0.1:${server.address().port}/index.html`, pictures);
-    console.log('1 passed, 0 failed');
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    await play(browser, url, pictures);
+    await playWithoutStorage(browser, url, pictures);
+    console.log('2 passed, 0 failed');
   } finally {
     await browser.close();
     server.close();

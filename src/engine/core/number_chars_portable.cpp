@@ -101,7 +101,8 @@ std::from_chars_result readNumber(const char* first, const char* last, F& value)
   const std::string text(first, end);
   errno = 0;
   const F read = readWithCLibrary<F>(text.c_str(), nullptr);
-  if (errno == ERANGE) {
+  // The C library calls a subnormal result a range error too; from_chars takes it.
+  if (errno == ERANGE && (read == 0 || std::isinf(read))) {
     return {end, std::errc::result_out_of_range};
   }
   value = read;
