@@ -70,6 +70,16 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
   return engine;
 }
 
+// What a run of the game owns, kept together on the heap: in the browser the frames go on after
+// runGame has returned to the page.
+struct GameRun {
+  explicit GameRun(Settings read) : settings(std::move(read)) {}
+  Settings settings;
+  std::unique_ptr<prefs::SqlitePrefStore> store;
+  TypeRegistry types;
+  std::unique_ptr<Engine> engine;
+};
+
 int playHeadless(const AppOptions& options, Engine& engine) {
   engine.audio().start(audio::AudioMode::Silent);
   automation::DriverOptions driver;
@@ -85,20 +95,23 @@ int runGame(const AppOptions& options) {
     std::cerr << "--headless needs --script FILE: a headless run plays a script\n";
     return automation::kScriptFault;
   }
-  const std::optional<Settings> read = loadSettings(options);
+  std::optional<Settings> read = loadSettings(options);
   if (!read.has_value()) {
     return kBadCommandLine;
   }
-  const Settings& settings = *read;
+  auto run = std::make_shared<GameRun>(std::move(*read));
+  const Settings& settings = run->settings;
   const std::filesystem::path prefsFile = options.prefs.value_or(prefs::defaultPrefsPath());
-  std::unique_ptr<prefs::SqlitePrefStore> store = prefs::SqlitePrefStore::open(prefsFile);
-  TypeRegistry types;
-  game::describeAllTypes(types);
-  Engine engine(*store, types, scenes::gameScenes(), engineOptions(options, settings), settings);
+  run->store = prefs::SqlitePrefStore::open(prefsFile);
+  game::describeAllTypes(run->types);
+  run->engine = std::make_unique<Engine>(*run->store, run->types, scenes::gameScenes(),
+                                         engineOptions(options, settings), settings);
+  Engine& engine = *run->engine;
   scenes::addGameAssets(engine);
   // The navigation mesh is kept next to the saved game and rebuilt when the geometry changes.
   engine.system<nav::NavWorld>().setCachePath(prefsFile.parent_path() / "navmesh.cache");
-  return options.headless ? playHeadless(options, engine) : runInWindow(options, settings, engine);
+  return options.headless ? playHeadless(options, engine)
+                          : runInWindow(options, settings, engine, run);
 }
 
 }  // namespace bd::app

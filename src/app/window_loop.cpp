@@ -1,21 +1,24 @@
 #include "app/window_loop.h"
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/frame_loop.h"
 #include "app/frame_pacer.h"
 #include "app/frame_rate_counter.h"
 #include "app/interface_font.h"
+#include "app/page_report.h"
 #include "app/script_run.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
 #include "engine/input/sdl_input.h"
 #include "engine/net/link_opener.h"
+#include "engine/prefs/storage_sync.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/ui_renderer.h"
@@ -55,6 +58,9 @@ struct Display {
       interface->draw(engine.scene(), engine.ui(), w, h);
       if (showFps) {
         interface->drawCornerText(std::to_string(static_cast<int>(fps + 0.5f)) + " fps", w, h);
+      }
+      if (const std::string problem = prefs::storageProblem(); !problem.empty()) {
+        interface->drawNoticeLine(problem, w, h);
       }
     }
   }
@@ -138,17 +144,30 @@ void holdButtons(Engine& engine, ui::HeldButtonKeys& held,
   }
 }
 
-int playFreely(Engine& engine, Display& display, const input::InputBindings& bindings) {
-  input::SdlInput events(engine.input(), bindings);
-  ui::HeldButtonKeys heldButtons = heldButtonsOf(bindings);
-  FramePacer pacer(display.window->displayRefreshHz(), display.window->vsyncOn());
-  engine.start();
-  while (!engine.quitRequested()) {
+// Free play's state, on the heap with whatever owns the engine: in the browser the frames go on
+// after the call that started them has returned.
+struct FreePlay {
+  FreePlay(Engine& playing, Display shown, const input::InputBindings& bound,
+           std::shared_ptr<const void> keep)
+      : engine(playing),
+        display(std::move(shown)),
+        bindings(bound),
+        events(engine.input(), bindings),
+        heldButtons(heldButtonsOf(bindings)),
+        pacer(display.window->displayRefreshHz(), display.window->vsyncOn()),
+        report(),
+        owner(std::move(keep)) {}
+
+  // False once the game is to stop.
+  bool frame() {
+    if (engine.quitRequested()) {
+      return false;
+    }
     const float delta = pacer.nextFrame();
     const input::WindowRequests asked =
         events.poll(display.window->width(), display.window->height());
     if (asked.quit) {
-      break;
+      return false;
     }
     display.showFps = display.showFps != asked.toggleFps;
     // A window the player has just resized is laid out and hit at its new size in this frame.
@@ -163,7 +182,25 @@ int playFreely(Engine& engine, Display& display, const input::InputBindings& bin
     display.draw(engine);
     display.window->swap();
     display.afterShowing(engine);
+    report.afterFrame(engine);
+    return true;
   }
+
+  Engine& engine;
+  Display display;
+  input::InputBindings bindings;
+  input::SdlInput events;
+  ui::HeldButtonKeys heldButtons;
+  FramePacer pacer;
+  PageReport report;
+  std::shared_ptr<const void> owner;
+};
+
+int playFreely(Engine& engine, Display display, const input::InputBindings& bindings,
+               std::shared_ptr<const void> owner) {
+  auto play = std::make_shared<FreePlay>(engine, std::move(display), bindings, std::move(owner));
+  engine.start();
+  runFrames([play] { return play->frame(); });
   return 0;
 }
 
@@ -200,7 +237,8 @@ int playScriptInWindow(const AppOptions& options, Engine& engine, Display& displ
 
 }  // namespace
 
-int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine) {
+int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine,
+                std::shared_ptr<const void> owner) {
   std::optional<Display> display = openDisplay(options, settings, engine);
   if (!display.has_value()) {
     return 1;
@@ -212,7 +250,7 @@ int runInWindow(const AppOptions& options, const Settings& settings, Engine& eng
   if (options.script.has_value()) {
     return playScriptInWindow(options, engine, *display, bindings);
   }
-  return playFreely(engine, *display, bindings);
+  return playFreely(engine, std::move(*display), bindings, std::move(owner));
 }
 
 }  // namespace bd::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,9 @@ class Settings;
 namespace bd::app {
 
 // Plays the game in a window: free play, or the script of the options rendered as it plays.
-// Returns the exit status.
-int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine);
+// Returns the exit status. `owner` holds what `settings` and `engine` belong to, for free play
+// in the browser, whose frames go on after this has returned.
+int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine,
+                std::shared_ptr<const void> owner);
 
 }  // namespace bd::app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/number_chars.h"
+
 namespace bd::automation {
 
 namespace {
@@ -48,7 +50,7 @@ std::optional<double> readNumber(std::string_view text) {
   }
   double value = 0;
   const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data(), end, value);
+  auto [stop, ec] = floatFromChars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
     return std::nullopt;
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/number_chars.h"
+
 namespace bd {
 
 namespace {
@@ -20,8 +22,8 @@ std::string shortestText(F v) {
   const bool fixed = std::isfinite(magnitude) && magnitude >= kFixedFrom && magnitude < kFixedBelow;
   char buffer[128];
   const auto [end, ec] =
-      fixed ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
-            : std::to_chars(buffer, buffer + sizeof buffer, v);
+      fixed ? floatToChars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
+            : floatToChars(buffer, buffer + sizeof buffer, v);
   return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 

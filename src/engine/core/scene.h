@@ -15,7 +15,7 @@
 namespace bd {
 
 class Engine;
-class TypeInfo;
+struct TypeInfo;
 
 // The running scene: owns its objects, runs their lifecycle, and keeps the scene's timers.
 class Scene {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/number_chars.h"
+
 namespace bd::detail {
 
 namespace {
@@ -33,7 +35,7 @@ bool parseDouble(std::string_view text, double& out) {
     text.remove_prefix(1);
   }
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = floatFromChars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

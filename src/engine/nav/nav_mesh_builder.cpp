@@ -7,8 +7,9 @@
 #include <atomic>
 #include <cmath>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "engine/core/worker_threads.h"
 
 namespace bd::nav {
 namespace {
@@ -199,7 +200,7 @@ Tile buildTile(rcContext& ctx, const Source& source, const rcConfig& config,
 }
 
 // Tiles are independent of each other, so they are built on as many threads as the machine
-// offers; each thread takes the next tile not yet taken.
+// offers (up to 8); each thread takes the next tile not yet taken.
 std::vector<Tile> buildTiles(const Source& source, const rcConfig& base, const TileGrid& grid,
                              const NavBuildSettings& s) {
   const int count = grid.across * grid.deep;
@@ -214,15 +215,7 @@ std::vector<Tile> buildTiles(const Source& source, const rcConfig& base, const T
           buildTile(ctx, source, tileConfig(base, source, grid, x, z), s, x, z);
     }
   };
-  const int threads =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(count, 8));
-  {
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < threads; ++i) {
-      helpers.emplace_back(work);
-    }
-    work();
-  }
+  runOnThreads(std::min(count, 8), work);
   return tiles;
 }
 

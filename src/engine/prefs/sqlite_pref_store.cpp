@@ -7,6 +7,7 @@
 
 #include "engine/prefs/broken_file.h"
 #include "engine/prefs/pref_database.h"
+#include "engine/prefs/storage_sync.h"
 
 namespace bd::prefs {
 namespace {
@@ -190,6 +191,7 @@ void SqlitePrefStore::setInt(std::string_view key, int32_t value) {
     return;
   }
   assign(saved_, key, value);
+  storageWritten();
 }
 
 void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
@@ -202,6 +204,7 @@ void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
     return;
   }
   assign(saved_, key, std::string(value));
+  storageWritten();
 }
 
 void SqlitePrefStore::eraseAll() {
@@ -215,6 +218,7 @@ void SqlitePrefStore::eraseAll() {
     return;
   }
   saved_.clear();
+  storageWritten();
 }
 
 bool SqlitePrefStore::hasKey(std::string_view key) const {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/gl_platform.h"
+
 namespace bd::render {
 namespace {
 
@@ -23,7 +25,9 @@ std::string programLog(GLuint program) {
 
 GLuint compile(GLenum stage, const char* source, std::string& error) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::string text = forThisTarget(source);
+  const char* lines = text.c_str();
+  glShaderSource(shader, 1, &lines, nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -37,6 +41,15 @@ GLuint compile(GLenum stage, const char* source, std::string& error) {
 }
 
 }  // namespace
+
+std::string forThisTarget(std::string_view source) {
+  std::string text(gl_platform::shaderHeader());
+  if (source.starts_with("#version")) {
+    const size_t lineEnd = source.find('\n');
+    source.remove_prefix(lineEnd == std::string_view::npos ? source.size() : lineEnd + 1);
+  }
+  return text.append(source);
+}
 
 std::unique_ptr<GlProgram> GlProgram::build(const char* vertexSource, const char* fragmentSource,
                                             std::string& error) {

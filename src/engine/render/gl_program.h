@@ -1,11 +1,16 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/render/gl_api.h"
 
 namespace bd::render {
+
+// A shader's source as this target compiles it: its own #version line, if any, gives way to the
+// target's header (gl_platform.h), so one source serves OpenGL 3.3 core and OpenGL ES 3.0.
+std::string forThisTarget(std::string_view source);
 
 // A linked shader program; owns its GL name. Needs a current context to make and to destroy.
 class GlProgram {

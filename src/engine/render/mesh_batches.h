@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/shape_mesh.h"
 #include "engine/render/visible_set.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/gl_api.h"
 
 namespace bd {
 class Scene;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 
+#include "engine/render/gl_api.h"
 #include "engine/render/texture_pattern.h"
 
 namespace bd::render {

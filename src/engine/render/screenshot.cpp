@@ -1,11 +1,12 @@
 #include "engine/render/screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "engine/render/gl_api.h"
 
 namespace bd::render {
 namespace {

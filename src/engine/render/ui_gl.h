@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 
+#include "engine/render/gl_api.h"
 #include "engine/render/gl_program.h"
 
 namespace bd::render {

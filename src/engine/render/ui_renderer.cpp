@@ -170,6 +170,18 @@ void UiRenderer::drawCornerText(const std::string& text, int width, int height) 
   submit(width, height);
 }
 
+void UiRenderer::drawNoticeLine(const std::string& text, int width, int height) {
+  constexpr float kMargin = 0.02f;  // shares of the screen's height
+  constexpr float kLineHeight = 0.05f;
+  const float h = static_cast<float>(height);
+  const float top = h * (1.0f - kMargin);
+  quads_.clear();
+  UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
+  painter.drawText(text, {{h * kMargin, top - h * kLineHeight}, {width - h * kMargin, top}},
+                   h * kLineHeight * 0.7f);
+  submit(width, height);
+}
+
 GLuint UiRenderer::glyphTexture(const GlyphAtlas* atlas) {
   if (atlas == nullptr) {
     return noGlyphs_.get();

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/number_chars.h"
+
 namespace bd::render {
 
 namespace {
@@ -84,7 +86,7 @@ std::optional<float> readSize(std::string_view value, float current) {
     value.remove_suffix(1);
   }
   float number = 0;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  auto [end, error] = floatFromChars(value.data(), value.data() + value.size(), number);
   if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
       !(number > 0.0f)) {
     return std::nullopt;

@@ -1,28 +1,17 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
+#include "engine/render/gl_platform.h"
+
 namespace bd::render {
 namespace {
 
-constexpr int kNeededGlVersion = 33;  // major * 10 + minor, as epoxy counts
 constexpr int kUnknownRefreshHz = 60;
 constexpr int kSmallestSide = 64;
-
-void askForGl33Core() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-}
 
 Uint32 windowFlags(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -30,19 +19,6 @@ Uint32 windowFlags(const WindowOptions& options) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
   return flags;
-}
-
-// True when the driver takes the interval; a refusal leaves the frame pacer to keep time.
-bool setSwapInterval(bool vsync) {
-  if (!vsync) {
-    SDL_GL_SetSwapInterval(0);
-    return false;
-  }
-  if (SDL_GL_SetSwapInterval(1) != 0) {
-    spdlog::warn("the driver refused vsync: {}", SDL_GetError());
-    return false;
-  }
-  return true;
 }
 
 // SDL falls back to drivers that draw nowhere when there is no display. A game window there
@@ -53,10 +29,6 @@ bool drawsNowhereUnasked() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool invisible = driver == "offscreen" || driver == "dummy";
   return invisible && (asked == nullptr || driver != asked);
-}
-
-std::string glVersionText(int version) {
-  return std::to_string(version / 10) + "." + std::to_string(version % 10);
 }
 
 }  // namespace
@@ -76,7 +48,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  askForGl33Core();
+  gl_platform::askForContext();
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        std::max(options.width, kSmallestSide),
@@ -88,19 +60,20 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {
-    error = std::string("this display offers no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = "this display offers no " + std::string(gl_platform::contextName()) +
+            " context: " + SDL_GetError();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  if (const int version = epoxy_gl_version(); version < kNeededGlVersion) {
-    error = "OpenGL 3.3 is needed; this driver offers " + glVersionText(version);
+  if (std::string problem = gl_platform::contextProblem(); !problem.empty()) {
+    error = std::move(problem);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  const bool vsync = setSwapInterval(options.vsync);
+  const bool vsync = gl_platform::setSwapInterval(options.vsync);
   return std::make_unique<Window>(Made{}, window, context, vsync);
 }
 

@@ -14,13 +14,13 @@ struct WindowOptions {
   std::string title = "blockdrive";
 };
 
-// An SDL window with an OpenGL 3.3 core context, current on the thread that opened it; epoxy
-// loads GL.
+// An SDL window with the target's GL context (OpenGL 3.3 core on the desktop, loaded by epoxy;
+// WebGL2 in the browser), current on the thread that opened it.
 class Window {
   struct Made {};  // only open() makes one
 
  public:
-  // Null and a message when there is no display or no OpenGL 3.3 core.
+  // Null and a message when there is no display or no such context.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
   Window(const Made&, SDL_Window* window, void* context, bool vsync);
   ~Window();

@@ -32,7 +32,7 @@ void LangDropDownOf<Box>::describe(TypeBuilder<LangDropDownOf>& type) {
 
 template <class Box>
 void LangDropDownOf<Box>::onLoad() {
-  drp = gameObject().get<Box>();
+  drp = gameObject().template get<Box>();
   if (!drp) {
     constexpr bool kRich = std::is_same_v<Box, ui::RichDropdown>;
     spdlog::warn("{} has no {}dropdown to choose the language with", gameObject().name(),

@@ -17,7 +17,7 @@ void TextTranslatorOf<Label>::describe(TypeBuilder<TextTranslatorOf>& type) {
 
 template <class Label>
 void TextTranslatorOf<Label>::onStart() {
-  if (auto* label = gameObject().get<Label>()) {
+  if (auto* label = gameObject().template get<Label>()) {
     label->text = GameMultiLang::GetTraduction(key);
   } else {
     constexpr bool kRich = std::is_same_v<Label, ui::RichTextLabel>;

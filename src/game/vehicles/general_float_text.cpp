@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/number_chars.h"
+
 namespace bd::game {
 
 namespace {
@@ -13,8 +15,8 @@ std::string generalFloatText(float value) {
     return "0";  // -0 too: a timer that reaches zero from above shows no sign
   }
   char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                          std::chars_format::general, kSignificantDigits);
+  const auto [end, error] = floatToChars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::general, kSignificantDigits);
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 

@@ -1,0 +1,234 @@
+// Plays the browser build in headless Chromium as a phone held in landscape: the menu is drawn,
+// taps reach the city, a drag on the stick walks, and the money outlasts a reload.
+//
+//   node phone_test.js SITE_FOLDER [PICTURES_FOLDER]
+//
+// Exits 77 (ctest's skip) when the site or the browser is missing. BLOCKDRIVE_CHROMIUM names the
+// browser; else chromium on the PATH.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { serveFolder } = require('./static_server');
+const { Watcher } = require('./page_watcher');
+
+const kSkip = 77;
+const kPhone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                 isLandscape: true };
+const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
+                    '(KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36';
+const kStartBonus = 350;
+
+function findChromium() {
+  if (process.env.BLOCKDRIVE_CHROMIUM) {
+    return process.env.BLOCKDRIVE_CHROMIUM;
+  }
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) {
+      // not this one
+    }
+  }
+  return '';
+}
+
+function skip(why) {
+  console.log(`SKIP: ${why}`);
+  process.exit(kSkip);
+}
+
+function passed(what) {
+  console.log(`ok: ${what}`);
+}
+
+function check(condition, what) {
+  if (!condition) {
+    throw new Error(`failed: ${what}`);
+  }
+  passed(what);
+}
+
+// Statistics of a screenshot, read by the browser itself (node has no PNG reader of its own).
+async function pictureFacts(browser, png, spots) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (data, spotList) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const colours = new Set();
+      for (let i = 0; i < pixels.length; i += 4 * 97) {
+        colours.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
+      }
+      const at = ([x, y]) => {
+        const i = (y * image.width + x) * 4;
+        return [pixels[i], pixels[i + 1], pixels[i + 2]];
+      };
+      return { width: image.width, height: image.height, colours: colours.size,
+               spots: spotList.map(at) };
+    }, png.toString('base64'), spots);
+  } finally {
+    await page.close();
+  }
+}
+
+function distance(a, b) {
+  return Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
+}
+
+async function tap(page, control) {
+  await page.touchscreen.tap(control.left + control.width / 2, control.top + control.height / 2);
+}
+
+// A finger held on the stick and pushed up for `seconds`.
+async function pushStick(page, stick, seconds) {
+  const x = stick.left + stick.width / 2;
+  const y = stick.top + stick.height / 2;
+  await page.touchscreen.touchStart(x, y);
+  for (let step = 1; step <= 5; ++step) {
+    await page.touchscreen.touchMove(x, y - step * stick.height * 0.08);
+  }
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  await page.touchscreen.touchEnd();
+}
+
+async function seeMenu(browser, page, watcher, pictures, name) {
+  const menu = await watcher.waitForControl('NewGameButton');
+  const png = await page.screenshot({ type: 'png' });
+  if (pictures) {
+    fs.writeFileSync(path.join(pictures, name), png);
+  }
+  // At pixel ratio 2 the picture has two pixels to each of the page's.
+  const x = menu.left + menu.width / 2;
+  const y = menu.top + menu.height / 2;
+  const reach = menu.width / 2;
+  const facts = await pictureFacts(browser, png, [
+    [2 * (x - reach * 0.8), 2 * y], [2 * (x + reach * 0.8), 2 * y],
+    [2 * (x - reach * 1.25), 2 * y], [2 * (x + reach * 1.25), 2 * y]]);
+  check(facts.width === 2 * kPhone.width && facts.height === 2 * kPhone.height,
+        `the picture is the phone's ${2 * kPhone.width}x${2 * kPhone.height} pixels`);
+  check(facts.colours > 12, `the menu is drawn (${facts.colours} colours)`);
+  const [insideLeft, insideRight, outsideLeft, outsideRight] = facts.spots;
+  check(distance(insideLeft, insideRight) < 40, 'the new-game button is one colour across');
+  check(distance(insideLeft, outsideLeft) > 60 && distance(insideRight, outsideRight) > 60,
+        'the new-game button stands out where its layout puts it');
+  return menu;
+}
+
+async function play(browser, url, pictures) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
+  const watcher = new Watcher(page);
+  const opened = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  const newGame = await seeMenu(browser, page, watcher, pictures, 'web_main_menu.png');
+  console.log(`measure: page opened to an interactive menu in ${Date.now() - opened} ms`);
+
+  await tap(page, newGame);
+  await watcher.waitForScene('SelectionMenu');
+  passed('a tap on New Game reaches the selection');
+  await watcher.waitForMoney(kStartBonus);
+  passed(`the first new game pays the start bonus of ${kStartBonus}`);
+  if (pictures) {
+    await new Promise((done) => setTimeout(done, 500));
+    fs.writeFileSync(path.join(pictures, 'web_selection.png'), await page.screenshot());
+  }
+  await tap(page, await watcher.waitForControl('SelectPersonButton'));
+  await tap(page, await watcher.waitForControl('SelectCarButton'));
+  await watcher.waitForScene('SampleScene', 120000);
+  passed('taps through the selection reach the city');
+
+  const stick = await watcher.waitForStick('JoyStick', 60000);
+  const start = await watcher.waitForPlayer();
+  await pushStick(page, stick, 1.5);
+  const walked = await watcher.waitForPlayerAwayFrom(start, 2.0);
+  passed(`a drag on the stick walks the player from ${start} to ${walked}`);
+  if (pictures) {
+    fs.writeFileSync(path.join(pictures, 'web_city.png'), await page.screenshot());
+  }
+
+  // Hidden, as a phone does before closing a page: the saved game goes to storage then too.
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  const kept = watcher.money;
+  watcher.reset();
+  await page.reload({ waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  await watcher.waitForMoney(kept);
+  check(kept >= kStartBonus, `after a reload the money is still ${kept}`);
+  watcher.failOnPageErrors();
+  await page.close();
+}
+
+// A browser that refuses storage (as some do in private windows) still plays, and says so on the
+// screen.
+async function playWithoutStorage(browser, url, pictures) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new Error('refused'); } });
+  });
+  const watcher = new Watcher(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  const said = await watcher.until('a line about storage', () => watcher.storage);
+  check(/refuses/.test(said), `without storage the game says so: "${said}"`);
+  await watcher.waitForControl('NewGameButton');
+  if (pictures) {
+    fs.writeFileSync(path.join(pictures, 'web_no_storage.png'), await page.screenshot());
+  }
+  watcher.failOnPageErrors();
+  await page.close();
+}
+
+async function main() {
+  const site = path.resolve(process.argv[2] || '');
+  const pictures = process.argv[3] ? path.resolve(process.argv[3]) : '';
+  if (!fs.existsSync(path.join(site, 'index.html'))) {
+    skip(`no browser build in ${site} (scripts/build-web.sh makes it)`);
+  }
+  const chromium = findChromium();
+  if (!chromium) {
+    skip('no chromium to run the page in (set BLOCKDRIVE_CHROMIUM)');
+  }
+  let puppeteer;
+  try {
+    puppeteer = require('puppeteer-core');
+  } catch (e) {
+    skip('puppeteer-core is not installed (npm ci in tests/web)');
+  }
+  const server = await serveFolder(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'blockdrive-web-'));
+  const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                '--autoplay-policy=no-user-gesture-required', '--disable-gpu-sandbox'];
+  if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');  // Chromium refuses its sandbox to root
+  }
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                           userDataDir: profile, protocolTimeout: 240000 });
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    await play(browser, url, pictures);
+    await playWithoutStorage(browser, url, pictures);
+    console.log('2 passed, 0 failed');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  console.log('0 passed, 1 failed');
+  process.exit(1);
+});
