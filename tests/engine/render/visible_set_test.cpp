@@ -99,7 +99,7 @@ TEST_F(VisibleSetTest, SortsRoundShapesIntoTheirLevelsOfDetail) {
   list.collect(scene());
   const int capsules = DrawList::batchOf(Shape::Capsule, 0);
   const DetailPicker picker(Vec3(0.0f), 600.0f);
-  visible.select(list, camera->viewVolume(kW, kH), picker);
+  visible.select(list, camera->viewVolume(kSetW, kSetH), picker);
   EXPECT_EQ(visible.drawn(), 4u);
   ASSERT_EQ(visible.batch(capsules, 0).size(), 2u);
   EXPECT_EQ(placeOf(visible.batch(capsules, 0)[0]).z, 5.0f);
@@ -113,7 +113,7 @@ TEST_F(VisibleSetTest, SortsRoundShapesIntoTheirLevelsOfDetail) {
     if (all) {
       visible.selectAll(list);
     } else {
-      visible.select(list, camera->viewVolume(kW, kH));
+      visible.select(list, camera->viewVolume(kSetW, kSetH));
     }
     EXPECT_EQ(visible.batch(capsules, 0).size(), 3u);
     for (int level = 1; level < kDetailLevels; ++level) {

@@ -25,7 +25,7 @@ constexpr int kUiWidth = 320;
 constexpr int kUiHeight = 240;
 
 // Layouts are in units of a screen 720 tall: three to a pixel of this window.
-constexpr float kUnitsPerPixel = 720.0f / kHeight;
+constexpr float kUnitsPerPixel = 720.0f / kUiHeight;
 
 const Rgb kBackground = toRgb(0.1f, 0.2f, 0.3f);
 const Rgb kRed = toRgb(1.0f, 0.0f, 0.0f);
