@@ -4,14 +4,14 @@
 # Installs what is missing (emscripten, chromium and the source packages through apt, the page
 # test's puppeteer-core through npm), builds SDL2, Bullet, SQLite and Recast/Detour for the
 # browser into build-web/deps/ once, then the game. Serve build-web/site/ from any static web
-# host. BLOCKDRIVE_WEB_JOBS sets the parallel jobs (default 6); BLOCKDRIVE_WEB_BUILD the folder
+# host. BLOCKDRIVE_WEB_JOBS sets the parallel jobs (default: one per core); BLOCKDRIVE_WEB_BUILD the folder
 # (default build-web/).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${BLOCKDRIVE_WEB_BUILD:-$root/build-web}"
 deps="$out/deps"
-jobs="${BLOCKDRIVE_WEB_JOBS:-6}"
+jobs="${BLOCKDRIVE_WEB_JOBS:-$(nproc)}"
 # Debian's emscripten needs Debian's node modules (acorn and the like) on the module path.
 export NODE_PATH=/usr/share/nodejs
 

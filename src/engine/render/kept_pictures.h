@@ -1,10 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec4.hpp>
 #include <memory>
 #include <unordered_map>
+
+#include "engine/render/gl_api.h"
 
 namespace bd::render {
 
