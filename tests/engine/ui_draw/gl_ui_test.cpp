@@ -1,4 +1,5 @@
 // The interface drawn in a real window: needs a display (run under xvfb-run); skipped without one.
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,29 @@ TEST_F(GlUiTest, ButtonShowsItsColourInsideItsRectangleAndTheFrameOutside) {
       at(50, 100),
       toRgb(0.6f * grey + 0.4f * 0.1f, 0.6f * grey + 0.4f * 0.2f, 0.6f * grey + 0.4f * 0.3f),
       "unusable: in greys, see-through");
+}
+
+// The player may drag the window to any shape while playing: the next frame is drawn at the new
+// size, the interface scaled by the new height.
+TEST_F(GlUiTest, AResizedWindowIsDrawnAtItsNewSize) {
+  GameObject& canvas = scene().create("Canvas");
+  canvas.add<ui::Canvas>();
+  redButton(canvas);
+  SDL_SetWindowSize(window_->sdl(), 480, 360);
+  for (int tries = 0; tries < 200 && window_->width() != 480; ++tries) {
+    SDL_PumpEvents();
+    SDL_Delay(5);
+  }
+  ASSERT_EQ(window_->width(), 480);
+  ASSERT_EQ(window_->height(), 360);
+  drawFrame();  // the driver takes up the window's new buffers at this frame's swap
+  drawFrame();
+  // Two units to a pixel now: the button lies over (60, 135)-(240, 225).
+  expectColour(at(70, 145), kRed, "the button's lower left, moved and grown");
+  expectColour(at(230, 215), kRed, "the button's upper right");
+  expectColour(at(50, 180), kBackground, "left of the grown button");
+  expectColour(at(250, 180), kBackground, "right of the grown button");
+  expectColour(at(470, 350), kBackground, "the new far corner");
 }
 
 TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
