@@ -48,7 +48,7 @@ size_t paintedPixels(const std::vector<uint8_t>& rgba) {
 TEST(GameSprites, EachIsPaintedByAPainterOfItsOwnAtAnySize) {
   const SpriteRecipes recipes = gameSprites();
   const std::vector<const SpriteRecipe*> added = addedByTheGame(recipes);
-  EXPECT_EQ(added.size(), 33u + kCoinSpin.frames + kTapHint.frames);
+  EXPECT_EQ(added.size(), 34u + kCoinSpin.frames + kTapHint.frames);
   const std::vector<uint8_t> fallback = recipes.paint("no such sprite", 96, 48);
   for (const SpriteRecipe* recipe : added) {
     SCOPED_TRACE(recipe->name);
@@ -93,7 +93,8 @@ constexpr render::testing::StoredDigest kGameDigests[] = {
     {"crosshair", 0x4a8df09b0fa19055ull},
     {"life_bar", 0x677117dd46b172d9ull},
     {"heart", 0xa9e0f993f20d0f8eull},
-    {"skull", 0xc924d88b0ddf7abdull},
+    {"death_tint", 0x7ec59cd10c18cb25ull},
+    {"skull", 0xafda871223841bd9ull},
     {"key", 0x5f27f7fefe84cfadull},
     {"meal", 0x33307c22308a6249ull},
     {"shoot", 0xb699abb9f9d5eec5ull},

@@ -87,6 +87,20 @@ bool sameBranch(const ui::Widget& a, const ui::Widget& b) {
   return &oa == &ob || isAncestor(oa, ob) || isAncestor(ob, oa);
 }
 
+// The full-screen widget a widget belongs to (itself or an object above it), if any: what lies
+// on such a backdrop is part of it, and the later controls are drawn over the whole of it.
+const GameObject* backdropOf(const ui::Widget& widget) {
+  for (const GameObject* o = &widget.gameObject(); o != nullptr; o = o->parent()) {
+    for (const auto& component : o->components()) {
+      const auto* w = dynamic_cast<const ui::Widget*>(component.get());
+      if (w != nullptr && w->layout.fillScreen) {
+        return o;
+      }
+    }
+  }
+  return nullptr;
+}
+
 // The markers the game keeps over a point of the world go over whatever lies there; they are not
 // controls of the interface.
 std::set<const GameObject*> worldMarkers(const Scene& scene) {
@@ -271,8 +285,10 @@ class LayoutCheck {
   }
 
   void apart(const Shown& a, const Shown& b, std::vector<std::string>& faults) {
-    if (a.widget->layout.fillScreen || sameBranch(*a.widget, *b.widget) ||
-        !overlap(a.rect, b.rect)) {
+    const GameObject* backdrop = backdropOf(*a.widget);
+    const bool overTheBackdrop = backdrop != nullptr && backdrop != &b.widget->gameObject() &&
+                                 !isAncestor(*backdrop, b.widget->gameObject());
+    if (overTheBackdrop || sameBranch(*a.widget, *b.widget) || !overlap(a.rect, b.rect)) {
       return;
     }
     // A button and its picture are one thing to the player: told once.

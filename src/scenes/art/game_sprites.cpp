@@ -32,6 +32,7 @@ void addCityControls(render::SpriteRecipes& sprites) {
   sprites.add({"crosshair", 128, 128, 0.0f, crosshair});
   sprites.add({"life_bar", 128, 32, 14.0f, lifeBar});
   sprites.add({"heart", 64, 64, 0.0f, heart});
+  sprites.add({"death_tint", 16, 16, 0.0f, deathTint});
   sprites.add({"skull", 256, 256, 0.0f, skull});
   sprites.add({"key", 64, 64, 0.0f, keyIcon});
   sprites.add({"meal", 128, 128, 0.0f, meal});

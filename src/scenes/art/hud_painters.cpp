@@ -113,12 +113,15 @@ void heart(PixelCanvas& canvas) {
   });
 }
 
-void skull(PixelCanvas& canvas) {
+void deathTint(PixelCanvas& canvas) {
   const Vec2 size = canvas.size();
-  const Vec2 c = size * 0.5f;
-  const float m = shorterSide(canvas);
   fillShape(canvas, {0.35f, 0.0f, 0.0f, 0.55f},
-            [&](Vec2 p) { return roundedBoxDistance(p, c, size * 0.5f, 0.0f); });
+            [&](Vec2 p) { return roundedBoxDistance(p, size * 0.5f, size * 0.5f, 0.0f); });
+}
+
+void skull(PixelCanvas& canvas) {
+  const Vec2 c = canvas.size() * 0.5f;
+  const float m = shorterSide(canvas);
   const Rgba bone{0.95f, 0.93f, 0.88f, 1};
   fillShape(canvas, bone, [&](Vec2 p) {
     return std::min(

@@ -21,6 +21,8 @@ void weaponPistol(PixelCanvas& canvas);
 void crosshair(PixelCanvas& canvas);
 void lifeBar(PixelCanvas& canvas);
 void heart(PixelCanvas& canvas);
+// The dark red veil over the screen at 0 life, and the skull drawn on it.
+void deathTint(PixelCanvas& canvas);
 void skull(PixelCanvas& canvas);
 void keyIcon(PixelCanvas& canvas);
 void meal(PixelCanvas& canvas);

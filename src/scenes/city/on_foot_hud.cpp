@@ -119,7 +119,11 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.canvas = &canvas;
   hud.joystick = &makeJoystick(scene, canvas);
   hud.lifeBar = &makeLifeBar(scene, canvas);
-  hud.deathImage = &makeFullScreenImage(scene, canvas, "DeadLifePhoto", "skull");
+  hud.deathImage = &makeFullScreenImage(scene, canvas, "DeadLifePhoto", "death_tint");
+  // The veil stretches to any screen; the skull on it keeps its shape.
+  makeImage(scene, hud.deathImage->gameObject(), "DeadSkull", "skull",
+            {kCentre, {0.0f, 0.0f}, {640.0f, 640.0f}})
+      .preserveAspect = true;
   hud.deathImage->gameObject().setActive(false);
   hud.aim = &makeImage(scene, canvas, "Aim", "crosshair", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}});
   hud.aim->gameObject().setActive(false);
