@@ -1,13 +1,15 @@
 #include "scenes/turn_phone.h"
 
+#include "engine/adnet/ad_overlay.h"
 #include "scenes/localisation.h"
 #include "scenes/ui_kit.h"
 
 namespace bd::scenes {
 
 namespace {
-constexpr int kAboveEverything = 1000;  // over the rate prompt and the ads too
-}
+// Over the rate prompt and the stand-in network's full-screen ads too.
+constexpr int kAboveEverything = adnet::AdOverlay::kSortOrder + 1000;
+}  // namespace
 
 game::TurnPhoneNotice& addTurnPhoneNotice(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "TurnPhoneCanvas");

@@ -64,8 +64,8 @@ void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
 void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.jetPackAtten = &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
                                             {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, 30.0f);
-  hud.CupCounter = &hiddenLabel(scene, canvas, "CupCounter",
-                                {kTopLeft, {160.0f, -140.0f}, {240.0f, 50.0f}}, 36.0f);
+  hud.CupCounter =
+      &hiddenLabel(scene, canvas, "CupCounter", {kTop, {0.0f, -104.0f}, {240.0f, 46.0f}}, 36.0f);
   hud.JetPackTimer =
       &hiddenLabel(scene, canvas, "JetPackTimer", {kTop, {0.0f, -50.0f}, {200.0f, 60.0f}}, 44.0f);
 }
