@@ -131,7 +131,7 @@ async function play(browser, url, pictures) {
   const opened = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await watcher.waitForScene('MainMenu');
-  const newGame = await seeMenu(browser, page, watcher, pictures, 'web_main_menu.png');
+  const newGame = await seeMenu(browser, page, watcher, pictures, 'web_phone_main_menu.png');
   console.log(`measure: page opened to an interactive menu in ${Date.now() - opened} ms`);
 
   await tap(page, newGame);
@@ -141,7 +141,7 @@ async function play(browser, url, pictures) {
   passed(`the first new game pays the start bonus of ${kStartBonus}`);
   if (pictures) {
     await new Promise((done) => setTimeout(done, 500));
-    fs.writeFileSync(path.join(pictures, 'web_selection.png'), await page.screenshot());
+    fs.writeFileSync(path.join(pictures, 'web_phone_selection.png'), await page.screenshot());
   }
   await tap(page, await watcher.waitForControl('SelectPersonButton'));
   await tap(page, await watcher.waitForControl('SelectCarButton'));
@@ -154,7 +154,7 @@ async function play(browser, url, pictures) {
   const walked = await watcher.waitForPlayerAwayFrom(start, 2.0);
   passed(`a drag on the stick walks the player from ${start} to ${walked}`);
   if (pictures) {
-    fs.writeFileSync(path.join(pictures, 'web_city.png'), await page.screenshot());
+    fs.writeFileSync(path.join(pictures, 'web_phone_city.png'), await page.screenshot());
   }
 
   // Hidden, as a phone does before closing a page: the saved game goes to storage then too.
@@ -184,7 +184,7 @@ async function playWithoutStorage(browser, url, pictures) {
   check(/refuses/.test(said), `without storage the game says so: "${said}"`);
   await watcher.waitForControl('NewGameButton');
   if (pictures) {
-    fs.writeFileSync(path.join(pictures, 'web_no_storage.png'), await page.screenshot());
+    fs.writeFileSync(path.join(pictures, 'web_phone_no_storage.png'), await page.screenshot());
   }
   watcher.failOnPageErrors();
   await page.close();

@@ -4,7 +4,7 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var folder = '/save';
-  var refused = 'the browser refuses to keep the saved game: progress lasts while this page is open';
+  var refused = 'The browser refuses to keep the saved game: progress lasts while this page is open';
   // The game keeps its saved game under $XDG_DATA_HOME/blockdrive.
   ENV.XDG_DATA_HOME = folder;
   FS.mkdir(folder);

@@ -171,14 +171,15 @@ void UiRenderer::drawCornerText(const std::string& text, int width, int height) 
 }
 
 void UiRenderer::drawNoticeLine(const std::string& text, int width, int height) {
-  constexpr float kMargin = 0.02f;  // shares of the screen's height
-  constexpr float kLineHeight = 0.05f;
+  // Along the bottom edge, centred, where the scenes keep the middle free of controls.
+  constexpr float kMargin = 0.005f;  // shares of the screen's height
+  constexpr float kLineHeight = 0.035f;
   const float h = static_cast<float>(height);
-  const float top = h * (1.0f - kMargin);
+  const float bottom = h * kMargin;
   quads_.clear();
   UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
-  painter.drawText(text, {{h * kMargin, top - h * kLineHeight}, {width - h * kMargin, top}},
-                   h * kLineHeight * 0.7f);
+  painter.drawText(text, {{h * kMargin, bottom}, {width - h * kMargin, bottom + h * kLineHeight}},
+                   h * kLineHeight * 0.8f, ui::TextAlign::Centre);
   submit(width, height);
 }
 

@@ -48,7 +48,7 @@ class UiRenderer {
   void drawBehindScene(const Scene& scene, int width, int height);
   // A line of text in the bottom left corner, over everything: the frame-rate counter.
   void drawCornerText(const std::string& text, int width, int height);
-  // A line across the top of the screen, over everything, sized by the screen's height: what the
+  // A line along the bottom of the screen, over everything, sized by the screen's height: what the
   // player must know about the session (the browser refusing to keep the saved game).
   void drawNoticeLine(const std::string& text, int width, int height);
   bool hasFont() const { return fonts_ != nullptr; }

@@ -226,10 +226,11 @@ void UiWidgetPainter::wheel(const ui::SteeringWheel& w) {
   out_.turnedSprite(sprites_.find("wheel"), rectOf(w), {}, w.angle);
 }
 
-void UiWidgetPainter::drawText(const std::string& shown, const ui::Rect& box, float size) {
+void UiWidgetPainter::drawText(const std::string& shown, const ui::Rect& box, float size,
+                               ui::TextAlign align) {
   RunStyle style;
   style.size = size;
-  text(shown, false, style, box, ui::TextAlign::Left);
+  text(shown, false, style, box, align);
 }
 
 }  // namespace bd::render

@@ -25,7 +25,8 @@ class UiWidgetPainter {
   // The list of an open dropdown, over everything else.
   void drawOpenList(const ui::Dropdown& dropdown);
   // Text that belongs to no widget, such as the frame-rate counter.
-  void drawText(const std::string& text, const ui::Rect& box, float size);
+  void drawText(const std::string& text, const ui::Rect& box, float size,
+                ui::TextAlign align = ui::TextAlign::Left);
   // The first widget drawn whose text was longer than what is laid out, or null.
   const ui::Widget* cutTextOf() const { return cutTextOf_; }
 
