@@ -89,7 +89,7 @@ DatabaseHandle connect(const std::filesystem::path& path, StoreAccess access, in
 std::optional<DatabaseOpening> readAll(sqlite3* db, LayoutState& state, StoredRows& rows) {
   rows = {};
   if (auto problem = readStore(db, state, rows)) {
-    return failed(std::move(*problem));
+    return failed(std::move(*problem), std::move(rows));
   }
   if (!rows.dropped.empty()) {
     std::string reason = std::to_string(rows.dropped.size()) +

@@ -38,7 +38,10 @@ bool sameIgnoringCase(std::string_view left, std::string_view right) {
 
 std::optional<OpenProblem> checkIntegrity(sqlite3* db) {
   int resultCode = SQLITE_OK;
-  StatementHandle check = prepare(db, "PRAGMA quick_check", 0, resultCode);
+  // The whole check, not the quick one: that one skips whether the key index agrees with the
+  // rows, and a saved game whose index has gone astray reads whole but loses every write. The
+  // table holds a few hundred rows at most, so this costs well under a millisecond.
+  StatementHandle check = prepare(db, "PRAGMA integrity_check", 0, resultCode);
   if (resultCode == SQLITE_OK) {
     resultCode = sqlite3_step(check.get());
   }
@@ -165,6 +168,15 @@ std::optional<OpenProblem> loadRows(sqlite3* db, StoredRows& rows) {
   return std::nullopt;
 }
 
+// A damaged file may still give up its rows to a plain scan of the table: what reads is kept for
+// the fresh store that replaces it, and a scan cut short by the damage keeps what came before.
+void salvageRows(sqlite3* db, int64_t version, StoredRows& rows) {
+  LayoutState state = LayoutState::Empty;
+  if (!inspectLayout(db, version, state) && state != LayoutState::Empty) {
+    loadRows(db, rows);
+  }
+}
+
 std::string stampVersionSql() {
   return "PRAGMA user_version = " + std::to_string(kLayoutVersion) + ";";
 }
@@ -236,6 +248,9 @@ std::optional<OpenProblem> readStore(sqlite3* db, LayoutState& state, StoredRows
     return newerVersionProblem(version);
   }
   if (auto problem = checkIntegrity(db)) {
+    if (problem->outcome == OpenOutcome::NotAStore) {
+      salvageRows(db, version, rows);
+    }
     return problem;
   }
   if (auto problem = inspectLayout(db, version, state)) {

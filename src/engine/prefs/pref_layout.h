@@ -28,7 +28,8 @@ struct StoredRows {
   std::vector<std::string> dropped;  // one per row that does not: its key and why
 };
 
-// Checks the file is an intact store this game can read, and loads every key from it.
+// Checks the file is an intact store this game can read, and loads every key from it. A file that
+// fails the check leaves in `rows` whatever a plain scan could still read of it.
 std::optional<OpenProblem> readStore(sqlite3* db, LayoutState& state, StoredRows& rows);
 
 // Makes the file ready for writes: WAL journal, and the table when there is none yet. Another

@@ -78,7 +78,7 @@ std::string keysCount(const PrefMap& keys) {
 
 std::string notSetAsideNotice(const std::filesystem::path& path, const DatabaseOpening& broken,
                               std::string_view failure) {
-  if (broken.droppedRows.empty()) {
+  if (broken.contents.empty()) {
     return fmt::format(
         "preference store {} is not readable ({}) and could not be set aside ({}); progress "
         "will not be saved this session",
@@ -92,7 +92,7 @@ std::string notSetAsideNotice(const std::filesystem::path& path, const DatabaseO
 
 std::string setAsideNotice(const std::filesystem::path& path, const DatabaseOpening& broken,
                            const std::filesystem::path& aside) {
-  if (broken.droppedRows.empty()) {
+  if (broken.contents.empty()) {
     return fmt::format(
         "preference store {} was not readable ({}); kept it as {} and started afresh",
         path.string(), whatDidNotRead(broken), aside.string());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +132,46 @@ TEST_F(RowSalvage, EveryDroppedRowIsNamedOnce) {
   EXPECT_NE(line.find("'coins'"), std::string::npos) << line;
   EXPECT_NE(line.find("'gems'"), std::string::npos) << line;
   EXPECT_NE(line.find("3 keys"), std::string::npos) << line;
+}
+
+// Points the key index's entry for prefMoney, stored with rowid 50, at rowid 51, where no row
+// is: every row still reads by a scan, but a write of that key finds the file damaged.
+void sendTheIndexAstray(const std::filesystem::path& file, int64_t indexPage) {
+  std::string bytes = readBytes(file);
+  constexpr size_t kPageSize = 4096;
+  const size_t pageStart = static_cast<size_t>(indexPage - 1) * kPageSize;
+  const size_t entry = bytes.find(std::string("prefMoney") + char{50}, pageStart);
+  ASSERT_LT(entry, pageStart + kPageSize) << "no index entry for prefMoney";
+  bytes[entry + 9] = char{51};
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(RowSalvage, AKeyIndexAtOddsWithTheRowsIsFoundAndWhatReadsIsKept) {
+  int64_t indexPage = 0;
+  {
+    RawDatabase db(storePath());
+    db.exec(
+        "PRAGMA page_size = 4096; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+        " kind INTEGER NOT NULL, ival INTEGER, sval TEXT); PRAGMA user_version = 1;"
+        "INSERT INTO prefs(rowid, key, kind, ival, sval) VALUES(50, 'prefMoney', 1, 1200, NULL);"
+        "INSERT INTO prefs VALUES('PersonSelect', 1, 2, NULL);"
+        "INSERT INTO prefs VALUES('Des', 2, NULL, 'End');");
+    indexPage = std::stoll(
+        db.text("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'"));
+  }
+  sendTheIndexAstray(storePath(), indexPage);
+
+  auto store = SqlitePrefStore::open(storePath());
+  EXPECT_TRUE(store->condition().keptAside);
+  expectTheGoodRows(*store);
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find("3 keys"), std::string::npos) << log_.lines()[0];
+  store->setInt("prefMoney", 1300);
+  store.reset();
+
+  auto reopened = SqlitePrefStore::open(storePath());
+  EXPECT_EQ(reopened->getInt("prefMoney"), 1300) << "the write was lost";
+  EXPECT_TRUE(reopened->condition().fine());
 }
 
 }  // namespace
