@@ -183,8 +183,8 @@ TEST_F(FrameRateOverlay, TheFigureMovesOnWhileAScriptPlays) {
   const int atStart = textEndIn("fps_start.png");
   const int later = textEndIn("fps_later.png");
   EXPECT_GT(atStart, 0) << "\"0 fps\" is shown from the first frame";
-  // Hundreds of frames take well over the half second the figure is counted over, and come at
-  // ten or more a second even on a software renderer: two digits or more.
+  // Hundreds of frames of the city take well over the half second the figure is counted over,
+  // and come at ten or more a second even on a software renderer: two digits or more.
   EXPECT_GT(later, atStart + 5) << "the figure stayed at 0";
 }
 

@@ -163,10 +163,22 @@ void UiRenderer::tellOfCutText(const ui::Widget* widget) {
   toldOfCutText_ = true;
 }
 
+namespace {
+
+// White text with a dark shadow below and to the right: readable over any widget or picture.
+void drawOverAnything(UiWidgetPainter& painter, const std::string& text, const ui::Rect& box,
+                      float size, ui::TextAlign align) {
+  const Vec2 shadow(size * 0.08f, -size * 0.08f);
+  painter.drawText(text, {box.min + shadow, box.max + shadow}, size, align, {0, 0, 0, 0.85f});
+  painter.drawText(text, box, size, align);
+}
+
+}  // namespace
+
 void UiRenderer::drawCornerText(const std::string& text, int width, int height) {
   quads_.clear();
   UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
-  painter.drawText(text, {{12.0f, 8.0f}, {412.0f, 40.0f}}, 22.0f);
+  drawOverAnything(painter, text, {{12.0f, 8.0f}, {412.0f, 40.0f}}, 22.0f, ui::TextAlign::Left);
   submit(width, height);
 }
 
@@ -178,7 +190,8 @@ void UiRenderer::drawNoticeLine(const std::string& text, int width, int height) 
   const float bottom = h * kMargin;
   quads_.clear();
   UiWidgetPainter painter(sprites_, fonts_.get(), quads_, width, height);
-  painter.drawText(text, {{h * kMargin, bottom}, {width - h * kMargin, bottom + h * kLineHeight}},
+  drawOverAnything(painter, text,
+                   {{h * kMargin, bottom}, {width - h * kMargin, bottom + h * kLineHeight}},
                    h * kLineHeight * 0.8f, ui::TextAlign::Centre);
   submit(width, height);
 }

@@ -227,9 +227,10 @@ void UiWidgetPainter::wheel(const ui::SteeringWheel& w) {
 }
 
 void UiWidgetPainter::drawText(const std::string& shown, const ui::Rect& box, float size,
-                               ui::TextAlign align) {
+                               ui::TextAlign align, ui::Colour colour) {
   RunStyle style;
   style.size = size;
+  style.colour = colour;
   text(shown, false, style, box, align);
 }
 

@@ -26,7 +26,7 @@ class UiWidgetPainter {
   void drawOpenList(const ui::Dropdown& dropdown);
   // Text that belongs to no widget, such as the frame-rate counter.
   void drawText(const std::string& text, const ui::Rect& box, float size,
-                ui::TextAlign align = ui::TextAlign::Left);
+                ui::TextAlign align = ui::TextAlign::Left, ui::Colour colour = {});
   // The first widget drawn whose text was longer than what is laid out, or null.
   const ui::Widget* cutTextOf() const { return cutTextOf_; }
 
