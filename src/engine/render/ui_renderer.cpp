@@ -120,11 +120,24 @@ void UiRenderer::draw(const Scene& scene, const ui::UiSystem& ui, int width, int
 }
 
 void UiRenderer::drawBehindScene(const Scene& scene, int width, int height) {
+  // While sprites still wait to be painted, the ones over the scene are painted now too: a
+  // texture changed after a draw that reads it makes a driver finish that draw first.
+  if (sprites_.waitingCount() > 0) {
+    layOutCanvases(scene, nullptr, false, width, height);
+  }
   drawCanvases(scene, nullptr, true, width, height);
 }
 
 void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene,
                               int width, int height) {
+  layOutCanvases(scene, openList, behindScene, width, height);
+  if (width > 0 && height > 0) {
+    submit(width, height);
+  }
+}
+
+void UiRenderer::layOutCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene,
+                                int width, int height) {
   quads_.clear();
   stats_ = {};
   if (width <= 0 || height <= 0) {
@@ -149,7 +162,6 @@ void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, 
   tellOfCutText(painter.cutTextOf());
   stats_.widgets = widgets.size();
   stats_.vertices = quads_.vertices().size();
-  submit(width, height);
 }
 
 void UiRenderer::tellOfCutText(const ui::Widget* widget) {
