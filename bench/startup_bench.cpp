@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,32 @@ struct Workspace {
 
 enum class Shown { Headless, InAWindow };
 
-int runGame(const Workspace& space, Shown shown = Shown::Headless) {
+// How a run went: its exit status and, in a window, how long after its start the game said its
+// first picture was shown.
+struct Run {
+  int status = -1;
+  std::optional<double> firstPictureMs;
+};
+
+// Reads the game's log until it ends, noting when the first picture is reported.
+std::optional<double> firstPictureFrom(int log, std::chrono::steady_clock::time_point started) {
+  std::optional<double> seen;
+  std::string text;
+  char chunk[4096];
+  for (ssize_t got = 0; (got = read(log, chunk, sizeof chunk)) > 0;) {
+    if (seen.has_value()) {
+      continue;
+    }
+    text.append(chunk, static_cast<size_t>(got));
+    if (text.find("start-up: first picture") != std::string::npos) {
+      seen = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                 .count();
+    }
+  }
+  return seen;
+}
+
+Run runGame(const Workspace& space, Shown shown = Shown::Headless) {
   // The offline settings keep every web request on this machine while measuring.
   std::vector<std::string> words = {BLOCKDRIVE_BINARY,
                                     "--script",
@@ -80,26 +106,39 @@ int runGame(const Workspace& space, Shown shown = Shown::Headless) {
                                     BLOCKDRIVE_SOURCE_DIR "/tests/scenarios/offline.toml"};
   if (shown == Shown::Headless) {
     words.insert(words.begin() + 1, "--headless");
+  } else {
+    // The start-up's steps are on the debug log; the first picture's is read as it comes.
+    words.insert(words.end(), {"--log-level", "debug"});
   }
   std::vector<char*> argv;
   for (std::string& w : words) {
     argv.push_back(w.data());
   }
   argv.push_back(nullptr);
+  int log[2] = {-1, -1};
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (shown == Shown::InAWindow) {
-    // Each run says that Xvfb refuses vsync and has no sound device.
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (shown == Shown::InAWindow && pipe(log) == 0) {
+    posix_spawn_file_actions_adddup2(&quiet, log[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&quiet, log[0]);
   }
+  Run run;
   pid_t child = 0;
-  int status = -1;
-  if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
-    waitpid(child, &status, 0);
+  const auto started = std::chrono::steady_clock::now();
+  const bool spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+  if (log[1] >= 0) {
+    close(log[1]);
+    if (spawned) {
+      run.firstPictureMs = firstPictureFrom(log[0], started);
+    }
+    close(log[0]);
+  }
+  if (spawned) {
+    waitpid(child, &run.status, 0);
   }
   posix_spawn_file_actions_destroy(&quiet);
-  return status;
+  return run;
 }
 
 void BM_ProcessStartFreshStore(benchmark::State& state) {
@@ -108,7 +147,7 @@ void BM_ProcessStartFreshStore(benchmark::State& state) {
     state.PauseTiming();
     space.clearPrefs();
     state.ResumeTiming();
-    if (runGame(space) != 0) {
+    if (runGame(space).status != 0) {
       state.SkipWithError("the game did not run");
     }
   }
@@ -119,7 +158,7 @@ void BM_ProcessStartFilledStore(benchmark::State& state) {
   Workspace space;
   space.fillPrefs();
   for (auto _ : state) {
-    if (runGame(space) != 0) {
+    if (runGame(space).status != 0) {
       state.SkipWithError("the game did not run");
     }
   }
@@ -127,7 +166,9 @@ void BM_ProcessStartFilledStore(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartFilledStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From process start to the first picture of the main menu in a window, on a filled saved game:
-// the window, the renderer, the interface and the first frame, then the process ends.
+// the window, the renderer, the interface and the first frame, then the process ends. The time
+// is the whole run's; first_picture_ms is the mean time from the start to the game's report of
+// its first picture, without the ending.
 void BM_WindowFirstPicture(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     state.SkipWithError("no display: run under xvfb-run");
@@ -135,11 +176,17 @@ void BM_WindowFirstPicture(benchmark::State& state) {
   }
   Workspace space;
   space.fillPrefs();
+  double firstPictures = 0.0;
   for (auto _ : state) {
-    if (runGame(space, Shown::InAWindow) != 0) {
-      state.SkipWithError("the game did not run in a window");
+    const Run run = runGame(space, Shown::InAWindow);
+    if (run.status != 0 || !run.firstPictureMs.has_value()) {
+      state.SkipWithError("the game did not show its first picture in a window");
+      return;
     }
+    firstPictures += *run.firstPictureMs;
   }
+  state.counters["first_picture_ms"] =
+      benchmark::Counter(firstPictures / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WindowFirstPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -72,7 +72,8 @@ enable_language(C)
 # Chooses the platform files of a target: name_web.cpp in the browser, name_desktop.cpp and the
 # desktop-only files elsewhere.
 set(BLOCKDRIVE_DESKTOP_ONLY_SOURCES
-    engine/audio/driver_quiet.cpp engine/net/web_client.cpp engine/net/web_transfer.cpp)
+    engine/audio/driver_quiet.cpp engine/net/curl_calls.cpp engine/net/web_client.cpp
+    engine/net/web_transfer.cpp)
 function(blockdrive_platform_sources variable)
   set(kept ${${variable}})
   list(FILTER kept EXCLUDE REGEX "_desktop\\.cpp$")

@@ -12,6 +12,7 @@
 #include "app/interface_font.h"
 #include "app/page_report.h"
 #include "app/script_run.h"
+#include "app/start_up_log.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
 #include "engine/core/engine.h"
@@ -54,6 +55,8 @@ struct Display {
     }
     renderer->setClearsFrame(!interface);
     renderer->renderScene(engine.scene(), w, h);
+    // A driver that draws on the processor can draw the scene while the interface is laid out.
+    glFlush();
     if (interface) {
       interface->draw(engine.scene(), engine.ui(), w, h);
       if (showFps) {
@@ -65,10 +68,11 @@ struct Display {
     }
   }
 
-  // The work that can wait until a frame is on the screen: the sound device opens after the
-  // first one, and sprites not shown yet are painted a few at a time.
+  // The work that can wait until a frame is on the screen: the sound device, opened meanwhile,
+  // joins after the first one, and sprites not shown yet are painted a few at a time.
   void afterShowing(Engine& engine) {
     if (!soundStarted) {
+      startUpStep("first picture");
       engine.audio().start(audio::AudioMode::Device);
       soundStarted = true;
     }
@@ -106,17 +110,20 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
               << "\nTo play without one: blockdrive --headless --script FILE\n";
     return std::nullopt;
   }
+  startUpStep("window open");
   display.renderer = render::Renderer::create(error);
   if (!display.renderer) {
     std::cerr << "blockdrive cannot draw in this window: " << error << "\n";
     return std::nullopt;
   }
+  startUpStep("renderer ready");
   // A font that cannot be used is told about where it is found; the interface is drawn anyway.
   display.interface =
       render::UiRenderer::create(chooseInterfaceFont(settings), engine.sprites(), error);
   if (!display.interface) {
     spdlog::error("the interface cannot be drawn: {}", error);
   }
+  startUpStep("interface ready");
   display.showFps = options.showFps || settings.getBool("window.show_fps", false);
   return display;
 }
@@ -243,6 +250,9 @@ int runInWindow(const AppOptions& options, const Settings& settings, Engine& eng
   if (!display.has_value()) {
     return 1;
   }
+  // The sound device is found while the first picture is made, and joins the game after it; not
+  // before the window is open, as both load libraries and the loader takes one at a time.
+  engine.audio().startOpening();
   if (!options.script.has_value()) {
     engine.system<net::Links>().openOnDesktop();  // a scripted run only records links
   }

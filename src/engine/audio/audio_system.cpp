@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/driver_quiet.h"
 #include "engine/audio/openal_backend.h"
 
 namespace bd::audio {
@@ -22,22 +23,49 @@ AudioSystem::AudioSystem(const Clock& clock)
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::start(AudioMode mode) {
+  if (opening_) {
+    takeOpened();
+    return;
+  }
   if (started_) {
     spdlog::debug("sound was already started on '{}'", backendName());
     return;
   }
-  started_ = true;
   if (mode == AudioMode::Silent) {
+    started_ = true;
     spdlog::info("sound is off: running headless");
     return;
   }
-  std::string why;
-  std::unique_ptr<AudioBackend> device = OpenAlBackend::open(clips(), why);
-  if (!device) {
-    spdlog::warn("sound is off: {}", why);
+  startOpening();
+  takeOpened();
+}
+
+void AudioSystem::startOpening() {
+  if (started_) {
     return;
   }
-  backend_ = std::move(device);
+  started_ = true;
+  // Set here, not on the opening's thread: changing the environment while another thread reads
+  // it is not safe, and OpenAL Soft reads its log level once, when it starts.
+  quietOpenAlLog();
+  opening_ = std::make_unique<Opening>();
+  opening_->work = std::make_unique<BackgroundWork>([this, opening = opening_.get()] {
+    clips_.make();
+    opening->device = OpenAlBackend::open(clips_, opening->why);
+  });
+}
+
+void AudioSystem::takeOpened() {
+  if (!opening_) {
+    return;
+  }
+  opening_->work->finish();
+  const std::unique_ptr<Opening> opened = std::move(opening_);
+  if (!opened->device) {
+    spdlog::warn("sound is off: {}", opened->why);
+    return;
+  }
+  backend_ = std::move(opened->device);
   backend_->setMasterVolume(masterVolume_);
   deviceOpen_ = true;
   // Sounds begun before the device opened join it from their beginning; for loops such as music
@@ -54,10 +82,12 @@ std::string_view AudioSystem::backendName() const {
 }
 
 bool AudioSystem::addClip(std::string name, ClipDesign design) {
+  takeOpened();
   return clips_.add(std::move(name), std::move(design));
 }
 
 const ClipLibrary& AudioSystem::clips() {
+  takeOpened();
   clips_.make();
   return clips_;
 }

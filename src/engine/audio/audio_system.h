@@ -12,6 +12,7 @@
 #include "engine/audio/clip_library.h"
 #include "engine/audio/playhead.h"
 #include "engine/core/clock.h"
+#include "engine/core/worker_threads.h"
 
 namespace bd::audio {
 
@@ -36,6 +37,10 @@ class AudioSystem {
 
   // Chooses the backend, once per run. Each way of ending up silent says why on one log line.
   void start(AudioMode mode);
+  // Begins opening the device beside the caller, so that the clips are made and the device
+  // found while the window opens; `start` then takes what was opened. Until then the clips are
+  // the opening's own: a sound played meanwhile waits for it.
+  void startOpening();
   bool started() const { return started_; }
   bool deviceOpen() const { return deviceOpen_; }
   std::string_view backendName() const;
@@ -67,7 +72,15 @@ class AudioSystem {
     VoiceSettings settings;
   };
 
+  // The device being opened beside the game, and why there is none once it is done.
+  struct Opening {
+    std::unique_ptr<AudioBackend> device;
+    std::string why;
+    std::unique_ptr<BackgroundWork> work;
+  };
+
   double now() const { return clock_.unscaledTime; }
+  void takeOpened();
   void releaseFinished();
   void reportUnknownClip(std::string_view clip);
 
@@ -80,6 +93,8 @@ class AudioSystem {
   std::map<VoiceId, Voice> voices_;
   VoiceId lastVoice_ = kNoVoice;
   std::set<std::string, std::less<>> reportedClips_;
+  // Last, so that an opening still under way is finished before what it uses goes.
+  std::unique_ptr<Opening> opening_;
 };
 
 // Brings settings into the range every backend accepts.

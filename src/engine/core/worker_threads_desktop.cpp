@@ -16,4 +16,21 @@ void runOnThreads(int most, const std::function<void()>& work) {
   work();
 }
 
+struct BackgroundWork::Running {
+  std::jthread thread;
+};
+
+BackgroundWork::BackgroundWork(std::function<void()> work)
+    : running_(std::make_unique<Running>(Running{std::jthread(std::move(work))})) {}
+
+BackgroundWork::~BackgroundWork() {
+  finish();
+}
+
+void BackgroundWork::finish() {
+  if (running_->thread.joinable()) {
+    running_->thread.join();
+  }
+}
+
 }  // namespace bd

@@ -4,8 +4,11 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
+#include "engine/net/curl_calls.h"
 #include "engine/net/web_transfer.h"
 
 namespace bd::net {
@@ -14,16 +17,30 @@ namespace {
 
 // The scheme of a well-formed absolute address, lower case; empty when the text is not one.
 std::string schemeOf(const std::string& url) {
-  CURLU* parts = curl_url();
+  const CurlCalls& curl = curlCalls();
+  CURLU* parts = curl.url();
   std::string scheme;
   char* found = nullptr;
-  if (parts != nullptr && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parts, CURLUPART_SCHEME, &found, 0) == CURLUE_OK) {
+  if (parts != nullptr && curl.urlSet(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl.urlGet(parts, CURLUPART_SCHEME, &found, 0) == CURLUE_OK) {
     scheme = found;
   }
-  curl_free(found);
-  curl_url_cleanup(parts);
+  curl.free(found);
+  curl.urlCleanup(parts);
   return scheme;
+}
+
+constexpr const char* kOnlyWebAddresses = "only http:// and https:// addresses are asked";
+
+// Whether the text starts as a web address does, in any case.
+bool mayBeWebAddress(std::string_view url) {
+  auto startsWith = [url](std::string_view scheme) {
+    return url.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  return startsWith("http://") || startsWith("https://");
 }
 
 bool isWebAddress(const std::string& url) {
@@ -31,27 +48,27 @@ bool isWebAddress(const std::string& url) {
   return scheme == "http" || scheme == "https";
 }
 
-void endMulti(void* multi) {
-  curl_multi_cleanup(static_cast<CURLM*>(multi));
+CURLM* multiOf(void* multi) {
+  return static_cast<CURLM*>(multi);
 }
 
 }  // namespace
 
 WebClient::WebClient(Engine& engine) : WebClient(WebLimits::fromSettings(engine.settings())) {}
 
-WebClient::Library::Library() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+WebClient::Session::Session() {
+  const CurlCalls& curl = curlCalls();
+  curl.globalInit(CURL_GLOBAL_DEFAULT);
+  multi = curl.multiInit();
 }
 
-WebClient::Library::~Library() {
-  curl_global_cleanup();
+WebClient::Session::~Session() {
+  const CurlCalls& curl = curlCalls();
+  curl.multiCleanup(multiOf(multi));
+  curl.globalCleanup();
 }
 
-WebClient::WebClient(WebLimits limits) : limits_(limits), multi_(curl_multi_init(), &endMulti) {
-  if (multi_ == nullptr) {
-    spdlog::error("the web client could not start; every web request will give no text");
-  }
-}
+WebClient::WebClient(WebLimits limits) : limits_(limits) {}
 
 WebClient::~WebClient() {
   // Requests still in flight are dropped: nobody is left to wait for them.
@@ -60,20 +77,67 @@ WebClient::~WebClient() {
   }
 }
 
+WebClient::Session* WebClient::session() {
+  if (!session_ && curlCalls().loaded()) {
+    session_ = std::make_unique<Session>();
+  }
+  if (session_ && session_->multi != nullptr) {
+    return session_.get();
+  }
+  if (!toldNoSession_) {
+    spdlog::error("the web client could not start; every web request will give no text");
+    toldNoSession_ = true;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Pending<std::string>> WebClient::get(const std::string& url) {
   auto answer = std::make_shared<Pending<std::string>>();
+  // What cannot be a web address is answered at once, even before the library is there to read
+  // the address whole.
+  if (curlCallsReady() || !mayBeWebAddress(url)) {
+    begin(url, answer);
+    return answer;
+  }
+  if (!loading_) {
+    loading_ = std::make_unique<BackgroundWork>([] { curlCalls(); });
+  }
+  asked_.push_back({url, answer});
+  return answer;
+}
+
+void WebClient::begin(const std::string& url, const std::shared_ptr<Pending<std::string>>& answer) {
+  if (!mayBeWebAddress(url)) {
+    spdlog::info("web request to {} gave no text: {}", url, kOnlyWebAddresses);
+    answer->value = std::string();
+    return;
+  }
+  Session* started = session();
   auto transfer = std::make_unique<WebTransfer>(url, limits_, answer);
-  if (!isWebAddress(url)) {
-    transfer->fail("only http:// and https:// addresses are asked");
-  } else if (multi_ == nullptr || transfer->handle() == nullptr) {
+  if (started == nullptr) {
     transfer->fail("the web client could not start a transfer");
-  } else if (CURLMcode code = curl_multi_add_handle(multi_.get(), transfer->handle());
+  } else if (!isWebAddress(url)) {
+    transfer->fail(kOnlyWebAddresses);
+  } else if (transfer->handle() == nullptr) {
+    transfer->fail("the web client could not start a transfer");
+  } else if (CURLMcode code =
+                 curlCalls().multiAddHandle(multiOf(started->multi), transfer->handle());
              code != CURLM_OK) {
-    transfer->fail(curl_multi_strerror(code));
+    transfer->fail(curlCalls().multiStrerror(code));
   } else {
     transfers_.push_back(std::move(transfer));
   }
-  return answer;
+}
+
+void WebClient::beginAsked() {
+  if (asked_.empty() || !curlCallsReady()) {
+    return;
+  }
+  for (const Asked& asked : std::exchange(asked_, {})) {
+    if (const std::shared_ptr<Pending<std::string>> answer = asked.waiter.lock()) {
+      begin(asked.url, answer);
+    }
+  }
 }
 
 void WebClient::frame(Scene& /*scene*/) {
@@ -82,22 +146,33 @@ void WebClient::frame(Scene& /*scene*/) {
 
 void WebClient::poll() {
   dropAbandoned();
+  beginAsked();
   if (transfers_.empty()) {
     return;
   }
   int running = 0;
-  if (CURLMcode code = curl_multi_perform(multi_.get(), &running); code != CURLM_OK) {
-    spdlog::error("web transfers could not go on: {}", curl_multi_strerror(code));
+  const CurlCalls& curl = curlCalls();
+  if (CURLMcode code = curl.multiPerform(multiOf(session_->multi), &running); code != CURLM_OK) {
+    spdlog::error("web transfers could not go on: {}", curl.multiStrerror(code));
   }
   collectFinished();
 }
 
 bool WebClient::busy() const {
   return std::any_of(transfers_.begin(), transfers_.end(),
-                     [](const auto& transfer) { return !transfer->abandoned(); });
+                     [](const auto& transfer) { return !transfer->abandoned(); }) ||
+         std::any_of(asked_.begin(), asked_.end(),
+                     [](const Asked& asked) { return !asked.waiter.expired(); });
 }
 
 void WebClient::dropAbandoned() {
+  std::erase_if(asked_, [](const Asked& asked) {
+    if (!asked.waiter.expired()) {
+      return false;
+    }
+    spdlog::debug("web request to {} dropped: nobody waits for it any more", asked.url);
+    return true;
+  });
   std::erase_if(transfers_, [this](const std::unique_ptr<WebTransfer>& transfer) {
     if (!transfer->abandoned()) {
       return false;
@@ -110,7 +185,7 @@ void WebClient::dropAbandoned() {
 
 void WebClient::collectFinished() {
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+  while (CURLMsg* message = curlCalls().multiInfoRead(multiOf(session_->multi), &queued)) {
     if (message->msg != CURLMSG_DONE) {
       continue;
     }
@@ -131,8 +206,8 @@ void WebClient::collectFinished() {
 }
 
 void WebClient::remove(const WebTransfer& transfer) {
-  if (multi_ != nullptr && transfer.handle() != nullptr) {
-    curl_multi_remove_handle(multi_.get(), transfer.handle());
+  if (session_ && session_->multi != nullptr && transfer.handle() != nullptr) {
+    curlCalls().multiRemoveHandle(multiOf(session_->multi), transfer.handle());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
+#include "engine/core/worker_threads.h"
 #include "engine/net/web_limits.h"
 
 namespace bd::net {
@@ -42,21 +43,35 @@ class WebClient : public FrameSystem {
   const WebLimits& limits() const { return limits_; }
 
  private:
+  // The library, set up from the first request for as long as the client lives, around the
+  // handles; its multi handle is null when it could not start.
+  struct Session {
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    void* multi = nullptr;
+  };
+  // A request made before the library was loaded, begun once it is.
+  struct Asked {
+    std::string url;
+    std::weak_ptr<Pending<std::string>> waiter;
+  };
+
+  void begin(const std::string& url, const std::shared_ptr<Pending<std::string>>& answer);
+  void beginAsked();
+  // Null, said once, when the library cannot serve.
+  Session* session();
   void dropAbandoned();
   void collectFinished();
   void remove(const WebTransfer& transfer);
 
-  // The library is set up for as long as the client lives, around its handles.
-  struct Library {
-    Library();
-    ~Library();
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-  };
-
-  Library library_;
+  // The library is loaded beside the game from the first request on: no frame waits for it.
+  std::unique_ptr<BackgroundWork> loading_;
   WebLimits limits_;
-  std::unique_ptr<void, void (*)(void*)> multi_;  // the library's multi handle
+  std::unique_ptr<Session> session_;
+  bool toldNoSession_ = false;
+  std::vector<Asked> asked_;
   std::vector<std::unique_ptr<WebTransfer>> transfers_;
 };
 

@@ -34,8 +34,6 @@ bool isWebAddress(const std::string& url) {
                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-void noMulti(void*) {}
-
 }  // namespace
 
 // One GET the browser is making. Its callbacks only note what happened; the client's poll
@@ -187,11 +185,12 @@ class WebTransfer {
 
 WebClient::WebClient(Engine& engine) : WebClient(WebLimits::fromSettings(engine.settings())) {}
 
-WebClient::Library::Library() = default;
+// The browser's HTTP needs no library set up: a session holds nothing.
+WebClient::Session::Session() = default;
 
-WebClient::Library::~Library() = default;
+WebClient::Session::~Session() = default;
 
-WebClient::WebClient(WebLimits limits) : limits_(limits), multi_(nullptr, &noMulti) {}
+WebClient::WebClient(WebLimits limits) : limits_(limits) {}
 
 WebClient::~WebClient() = default;
 

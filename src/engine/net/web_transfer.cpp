@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/net/curl_calls.h"
+
 namespace bd::net {
 
 namespace {
@@ -29,34 +31,39 @@ WebTransfer::WebTransfer(std::string url, const WebLimits& limits,
       maxAnswerBytes_(static_cast<size_t>(limits.maxAnswerBytes)),
       totalTimeoutSeconds_(limits.totalTimeoutSeconds),
       waiter_(waiter),
-      easy_(curl_easy_init(), &curl_easy_cleanup) {
+      easy_(curlCalls().loaded() ? curlCalls().easyInit() : nullptr) {
   if (easy_ != nullptr) {
     configure(limits);
   }
 }
 
+void WebTransfer::EasyCleanup::operator()(CURL* easy) const {
+  curlCalls().easyCleanup(easy);
+}
+
 void WebTransfer::configure(const WebLimits& limits) {
-  curl_easy_setopt(handle(), CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(handle(), CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, kSchemes);
-  curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
-  curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(handle(), CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connectTimeoutSeconds));
-  curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, milliseconds(limits.totalTimeoutSeconds));
+  const auto setopt = curlCalls().easySetopt;
+  setopt(handle(), CURLOPT_URL, url_.c_str());
+  setopt(handle(), CURLOPT_HTTPGET, 1L);
+  setopt(handle(), CURLOPT_PROTOCOLS_STR, kSchemes);
+  setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+  setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+  setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
+  setopt(handle(), CURLOPT_FAILONERROR, 1L);
+  setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connectTimeoutSeconds));
+  setopt(handle(), CURLOPT_TIMEOUT_MS, milliseconds(limits.totalTimeoutSeconds));
   // A declared length over the cap stops the transfer before the body; the write callback
   // catches answers that do not declare one.
-  curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_));
-  curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &WebTransfer::receive);
-  curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(handle(), CURLOPT_ERRORBUFFER, error_);
-  curl_easy_setopt(handle(), CURLOPT_USERAGENT, kUserAgent);
+  setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_));
+  setopt(handle(), CURLOPT_WRITEFUNCTION, &WebTransfer::receive);
+  setopt(handle(), CURLOPT_WRITEDATA, this);
+  setopt(handle(), CURLOPT_ERRORBUFFER, error_);
+  setopt(handle(), CURLOPT_USERAGENT, kUserAgent);
   // The frame loop is single-threaded; signals would reach whatever the main thread is doing.
-  curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+  setopt(handle(), CURLOPT_NOSIGNAL, 1L);
   // Ending a transfer whose name lookup is still running must not wait for the lookup, or a
   // scene change or shutdown would stall the frame.
-  curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
+  setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
 }
 
 size_t WebTransfer::receive(char* data, size_t size, size_t count, void* self) {
@@ -76,14 +83,15 @@ std::string WebTransfer::failureReason(CURLcode code) const {
   }
   if (code == CURLE_HTTP_RETURNED_ERROR) {
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curlCalls().easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     return "HTTP status " + std::to_string(status);
   }
   if (code == CURLE_OPERATION_TIMEDOUT) {
     return fmt::format("no answer within {} s", totalTimeoutSeconds_);
   }
-  const std::string detail = error_[0] != '\0' ? std::string(error_) : curl_easy_strerror(code);
-  return std::string(curl_easy_strerror(code)) + ": " + detail;
+  const std::string summary = curlCalls().easyStrerror(code);
+  const std::string detail = error_[0] != '\0' ? std::string(error_) : summary;
+  return summary + ": " + detail;
 }
 
 void WebTransfer::finish(CURLcode code) {

@@ -43,7 +43,10 @@ class WebTransfer {
   bool overCap_ = false;
   char error_[CURL_ERROR_SIZE] = {};
   std::weak_ptr<Pending<std::string>> waiter_;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_;
+  struct EasyCleanup {
+    void operator()(CURL* easy) const;
+  };
+  std::unique_ptr<CURL, EasyCleanup> easy_;
 };
 
 }  // namespace bd::net

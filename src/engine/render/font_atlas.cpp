@@ -1,7 +1,9 @@
 #include "engine/render/font_atlas.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace bd::render {
 
@@ -33,7 +35,32 @@ constexpr CodepointRange kRanges[] = {
 constexpr int kLargestAtlasSide = 4096;
 constexpr int kGlyphPadding = 1;
 
+bool isBakedCodepoint(char32_t c) {
+  return std::any_of(std::begin(kRanges), std::end(kRanges), [c](const CodepointRange& range) {
+    return c >= range.first && c <= range.last;
+  });
+}
+
+// Room for every baked letter of both faces, from their likely area. Letters packed one at a
+// time fill it less tightly than all at once, but a screen shows a few dozen letters of a size,
+// not every one the interface knows.
+int atlasSideFor(float pixelSize, bool withBold) {
+  const float faces = withBold ? 2.0f : 1.0f;
+  const float area = static_cast<float>(bakedCodepoints().size()) * faces * (pixelSize + 2.0f) *
+                     (pixelSize * 0.75f + 2.0f);
+  int side = 64;
+  while (static_cast<float>(side) * static_cast<float>(side) < area && side < kLargestAtlasSide) {
+    side *= 2;
+  }
+  return side;
+}
+
 }  // namespace
+
+// stb_truetype's packer, kept open so that each letter goes where the ones before left room.
+struct GlyphAtlas::Packing {
+  stbtt_pack_context context{};
+};
 
 std::vector<char32_t> bakedCodepoints() {
   std::vector<char32_t> all;
@@ -45,11 +72,12 @@ std::vector<char32_t> bakedCodepoints() {
   return all;
 }
 
-std::unique_ptr<GlyphAtlas> GlyphAtlas::bake(const FontFace& regular, const FontFace* bold,
+std::unique_ptr<GlyphAtlas> GlyphAtlas::make(const FontFace& regular, const FontFace* bold,
                                              float pixelSize) {
   auto atlas = std::make_unique<GlyphAtlas>();
   atlas->pixelSize_ = pixelSize;
-  atlas->hasBold_ = bold != nullptr;
+  atlas->regular_.face = &regular;
+  atlas->bold_.face = bold;
   int ascent = 0;
   int descent = 0;
   int lineGap = 0;
@@ -58,82 +86,74 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::bake(const FontFace& regular, const Font
   atlas->ascent_ = static_cast<float>(ascent) * scale;
   atlas->descent_ = static_cast<float>(descent) * scale;
   atlas->lineGap_ = static_cast<float>(lineGap) * scale;
-  // A first guess from the letters' likely area, grown until everything fits.
-  const float faces = bold != nullptr ? 2.0f : 1.0f;
-  const float area = static_cast<float>(bakedCodepoints().size()) * faces * (pixelSize + 2.0f) *
-                     (pixelSize * 0.75f + 2.0f);
-  int side = 64;
-  while (static_cast<float>(side) * static_cast<float>(side) < area) {
-    side *= 2;
-  }
-  int height = side;
-  while (!atlas->packInto(regular, bold, side, height) && height < kLargestAtlasSide) {
-    if (height > side) {
-      side = std::min(side * 2, kLargestAtlasSide);
-    } else {
-      height *= 2;
-    }
+  atlas->width_ = atlasSideFor(pixelSize, bold != nullptr);
+  atlas->height_ = atlas->width_;
+  atlas->pixels_.resize(static_cast<size_t>(atlas->width_) * static_cast<size_t>(atlas->height_));
+  // Begun without the pixels, which it would clear whole, and given them after: they are zero
+  // already, and a page of them not yet written is not touched.
+  auto packing = std::make_unique<Packing>();
+  if (stbtt_PackBegin(&packing->context, nullptr, atlas->width_, atlas->height_, 0, kGlyphPadding,
+                      nullptr) != 0) {
+    packing->context.pixels = atlas->pixels_.data();
+    atlas->packing_ = std::move(packing);
   }
   return atlas;
 }
 
-bool GlyphAtlas::packInto(const FontFace& regular, const FontFace* bold, int width, int height) {
-  width_ = width;
-  height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  regular_.clear();
-  bold_.clear();
-  const std::vector<char32_t> codepoints = bakedCodepoints();
-  std::vector<int> asInts(codepoints.begin(), codepoints.end());
-  std::vector<stbtt_packedchar> packedRegular(codepoints.size());
-  std::vector<stbtt_packedchar> packedBold(codepoints.size());
-  stbtt_pack_context pack;
-  if (stbtt_PackBegin(&pack, pixels_.data(), width, height, 0, kGlyphPadding, nullptr) == 0) {
-    return false;
+GlyphAtlas::~GlyphAtlas() {
+  if (packing_) {
+    stbtt_PackEnd(&packing_->context);
   }
-  stbtt_pack_range range{};
-  range.font_size = pixelSize_;
-  range.array_of_unicode_codepoints = asInts.data();
-  range.num_chars = static_cast<int>(asInts.size());
-  range.chardata_for_range = packedRegular.data();
-  bool fitted = stbtt_PackFontRanges(&pack, regular.data(), 0, &range, 1) != 0;
-  if (bold != nullptr) {
-    range.chardata_for_range = packedBold.data();
-    fitted = stbtt_PackFontRanges(&pack, bold->data(), 0, &range, 1) != 0 && fitted;
-  }
-  stbtt_PackEnd(&pack);
-  if (!fitted && height < kLargestAtlasSide) {
-    return false;
-  }
-  // Letters the font lacks would show its empty box: they stay out, so '?' stands in for them.
-  const Vec2 atlasSize{static_cast<float>(width), static_cast<float>(height)};
-  auto keep = [&](const FontFace& face, const std::vector<stbtt_packedchar>& packed,
-                  std::map<char32_t, Glyph>& into) {
-    for (size_t i = 0; i < codepoints.size(); ++i) {
-      const stbtt_packedchar& p = packed[i];
-      if (!face.hasGlyph(codepoints[i]) || (p.x1 <= p.x0 && p.xadvance == 0.0f)) {
-        continue;
-      }
-      Glyph g;
-      g.uvTopLeft = Vec2(p.x0, p.y0) / atlasSize;
-      g.uvBottomRight = Vec2(p.x1, p.y1) / atlasSize;
-      g.lowerLeft = {p.xoff, -p.yoff2};
-      g.size = {p.xoff2 - p.xoff, p.yoff2 - p.yoff};
-      g.advance = p.xadvance;
-      into[codepoints[i]] = g;
-    }
-  };
-  keep(regular, packedRegular, regular_);
-  if (bold != nullptr) {
-    keep(*bold, packedBold, bold_);
-  }
-  return true;
 }
 
 const Glyph* GlyphAtlas::find(char32_t codepoint, bool bold) const {
-  const std::map<char32_t, Glyph>& glyphs = bold && hasBold_ ? bold_ : regular_;
-  auto found = glyphs.find(codepoint);
-  return found != glyphs.end() ? &found->second : nullptr;
+  Face& face = bold && hasBold() ? bold_ : regular_;
+  auto found = face.letters.find(codepoint);
+  if (found == face.letters.end()) {
+    found = face.letters.emplace(codepoint, bakeLetter(*face.face, codepoint)).first;
+  }
+  return found->second.has_value() ? &*found->second : nullptr;
+}
+
+// Letters the font lacks would show its empty box: they stay out, so '?' stands in for them.
+std::optional<Glyph> GlyphAtlas::bakeLetter(const FontFace& face, char32_t codepoint) const {
+  if (!packing_ || !isBakedCodepoint(codepoint) || !face.hasGlyph(codepoint)) {
+    return std::nullopt;
+  }
+  int asInt = static_cast<int>(codepoint);
+  stbtt_packedchar p{};
+  stbtt_pack_range range{};
+  range.font_size = pixelSize_;
+  range.array_of_unicode_codepoints = &asInt;
+  range.num_chars = 1;
+  range.chardata_for_range = &p;
+  if (stbtt_PackFontRanges(&packing_->context, face.data(), 0, &range, 1) == 0) {
+    if (!toldFull_) {
+      spdlog::warn("the letters at {} px fill their atlas; letters not yet shown show as '?'",
+                   pixelSize_);
+      toldFull_ = true;
+    }
+    return std::nullopt;
+  }
+  if (p.x1 <= p.x0 && p.xadvance == 0.0f) {
+    return std::nullopt;
+  }
+  const int left = std::max(0, p.x0 - kGlyphPadding);
+  const int top = std::max(0, p.y0 - kGlyphPadding);
+  baked_.push_back({left, top, std::min(width_, p.x1 + kGlyphPadding) - left,
+                    std::min(height_, p.y1 + kGlyphPadding) - top});
+  const Vec2 atlasSize{static_cast<float>(width_), static_cast<float>(height_)};
+  Glyph g;
+  g.uvTopLeft = Vec2(p.x0, p.y0) / atlasSize;
+  g.uvBottomRight = Vec2(p.x1, p.y1) / atlasSize;
+  g.lowerLeft = {p.xoff, -p.yoff2};
+  g.size = {p.xoff2 - p.xoff, p.yoff2 - p.yoff};
+  g.advance = p.xadvance;
+  return g;
+}
+
+std::vector<AtlasArea> GlyphAtlas::takeBakedAreas() const {
+  return std::exchange(baked_, {});
 }
 
 }  // namespace bd::render

@@ -46,7 +46,7 @@ const GlyphAtlas& FontSet::atlasFor(float size) {
   const float baked = bakedSizeFor(size);
   std::unique_ptr<GlyphAtlas>& atlas = atlases_[baked];
   if (!atlas) {
-    atlas = GlyphAtlas::bake(*regular_, bold_.get(), baked);
+    atlas = GlyphAtlas::make(*regular_, bold_.get(), baked);
   }
   return *atlas;
 }

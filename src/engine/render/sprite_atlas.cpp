@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace bd::render {
 
@@ -50,15 +51,6 @@ std::vector<Slot> packShelves(const SpriteRecipes& recipes, int atlasWidth, int&
   return slots;
 }
 
-AtlasRows joined(const std::optional<AtlasRows>& rows, AtlasRows more) {
-  if (!rows.has_value()) {
-    return more;
-  }
-  const int first = std::min(rows->first, more.first);
-  const int end = std::max(rows->first + rows->count, more.first + more.count);
-  return {first, end - first};
-}
-
 }  // namespace
 
 SpriteAtlas SpriteAtlas::layOut(const SpriteRecipes& recipes) {
@@ -71,8 +63,7 @@ SpriteAtlas SpriteAtlas::layOut(const SpriteRecipes& recipes) {
   atlas.width_ = std::max(kAtlasWidth, widest);
   const std::vector<Slot> slots = packShelves(recipes, atlas.width_, heightUsed);
   atlas.height_ = heightUsed;
-  atlas.pixels_.assign(static_cast<size_t>(atlas.width_) * static_cast<size_t>(atlas.height_) * 4,
-                       0);
+  atlas.pixels_.resize(static_cast<size_t>(atlas.width_) * static_cast<size_t>(atlas.height_) * 4);
   for (const Slot& slot : slots) {
     atlas.place(slot.recipe->name, slot.x, slot.y, *slot.recipe);
   }
@@ -85,7 +76,7 @@ SpriteAtlas SpriteAtlas::layOut(const SpriteRecipes& recipes) {
 SpriteAtlas SpriteAtlas::build(const SpriteRecipes& recipes) {
   SpriteAtlas atlas = layOut(recipes);
   atlas.paintAhead(std::numeric_limits<size_t>::max());
-  atlas.painted_.reset();
+  atlas.painted_.clear();
   return atlas;
 }
 
@@ -107,7 +98,8 @@ size_t SpriteAtlas::paint(WaitingList::iterator at) const {
   PixelCanvas canvas(waiting.recipe.width, waiting.recipe.height);
   waiting.recipe.paint(canvas);
   copyIn(waiting, canvas.bytes());
-  painted_ = joined(painted_, {waiting.y - kPadding, waiting.recipe.height + 2 * kPadding});
+  painted_.push_back({waiting.x - kPadding, waiting.y - kPadding,
+                      waiting.recipe.width + 2 * kPadding, waiting.recipe.height + 2 * kPadding});
   const size_t pixels =
       static_cast<size_t>(waiting.recipe.width) * static_cast<size_t>(waiting.recipe.height);
   waiting_.erase(at);
@@ -156,10 +148,8 @@ bool SpriteAtlas::paintAhead(size_t pixels) {
   return !waiting_.empty();
 }
 
-std::optional<AtlasRows> SpriteAtlas::takePaintedRows() {
-  std::optional<AtlasRows> rows = painted_;
-  painted_.reset();
-  return rows;
+std::vector<AtlasArea> SpriteAtlas::takePaintedAreas() {
+  return std::exchange(painted_, {});
 }
 
 }  // namespace bd::render

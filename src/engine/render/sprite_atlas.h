@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/atlas_pixels.h"
 #include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
@@ -20,12 +20,6 @@ struct AtlasSprite {
   Vec2 uvBottomRight{0.0f};
   Vec2 size{0.0f};      // in pixels as made
   float border = 0.0f;  // nine-slice margin in pixels; 0 stretches the whole sprite
-};
-
-// A band of whole atlas rows, top row first.
-struct AtlasRows {
-  int first = 0;
-  int count = 0;
 };
 
 // Every sprite of a set of recipes packed into one RGBA picture, top row first, ready to become
@@ -41,7 +35,7 @@ class SpriteAtlas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const AtlasPixels& pixels() const { return pixels_; }
   // The sprite of a name, painted now if it was waiting; a name not known gets the plain rounded
   // rectangle.
   const AtlasSprite& find(std::string_view name) const;
@@ -50,9 +44,9 @@ class SpriteAtlas {
   // pixels are painted or none waits. True while some still wait.
   bool paintAhead(size_t pixels);
   size_t waitingCount() const { return waiting_.size(); }
-  // The rows painted since the last call, which a texture made from the pixels lacks; none when
-  // nothing was painted.
-  std::optional<AtlasRows> takePaintedRows();
+  // The areas painted since the last call, padding included, which a texture made from the
+  // pixels lacks; none when nothing was painted.
+  std::vector<AtlasArea> takePaintedAreas();
 
  private:
   struct Waiting {
@@ -71,11 +65,11 @@ class SpriteAtlas {
   std::map<std::string, AtlasSprite, std::less<>> sprites_;
   // Painting on first use is a cache of what build() would have made: a const atlas still
   // paints what it is asked for.
-  mutable std::vector<uint8_t> pixels_;
+  mutable AtlasPixels pixels_;
   mutable WaitingList waiting_;
   std::vector<std::string> paintOrder_;
   size_t nextAhead_ = 0;  // in paintOrder_; the ones before it are painted
-  mutable std::optional<AtlasRows> painted_;
+  mutable std::vector<AtlasArea> painted_;
 };
 
 }  // namespace bd::render

@@ -109,10 +109,18 @@ UiGlName uploadTexture(int width, int height, int channels, const unsigned char*
   return texture;
 }
 
-void updateTextureRows(GLuint texture, int width, int firstRow, int rows,
+void updateTextureArea(GLuint texture, int width, int channels, const AtlasArea& area,
                        const unsigned char* pixels) {
+  const size_t first =
+      (static_cast<size_t>(area.y) * static_cast<size_t>(width) + static_cast<size_t>(area.x)) *
+      static_cast<size_t>(channels);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
+                  channels == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels + first);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace bd::render

@@ -5,6 +5,7 @@
 
 #include "engine/render/gl_api.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/sprite_atlas.h"
 
 namespace bd::render {
 
@@ -33,11 +34,11 @@ class UiGlName {
 std::unique_ptr<GlProgram> buildUiProgram(std::string& error);
 
 // A texture from pixels, top row first, filtered smoothly and clamped at its edges.
-// `channels` is 4 (RGBA) or 1 (alpha only).
+// `channels` is 4 (RGBA) or 1 (alpha only). Null pixels leave it unset, to be given areas later.
 UiGlName uploadTexture(int width, int height, int channels, const unsigned char* pixels);
-// Gives an RGBA texture of `width` texels a side new pixels for whole rows, `pixels` pointing
-// at the first of them.
-void updateTextureRows(GLuint texture, int width, int firstRow, int rows,
+// Gives a texture one area of new pixels from `pixels`, the whole picture `width` texels a row,
+// top row first, `channels` as the texture was made with.
+void updateTextureArea(GLuint texture, int width, int channels, const AtlasArea& area,
                        const unsigned char* pixels);
 
 }  // namespace bd::render

@@ -89,8 +89,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& font
 
 bool UiRenderer::makeBuffers(const SpriteRecipes& sprites) {
   sprites_ = SpriteAtlas::layOut(sprites);
-  spriteTexture_ = uploadTexture(sprites_.width(), sprites_.height(), 4, sprites_.pixels().data());
-  sprites_.takePaintedRows();  // the texture has them all
+  // Nothing is painted yet: each sprite is sent as it is painted.
+  spriteTexture_ = uploadTexture(sprites_.width(), sprites_.height(), 4, nullptr);
   const unsigned char nothing = 0;
   noGlyphs_ = uploadTexture(1, 1, 1, &nothing);
   GLuint name = 0;
@@ -120,11 +120,24 @@ void UiRenderer::draw(const Scene& scene, const ui::UiSystem& ui, int width, int
 }
 
 void UiRenderer::drawBehindScene(const Scene& scene, int width, int height) {
+  // While sprites still wait to be painted, the ones over the scene are painted now too: a
+  // texture changed after a draw that reads it makes a driver finish that draw first.
+  if (sprites_.waitingCount() > 0) {
+    layOutCanvases(scene, nullptr, false, width, height);
+  }
   drawCanvases(scene, nullptr, true, width, height);
 }
 
 void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene,
                               int width, int height) {
+  layOutCanvases(scene, openList, behindScene, width, height);
+  if (width > 0 && height > 0) {
+    submit(width, height);
+  }
+}
+
+void UiRenderer::layOutCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene,
+                                int width, int height) {
   quads_.clear();
   stats_ = {};
   if (width <= 0 || height <= 0) {
@@ -149,7 +162,6 @@ void UiRenderer::drawCanvases(const Scene& scene, const ui::Dropdown* openList, 
   tellOfCutText(painter.cutTextOf());
   stats_.widgets = widgets.size();
   stats_.vertices = quads_.vertices().size();
-  submit(width, height);
 }
 
 void UiRenderer::tellOfCutText(const ui::Widget* widget) {
@@ -202,7 +214,11 @@ GLuint UiRenderer::glyphTexture(const GlyphAtlas* atlas) {
   }
   UiGlName& texture = glyphTextures_[atlas];
   if (texture.get() == 0) {
-    texture = uploadTexture(atlas->width(), atlas->height(), 1, atlas->pixels().data());
+    texture = uploadTexture(atlas->width(), atlas->height(), 1, nullptr);
+  }
+  // Letters are baked as text first shows them; each goes to the texture before it is drawn.
+  for (const AtlasArea& area : atlas->takeBakedAreas()) {
+    updateTextureArea(texture.get(), atlas->width(), 1, area, atlas->pixels().data());
   }
   return texture.get();
 }
@@ -212,11 +228,8 @@ bool UiRenderer::paintSpritesAhead() {
 }
 
 void UiRenderer::sendPaintedSprites() {
-  if (const std::optional<AtlasRows> rows = sprites_.takePaintedRows()) {
-    const size_t firstByte =
-        static_cast<size_t>(rows->first) * static_cast<size_t>(sprites_.width()) * 4;
-    updateTextureRows(spriteTexture_.get(), sprites_.width(), rows->first, rows->count,
-                      sprites_.pixels().data() + firstByte);
+  for (const AtlasArea& area : sprites_.takePaintedAreas()) {
+    updateTextureArea(spriteTexture_.get(), sprites_.width(), 4, area, sprites_.pixels().data());
   }
 }
 

@@ -67,6 +67,9 @@ class UiRenderer {
   bool makeBuffers(const SpriteRecipes& sprites);
   void drawCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
                     int height);
+  // The quads of the canvases, their sprites painted and letters baked, not yet drawn.
+  void layOutCanvases(const Scene& scene, const ui::Dropdown* openList, bool behindScene, int width,
+                      int height);
   void submit(int width, int height);
   void sendPaintedSprites();
   void tellOfCutText(const ui::Widget* widget);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/curl_calls.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "local_server.h"
 
@@ -86,6 +87,9 @@ class WebClientTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.ready());
     ASSERT_TRUE(closed.ready());
+    // Loaded first, as a game's first request finds it, so each request here is sent in the
+    // frame that makes it; WebClientBeforeItsLibrary covers a request made earlier.
+    ASSERT_TRUE(net::curlCalls().loaded());
   }
 
   void startEngine(
@@ -221,6 +225,31 @@ TEST_F(WebClientTest, AnAnswerOutlivingItsSceneIsDropped) {
   frameUntil([&] { return Clock::now() > settleUntil; });
   EXPECT_EQ(answer, "unanswered");
   EXPECT_FALSE(web().busy());
+}
+
+// A process's first request finds the library not loaded yet: the request waits, in flight as
+// far as anyone can tell, while the library loads beside the game, and is sent once it has.
+class WebClientBeforeItsLibrary : public WebClientTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.ready()); }
+};
+
+TEST_F(WebClientBeforeItsLibrary, ARequestMadeMeanwhileIsSentOnceItHasLoaded) {
+  // In a process of its own, where nothing has loaded the library.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool notLoaded = !net::curlCallsReady();
+        startEngine(kLimits);
+        Answer answer = web().get(server.url("/hello"));
+        const bool waiting = !answer->ready() && web().busy();
+        const bool answered = frameUntil([&] { return answer->ready(); });
+        std::exit(notLoaded && waiting && answered && *answer->value == "hello, world" &&
+                          !web().busy()
+                      ? 0
+                      : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WebClientTest, ShutsDownPromptlyWithRequestsInFlight) {

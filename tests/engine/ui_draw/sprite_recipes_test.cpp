@@ -271,32 +271,38 @@ TEST(SpriteAtlas, PaintingAheadTakesWholeSpritesInTheOrderOfTheRecipes) {
   EXPECT_EQ(counted.runsOf("blue"), 1);
 }
 
-// What the texture is given again: every row a painted sprite touches, padding included, and
+// What the texture is given again: the area of each sprite painted, padding included, and
 // nothing once taken.
-TEST(SpriteAtlas, ThePaintedRowsCoverWhatWasPaintedSinceTheyWereLastTaken) {
+TEST(SpriteAtlas, ThePaintedAreasCoverWhatWasPaintedSinceTheyWereLastTaken) {
   CountedRecipes counted = threeColours();
   SpriteAtlas atlas = SpriteAtlas::layOut(counted.recipes);
-  EXPECT_FALSE(atlas.takePaintedRows().has_value());
-  auto rowsOf = [&atlas](const std::string& name) {
+  EXPECT_TRUE(atlas.takePaintedAreas().empty());
+  auto placeOf = [&atlas](const std::string& name) {
     const AtlasSprite& sprite = atlas.find(name);
-    const int top = static_cast<int>(std::lround(sprite.uvTopLeft.y * atlas.height()));
-    return std::pair{top, top + static_cast<int>(sprite.size.y)};
+    return AtlasArea{static_cast<int>(std::lround(sprite.uvTopLeft.x * atlas.width())),
+                     static_cast<int>(std::lround(sprite.uvTopLeft.y * atlas.height())),
+                     static_cast<int>(sprite.size.x), static_cast<int>(sprite.size.y)};
   };
-  const auto [blueTop, blueEnd] = rowsOf("blue");
-  const auto [redTop, redEnd] = rowsOf("red");
-  const std::optional<AtlasRows> rows = atlas.takePaintedRows();
-  ASSERT_TRUE(rows.has_value());
-  EXPECT_LE(rows->first, std::min(blueTop, redTop) - 2);
-  EXPECT_GE(rows->first + rows->count, std::max(blueEnd, redEnd) + 2);
-  EXPECT_GE(rows->first, 0);
-  EXPECT_LE(rows->first + rows->count, atlas.height());
-  EXPECT_FALSE(atlas.takePaintedRows().has_value());
+  const AtlasArea blue = placeOf("blue");
+  const AtlasArea red = placeOf("red");
+  const std::vector<AtlasArea> areas = atlas.takePaintedAreas();
+  ASSERT_EQ(areas.size(), 2u);
+  for (const auto& [painted, sprite] : {std::pair{areas[0], blue}, std::pair{areas[1], red}}) {
+    EXPECT_EQ(painted.x, sprite.x - 2);
+    EXPECT_EQ(painted.y, sprite.y - 2);
+    EXPECT_EQ(painted.width, sprite.width + 4);
+    EXPECT_EQ(painted.height, sprite.height + 4);
+    EXPECT_GE(painted.x, 0);
+    EXPECT_GE(painted.y, 0);
+    EXPECT_LE(painted.x + painted.width, atlas.width());
+    EXPECT_LE(painted.y + painted.height, atlas.height());
+  }
+  EXPECT_TRUE(atlas.takePaintedAreas().empty());
   atlas.find("blue");
-  EXPECT_FALSE(atlas.takePaintedRows().has_value()) << "found again, not painted again";
-  // Painting the rest gives rows to send again.
+  EXPECT_TRUE(atlas.takePaintedAreas().empty()) << "found again, not painted again";
+  // Painting the rest gives an area for each of the others.
   atlas.paintAhead(std::numeric_limits<size_t>::max());
-  const std::optional<AtlasRows> rest = atlas.takePaintedRows();
-  ASSERT_TRUE(rest.has_value());
+  EXPECT_EQ(atlas.takePaintedAreas().size(), counted.recipes.all().size() - 2);
 }
 
 }  // namespace
