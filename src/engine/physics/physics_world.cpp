@@ -102,6 +102,9 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+  // A walker moves a few centimetres a step: a box stretched ahead of the motion by half its size
+  // is refitted in the tree every few steps instead of every step.
+  static_cast<btDbvtBroadphase&>(*broadphase_).m_prediction = 0.5f;
   collidesWith_.fill(kAllLayers);
   filter_ = std::make_unique<LayerFilter>(collidesWith_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
