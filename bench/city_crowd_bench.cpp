@@ -2,7 +2,10 @@
 // city's own citizens, walkers, guards and traffic, and as many more patrolling citizens as it
 // takes, each on the route of one of the city's own and set down near one of its way points. The
 // figure is the whole frame (every system, physics at 0.02 s steps at 60 frames a second) after
-// two seconds, when every citizen has set off, and the same per agent.
+// two seconds, when every citizen has set off, and the same per agent in the crowd (agents the
+// crowd has no room for wait outside it). "on their way" counts the agents still walking to a
+// destination at the end, so that a crowd that has arrived and stands does not pass for one that
+// walks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,6 +32,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 120;
+// Measured over the same stretch of game time whatever the speed: with a count set by time, a
+// faster frame would be measured further on, when more of the crowd has arrived and stands.
+constexpr int kMeasuredFrames = 300;
 // How far from its way point an extra citizen may start, so that they do not all stand on it.
 constexpr float kScatter = 6.0f;
 
@@ -53,6 +59,13 @@ struct City {
     int count = 0;
     for (const auto* agent : engine->scene().findAll<bd::nav::NavAgent>()) {
       count += agent->isActiveAndEnabled() ? 1 : 0;
+    }
+    return count;
+  }
+  int agentsOnTheirWay() const {
+    int count = 0;
+    for (const auto* agent : engine->scene().findAll<bd::nav::NavAgent>()) {
+      count += agent->inCrowd() && agent->moving() && !agent->isStopped ? 1 : 0;
     }
     return count;
   }
@@ -109,11 +122,12 @@ void BM_CityCrowdFrame(benchmark::State& state) {
   for (auto _ : state) {
     city.engine->runFrame(kFrame);
   }
-  const int agents = city.walkingAgents();
-  state.counters["agents"] = agents;
-  state.counters["in crowd"] = city.engine->system<bd::nav::NavWorld>().crowdSize();
+  const int inCrowd = city.engine->system<bd::nav::NavWorld>().crowdSize();
+  state.counters["agents"] = city.walkingAgents();
+  state.counters["in crowd"] = inCrowd;
+  state.counters["on their way"] = city.agentsOnTheirWay();
   state.counters["per agent"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * agents,
+      benchmark::Counter(static_cast<double>(state.iterations()) * inCrowd,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CityCrowdFrame)
@@ -122,6 +136,7 @@ BENCHMARK(BM_CityCrowdFrame)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,9 +49,17 @@ float wrapped(float radians) {
 }  // namespace
 
 void ProceduralPose::onFrame() {
-  auto* controller = gameObject().get<AnimationController>();
-  advance(controller, engine().clock().delta());
+  advance(controller(), engine().clock().delta());
   pose();
+}
+
+// Kept from frame to frame, since a crowd of figures would otherwise search their objects for
+// it every frame; looked for again once it is gone.
+AnimationController* ProceduralPose::controller() {
+  if (!controller_) {
+    controller_ = gameObject().get<AnimationController>();
+  }
+  return controller_.get();
 }
 
 void ProceduralPose::advance(AnimationController* controller, float dt) {

@@ -53,12 +53,15 @@ class ProceduralPose : public Component {
   static void place(Limb& limb, const Ref<GameObject>& object, float degreesAboutX);
   void placeBody(float punch);
 
+  AnimationController* controller();
+
   Limb leftLegRest_, rightLegRest_, leftArmRest_, rightArmRest_, bodyRest_;
-  float stride_ = 0.0f;         // eased walk amount
-  float phase_ = 0.0f;          // radians through the stride
-  float aim_ = 0.0f;            // eased 0..1
-  float breath_ = 0.0f;         // radians through a breath
-  float punchElapsed_ = -1.0f;  // seconds into the punch; negative when none plays
+  Ref<AnimationController> controller_;  // the object's, as last found
+  float stride_ = 0.0f;                  // eased walk amount
+  float phase_ = 0.0f;                   // radians through the stride
+  float aim_ = 0.0f;                     // eased 0..1
+  float breath_ = 0.0f;                  // radians through a breath
+  float punchElapsed_ = -1.0f;           // seconds into the punch; negative when none plays
   Vec3 lastPosition_{0.0f};
   bool havePosition_ = false;
 };

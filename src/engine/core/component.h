@@ -39,7 +39,9 @@ class Component : public Object {
   virtual void onPhysicsStep() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
-  // Contact hooks; they reach disabled components too.
+  // Contact hooks; they reach disabled components too. A collision needs something the simulation
+  // moves: two colliders that are each still or kinematic do not collide, though either can be
+  // in the other's trigger.
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerStay(Collider& /*other*/) {}
   virtual void onTriggerLeave(Collider& /*other*/) {}

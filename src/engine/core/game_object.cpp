@@ -87,11 +87,20 @@ glm::mat4 GameObject::worldMatrix() const {
   return parentMatrix() * math::toMatrix(local_);
 }
 
+// Pose by pose up the hierarchy, as the chain of matrices would carry the point, without the
+// matrices: a crowd asks where its walkers are many times a frame.
+Vec3 GameObject::pointToWorld(Vec3 local) const {
+  const Vec3 inParent = local_.position + local_.rotation * (local_.scale * local);
+  return parent_ != nullptr ? parent_->pointToWorld(inParent) : inParent;
+}
+
+Vec3 GameObject::pointFromWorld(Vec3 world) const {
+  const Vec3 inParent = parent_ != nullptr ? parent_->pointFromWorld(world) : world;
+  return (glm::conjugate(local_.rotation) * (inParent - local_.position)) / local_.scale;
+}
+
 Vec3 GameObject::position() const {
-  if (parent_ == nullptr) {
-    return local_.position;
-  }
-  return Vec3(parentMatrix() * glm::vec4(local_.position, 1.0f));
+  return parent_ != nullptr ? parent_->pointToWorld(local_.position) : local_.position;
 }
 
 Quat GameObject::rotation() const {
@@ -103,11 +112,7 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::setPosition(Vec3 position) {
-  if (parent_ == nullptr) {
-    local_.position = position;
-    return;
-  }
-  local_.position = Vec3(glm::inverse(parentMatrix()) * glm::vec4(position, 1.0f));
+  local_.position = parent_ != nullptr ? parent_->pointFromWorld(position) : position;
 }
 
 void GameObject::setRotation(Quat rotation) {

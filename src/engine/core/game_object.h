@@ -56,6 +56,9 @@ class GameObject : public Object {
   void setEulerAngles(Vec3 degrees) { setRotation(math::fromEuler(degrees)); }
   glm::mat4 worldMatrix() const;
   Vec3 forward() const { return math::forward(rotation()); }
+  // A point given in this object's space, in the world's, and back.
+  Vec3 pointToWorld(Vec3 local) const;
+  Vec3 pointFromWorld(Vec3 world) const;
 
   // Components.
   template <class T, class... Args>

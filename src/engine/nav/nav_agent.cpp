@@ -102,7 +102,7 @@ void NavAgent::onDestroy() {
   engine().system<NavWorld>().leave(*this);
 }
 
-dtCrowdAgentParams NavAgent::crowdParams() const {
+dtCrowdAgentParams NavAgent::crowdParams(bool looksForShortcut) const {
   dtCrowdAgentParams params{};
   params.radius = std::clamp(radius, kMinRadius, kMaxRadius);
   params.height = std::max(height, kMinHeight);
@@ -112,8 +112,9 @@ dtCrowdAgentParams NavAgent::crowdParams() const {
   params.pathOptimizationRange = params.radius * 30.0f;
   const int priority = std::clamp(avoidancePriority, kMinAvoidancePriority, kMaxAvoidancePriority);
   params.separationWeight = kMiddleSeparation * static_cast<float>(priority) / kMiddlePriority;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                       (looksForShortcut ? DT_CROWD_OPTIMIZE_VIS : 0);
   params.obstacleAvoidanceType = 0;
   params.queryFilterType = static_cast<unsigned char>(filter_);
   return params;
@@ -123,7 +124,7 @@ bool NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
   const Vec3 position = gameObject().position();
   filter_ = filter;
   crowdMask_ = areaMask;
-  const dtCrowdAgentParams params = crowdParams();
+  const dtCrowdAgentParams params = crowdParams(true);
   index_ = crowd.addAgent(&position.x, &params);
   if (index_ < 0) {
     return false;
@@ -158,7 +159,7 @@ void NavAgent::pushToCrowd(NavWorld& world) {
   if (!inCrowd()) {
     return;
   }
-  const dtCrowdAgentParams params = crowdParams();
+  const dtCrowdAgentParams params = crowdParams(world.looksForShortcuts(index_));
   crowd_->updateAgentParameters(index_, &params);
   if (destination != requested_) {
     requested_ = destination;

@@ -65,7 +65,7 @@ class NavAgent : public Component {
   void followCrowd(NavWorld& world, float dt);
 
  private:
-  dtCrowdAgentParams crowdParams() const;
+  dtCrowdAgentParams crowdParams(bool looksForShortcut) const;
   void retarget(NavWorld& world);
   void applyHold();
   void turnTowards(Vec3 motion, float dt);

@@ -337,6 +337,7 @@ void NavWorld::frame(Scene& /*scene*/) {
   if (members_.empty() || !ensureMesh()) {
     return;
   }
+  ++frames_;
   placeWaitingAgents();
   for (NavAgent* agent : members_) {
     agent->pushToCrowd(*this);

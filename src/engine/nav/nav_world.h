@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -72,6 +73,13 @@ class NavWorld : public FrameSystem {
   // the default settings. The cache path is the run's and stays.
   void betweenScenes() override;
 
+  // Whether the crowd's agent `crowdIndex` looks for a straighter way along its path in this
+  // frame. A walker that looks every few frames takes a shortcut a moment later; one that looked
+  // every frame would cost a ray along the mesh a frame.
+  bool looksForShortcuts(int crowdIndex) const {
+    return (frames_ + static_cast<uint64_t>(crowdIndex)) % kShortcutLookEvery == 0;
+  }
+
   // For agents: they join when enabled and leave when disabled.
   void join(NavAgent& agent);
   void leave(NavAgent& agent);
@@ -104,6 +112,8 @@ class NavWorld : public FrameSystem {
   std::optional<uint64_t> fullAt_;
   std::vector<dtPolyRef> pathPolygons_;  // the searches' own, kept from one to the next
   std::vector<Vec3> pathCorners_;
+  static constexpr uint64_t kShortcutLookEvery = 4;  // frames
+  uint64_t frames_ = 0;
   uint64_t meshGeneration_ = 0;
   bool stale_ = true;
   bool builtFromCache_ = false;

@@ -26,16 +26,27 @@ bool layerInMask(const btCollisionObject& object, uint32_t mask) {
   return validLayer(layer) && (mask & layerBit(layer)) != 0;
 }
 
-// Pairs pass when their layers collide by the world's table; two still things never pair.
+// Whether a pair of objects can matter to anyone: two that the simulation does not move (still
+// or kinematic) push nothing apart, so they only meet where one of them is a trigger, and two
+// still ones never meet. A crowd of kinematic walkers would otherwise test every one of them
+// against the ground and each other in every step, for no push and no report.
+bool canMeet(const btCollisionObject& a, const btCollisionObject& b) {
+  if (!a.isStaticOrKinematicObject() || !b.isStaticOrKinematicObject()) {
+    return true;
+  }
+  auto still = [](const btCollisionObject& o) {
+    return o.isStaticObject() && !o.isKinematicObject();
+  };
+  return !(still(a) && still(b)) && (!a.hasContactResponse() || !b.hasContactResponse());
+}
+
+// Pairs pass when their layers collide by the world's table and they can meet at all.
 struct LayerFilter : btOverlapFilterCallback {
   explicit LayerFilter(const std::array<uint32_t, kLayerCount>& table) : collidesWith(table) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const btCollisionObject& a = objectOf(*p0);
     const btCollisionObject& b = objectOf(*p1);
-    auto still = [](const btCollisionObject& o) {
-      return o.isStaticObject() && !o.isKinematicObject();
-    };
-    if (still(a) && still(b)) {
+    if (!canMeet(a, b)) {
       return false;
     }
     const int layerA = a.getUserIndex();
@@ -91,6 +102,9 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+  // A walker moves a few centimetres a step: a box stretched ahead of the motion by half its size
+  // is refitted in the tree every few steps instead of every step.
+  static_cast<btDbvtBroadphase&>(*broadphase_).m_prediction = 0.5f;
   collidesWith_.fill(kAllLayers);
   filter_ = std::make_unique<LayerFilter>(collidesWith_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());

@@ -90,6 +90,29 @@ TEST_F(Hierarchy, MovingAParentMovesItsChildren) {
   EXPECT_TRUE(nearVector(child.forward(), math::kRight));
 }
 
+// Points are carried pose by pose, so they must land where the world matrix that drawing uses
+// puts them, through turned and stretched ancestors, and come back.
+TEST_F(Hierarchy, PointsGoToTheWorldAsTheWorldMatrixTakesThem) {
+  GameObject& grandparent = scene().create("grandparent");
+  grandparent.setPosition({4, -2, 9});
+  grandparent.setEulerAngles({10, 70, -20});
+  grandparent.setLocalScale({2, 0.5f, 3});
+  GameObject& parent = scene().create("parent", &grandparent);
+  parent.setLocalPosition({-1, 3, 2});
+  parent.setLocalRotation(math::fromEuler({45, -30, 15}));
+  parent.setLocalScale({0.25f, 4, 1.5f});
+  GameObject& child = scene().create("child", &parent);
+  child.setLocalPosition({2, 1, -5});
+  for (const Vec3 local : {Vec3(0.0f), Vec3(1, 2, 3), Vec3(-7, 0.5f, 11)}) {
+    const Vec3 world = child.pointToWorld(local);
+    EXPECT_TRUE(nearVector(world, Vec3(child.worldMatrix() * glm::vec4(local, 1.0f)), 1e-3f));
+    EXPECT_TRUE(nearVector(child.pointFromWorld(world), local, 1e-3f));
+  }
+  EXPECT_TRUE(nearVector(child.position(), Vec3(child.worldMatrix()[3]), 1e-3f));
+  child.setPosition({5, 6, 7});
+  EXPECT_TRUE(nearVector(Vec3(child.worldMatrix()[3]), {5, 6, 7}, 1e-3f));
+}
+
 TEST_F(Hierarchy, ReparentingThatWouldMakeACycleIsIgnored) {
   GameObject& top = scene().create("top");
   GameObject& middle = scene().create("middle", &top);

@@ -192,6 +192,61 @@ TEST_F(PhysicsCollisions, PartingAndTouchingAgainAtOnceIsStillOneTouch) {
   }
 }
 
+// What a kinematic walker meets as it is carried into each kind of thing. The simulation moves
+// neither it nor a still or kinematic solid, so those pass through one another unreported; a
+// moving body collides with it, and triggers see it whatever carries them.
+TEST_F(PhysicsCollisions, AKinematicBodyMeetsMovingBodiesAndTriggersOnly) {
+  enum class Kind { Still, Kinematic, Moving, StillTrigger, KinematicTrigger };
+  const struct {
+    Kind kind;
+    const char* name;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {Kind::Still, "still", {}},
+      {Kind::Kinematic, "kinematic", {}},
+      {Kind::Moving, "moving", {"collision:moving"}},
+      {Kind::StillTrigger, "still trigger", {"enter:still trigger", "stay:still trigger"}},
+      {Kind::KinematicTrigger,
+       "kinematic trigger",
+       {"enter:kinematic trigger", "stay:kinematic trigger"}},
+  };
+  constexpr Vec3 kAbove{0.0f, 3.0f, 0.0f};
+  std::vector<GameObject*> walkers;
+  std::vector<ContactLog*> logs;
+  startWith([&](Scene& s) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Vec3 place(10.0f * static_cast<float>(i), 0.0f, 0.0f);
+      GameObject& other = s.create(cases[i].name);
+      other.setPosition(place);
+      const Kind kind = cases[i].kind;
+      if (kind == Kind::Kinematic || kind == Kind::KinematicTrigger) {
+        other.add<physics::RigidBody>().setKinematic(true);
+      } else if (kind == Kind::Moving) {
+        auto& body = other.add<physics::RigidBody>();
+        for (physics::Axis axis : {physics::Axis::X, physics::Axis::Y, physics::Axis::Z}) {
+          body.setFreezePosition(axis, true);  // held where it is, yet moved by the simulation
+        }
+      }
+      box(other, Vec3(1.0f)).isTrigger =
+          kind == Kind::StillTrigger || kind == Kind::KinematicTrigger;
+      GameObject& walker = s.create(std::string("walker by ") + cases[i].name);
+      walker.setPosition(place + kAbove);
+      walker.add<physics::RigidBody>().setKinematic(true);
+      box(walker, Vec3(1.0f));
+      walkers.push_back(&walker);
+      logs.push_back(&walker.add<ContactLog>());
+    }
+  });
+  steps(2);
+  for (GameObject* walker : walkers) {
+    walker->setPosition(walker->position() - kAbove + Vec3(0.3f, 0.0f, 0.0f));
+  }
+  steps(2);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(logs[i]->events, cases[i].heard) << cases[i].name;
+  }
+}
+
 TEST_F(PhysicsCollisions, LayersThatDoNotCollidePassThrough) {
   physics::RigidBody* crate = nullptr;
   startWith([&](Scene& s) {
