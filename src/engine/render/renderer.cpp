@@ -17,6 +17,7 @@
 #include "engine/render/pattern_textures.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shaders.h"
+#include "engine/render/shape_mesh.h"
 #include "engine/render/visible_set.h"
 
 namespace bd::render {
@@ -139,7 +140,16 @@ void forEachVisible(const VisibleSet& visible, Each each) {
   }
 }
 
-// The nearest depth of every pixel, with no colour.
+// The flat-faced shapes (blocks, roads, ramps) are few triangles over most of the picture: laying
+// their depth first means each of their pixels is lit and patterned once, by the shape that shows
+// there, rather than once for every block or slab drawn over it. The round shapes are most of the
+// triangles on few pixels, so a depth pass of their own would cost more than it spares; they lay
+// their depth as they are coloured.
+bool laysDepthFirst(Shape shape) {
+  return !hasDetailLevels(shape);
+}
+
+// The nearest depth of the flat-faced shapes at every pixel, with no colour.
 void layDepth(RendererParts& parts, const View& view) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_TRUE);
@@ -147,15 +157,18 @@ void layDepth(RendererParts& parts, const View& view) {
   parts.depthProgram->use();
   glUniformMatrix4fv(parts.depthViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
-    parts.batches.draw(batch, level, count);
+    if (laysDepthFirst(DrawList::shapeOf(batch))) {
+      parts.batches.draw(batch, level, count);
+    }
   });
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// Each pixel coloured by the shape whose depth layDepth left there.
+// Each pixel coloured by the nearest shape: a flat-faced one only where layDepth left its depth, a
+// round one wherever it comes in front.
 void colourShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
+  glDepthMask(GL_TRUE);
   setMeshView(parts.plainMesh, view, parts.lighting);
   setMeshView(parts.patternedMesh, view, parts.lighting);
   int lastBatch = -1;

@@ -9,8 +9,8 @@ inline constexpr float kSpecularStrength = 0.15f;
 
 // Shapes: lit by one sun with an ambient share, a highlight, a pattern and distance fog. The
 // pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
-// bricks instead of stretching them. The shapes' depth is laid first by the depth shaders below,
-// so their position must come out to the same bits here: hence `invariant`.
+// bricks instead of stretching them. The flat-faced shapes' depth is laid first by the depth
+// shaders below, so their position must come out to the same bits here: hence `invariant`.
 inline constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

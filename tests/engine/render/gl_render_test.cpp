@@ -382,9 +382,9 @@ TEST_F(GlRenderTest, LevelsOfDetailSendFewerTrianglesForTheSamePicture) {
   EXPECT_LT(pixelsApart(finest, picked, 48), people / 100) << "of " << people;
 }
 
-// The shapes' depth is laid in a pass of its own before they are coloured: the nearest shape must
-// still show at every pixel, whichever program (patterned or plain) and batch draws it, with no
-// pixel left unpainted where the two passes would disagree on a depth, rims of round shapes too.
+// The flat-faced shapes' depth is laid in a pass of its own before they are coloured: the nearest
+// shape must still show at every pixel, whichever program (patterned or plain) and batch draws it,
+// with no pixel left unpainted where the two passes would disagree on a depth.
 TEST_F(GlRenderTest, TheNearestShapeShowsAtEveryPixel) {
   startWith([](Scene&) {});
   Camera& camera = addCamera(scene());
