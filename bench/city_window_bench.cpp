@@ -11,10 +11,10 @@
 // and the swap, each waited for with glFinish, so that the drawing a part sends is counted in
 // that part rather than in the swap that would otherwise wait for it (a software renderer draws
 // on its own threads once the frame is sent). The scene is also given apart for the frames on
-// which the mini-map draws afresh and those on which it shows its kept picture. The waits cost a
-// little overlap between the parts, so a split frame is a little longer than a plain one.
-// bench/city-two-cores.sh runs it as the figures are quoted: two cores, under Xvfb with Mesa's
-// software renderer (no GPU).
+// which the mini-map draws afresh and those on which it shows its kept picture, where there is
+// one. The waits change how the parts overlap, so the split's frame time is near, not equal to,
+// the plain one's. bench/city-two-cores.sh runs it as the figures are quoted: two cores, under
+// Xvfb with Mesa's software renderer (no GPU).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
@@ -271,10 +271,13 @@ void countSplit(benchmark::State& state, const std::vector<FrameSplit>& splits) 
       splits, [](const FrameSplit& s) { return s.game; }, every);
   const auto scene = [](const FrameSplit& s) { return s.scene; };
   state.counters["scene ms"] = medianOf(splits, scene, every);
-  state.counters["scene+map ms"] =
-      medianOf(splits, scene, [](const FrameSplit& s) { return s.mapDrawn; });
-  state.counters["scene+kept ms"] =
-      medianOf(splits, scene, [](const FrameSplit& s) { return !s.mapDrawn; });
+  // Only where some frames show a kept picture: driving and flying have no mini-map.
+  const auto drawn = [](const FrameSplit& s) { return s.mapDrawn; };
+  const auto kept = [](const FrameSplit& s) { return !s.mapDrawn; };
+  if (std::any_of(splits.begin(), splits.end(), kept)) {
+    state.counters["scene+map ms"] = medianOf(splits, scene, drawn);
+    state.counters["scene+kept ms"] = medianOf(splits, scene, kept);
+  }
   state.counters["ui ms"] = medianOf(
       splits, [](const FrameSplit& s) { return s.interface; }, every);
   state.counters["swap ms"] = medianOf(
