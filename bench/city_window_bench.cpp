@@ -5,9 +5,16 @@
 // the median processor time of a frame (all of the process's threads, Mesa's too: the figure to
 // trust on a busy machine, where the wall clock also counts the wait for a core), and the
 // triangles and draw calls of the renderer per frame. Each case runs with the renderer picking
-// levels of detail (/1) and with every shape at its finest (/0), for comparing.
-// bench/city-two-cores.sh runs it as the figures are quoted: two cores, under Xvfb with Mesa's
-// software renderer (no GPU).
+// levels of detail (detail:1) and with every shape at its finest (detail:0), for comparing.
+//
+// The split (split:1) says where a frame's time goes: the game's frame, the scene, the interface
+// and the swap, each waited for with glFinish, so that the drawing a part sends is counted in
+// that part rather than in the swap that would otherwise wait for it (a software renderer draws
+// on its own threads once the frame is sent). The scene is also given apart for the frames on
+// which the mini-map draws afresh and those on which it shows its kept picture, where there is
+// one. The waits change how the parts overlap, so the split's frame time is near, not equal to,
+// the plain one's. bench/city-two-cores.sh runs it as the figures are quoted: two cores, under
+// Xvfb with Mesa's software renderer (no GPU).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
@@ -118,25 +125,68 @@ double share(std::vector<double> times, double fraction) {
   return times[at];
 }
 
+// Where one frame's time went, in milliseconds.
+struct FrameSplit {
+  double game = 0;
+  double scene = 0;
+  double interface = 0;
+  double swap = 0;
+  bool mapDrawn = false;  // every camera drew afresh, none showed a kept picture
+};
+
 // What the measured frames took and sent.
 struct Measures {
   std::vector<double> frameMs;
   std::vector<double> processorMs;
+  std::vector<FrameSplit> splits;
   double triangles = 0;
   double drawCalls = 0;
 
-  void add(double ms, double processor, const bd::render::Renderer::FrameStats& stats) {
+  void add(double ms, double processor, const bd::render::Renderer::FrameStats& stats,
+           const FrameSplit& split) {
     frameMs.push_back(ms);
     processorMs.push_back(processor);
+    splits.push_back(split);
     triangles += static_cast<double>(stats.triangles);
     drawCalls += stats.drawCalls;
   }
 };
 
+// Each camera that draws afresh draws or culls every shape, so the two add up to the shapes
+// times the cameras that drew.
+bool everyCameraDrew(const bd::render::Renderer::FrameStats& stats) {
+  const size_t looked = stats.instancesDrawn + stats.instancesCulled;
+  return stats.instances > 0 && looked == stats.instances * static_cast<size_t>(stats.cameras);
+}
+
+// Times the parts of a frame; with `waits`, each part's drawing is waited for before its time
+// is taken.
+class SplitClock {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit SplitClock(bool waits) : waits_(waits) {}
+
+  void start() { last_ = Clock::now(); }
+  // The time since the last lap (or start) after the drawing sent in it is done, if waiting.
+  double lap() {
+    if (waits_) {
+      glFinish();
+    }
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+    return ms;
+  }
+
+ private:
+  bool waits_;
+  Clock::time_point last_;
+};
+
 // Plays `setup`, then `measured` with every frame of it timed; false with `error` set when a
 // script does not play.
-bool playCity(Stage& stage, const char* setup, const char* measured, Measures& measures,
-              std::string& error) {
+bool playCity(Stage& stage, const char* setup, const char* measured, bool splits,
+              Measures& measures, std::string& error) {
   bd::prefs::MemoryPrefStore store;
   bd::TypeRegistry types;
   bd::game::describeAllTypes(types);
@@ -156,18 +206,27 @@ bool playCity(Stage& stage, const char* setup, const char* measured, Measures& m
   bool measuring = false;
   Clock::time_point last = Clock::now();
   double lastProcessor = processorMs();
+  SplitClock parts(splits);
   bd::automation::DriverOptions driver;
   driver.frameTime = kFrame;
   driver.frame = [&] {
+    FrameSplit split;
+    parts.start();
     engine.runFrame(kFrame);
+    split.game = parts.lap();
     stage.renderer->renderScene(engine.scene(), kWidth, kHeight);
+    split.scene = parts.lap();
     stage.interface->draw(engine.scene(), engine.ui(), kWidth, kHeight);
+    split.interface = parts.lap();
     stage.window->swap();
+    split.swap = parts.lap();
     const Clock::time_point now = Clock::now();
     const double processor = processorMs();
     if (measuring) {
+      const bd::render::Renderer::FrameStats& stats = stage.renderer->lastFrame();
+      split.mapDrawn = everyCameraDrew(stats);
       measures.add(std::chrono::duration<double, std::milli>(now - last).count(),
-                   processor - lastProcessor, stage.renderer->lastFrame());
+                   processor - lastProcessor, stats, split);
     }
     last = now;
     lastProcessor = processor;
@@ -194,6 +253,37 @@ bool playCity(Stage& stage, const char* setup, const char* measured, Measures& m
   return true;
 }
 
+// The median of one part of the frames `chosen` picks; 0 when it picks none.
+template <typename Part, typename Choice>
+double medianOf(const std::vector<FrameSplit>& splits, Part part, Choice chosen) {
+  std::vector<double> times;
+  for (const FrameSplit& split : splits) {
+    if (chosen(split)) {
+      times.push_back(part(split));
+    }
+  }
+  return times.empty() ? 0.0 : share(times, 0.5);
+}
+
+void countSplit(benchmark::State& state, const std::vector<FrameSplit>& splits) {
+  const auto every = [](const FrameSplit&) { return true; };
+  state.counters["game ms"] = medianOf(
+      splits, [](const FrameSplit& s) { return s.game; }, every);
+  const auto scene = [](const FrameSplit& s) { return s.scene; };
+  state.counters["scene ms"] = medianOf(splits, scene, every);
+  // Only where some frames show a kept picture: driving and flying have no mini-map.
+  const auto drawn = [](const FrameSplit& s) { return s.mapDrawn; };
+  const auto kept = [](const FrameSplit& s) { return !s.mapDrawn; };
+  if (std::any_of(splits.begin(), splits.end(), kept)) {
+    state.counters["scene+map ms"] = medianOf(splits, scene, drawn);
+    state.counters["scene+kept ms"] = medianOf(splits, scene, kept);
+  }
+  state.counters["ui ms"] = medianOf(
+      splits, [](const FrameSplit& s) { return s.interface; }, every);
+  state.counters["swap ms"] = medianOf(
+      splits, [](const FrameSplit& s) { return s.swap; }, every);
+}
+
 void runCity(benchmark::State& state, const char* setup, const char* measured) {
   spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
   Stage stage;
@@ -202,10 +292,11 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
     return;
   }
   stage.renderer->setPicksDetail(state.range(0) != 0);
+  const bool splits = state.range(1) != 0;
   Measures measures;
   for (auto _ : state) {
     std::string error;
-    if (!playCity(stage, setup, measured, measures, error)) {
+    if (!playCity(stage, setup, measured, splits, measures, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -222,6 +313,9 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
   state.counters["median ms"] = share(measures.frameMs, 0.5);
   state.counters["p90 ms"] = share(measures.frameMs, 0.9);
   state.counters["cpu ms"] = share(measures.processorMs, 0.5);
+  if (splits) {
+    countSplit(state, measures.splits);
+  }
 }
 
 void BM_CityWindowWalking(benchmark::State& state) {
@@ -235,20 +329,26 @@ void BM_CityWindowFlying(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CityWindowWalking)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"detail", "split"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
 BENCHMARK(BM_CityWindowDriving)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"detail", "split"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
 BENCHMARK(BM_CityWindowFlying)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"detail", "split"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -51,6 +51,20 @@ std::string forThisTarget(std::string_view source) {
   return text.append(source);
 }
 
+std::string withDefine(std::string_view source, std::string_view name) {
+  size_t afterVersion = 0;
+  if (source.starts_with("#version")) {
+    const size_t lineEnd = source.find('\n');
+    afterVersion = lineEnd == std::string_view::npos ? source.size() : lineEnd + 1;
+  }
+  std::string text(source.substr(0, afterVersion));
+  if (!text.empty() && text.back() != '\n') {
+    text += '\n';
+  }
+  text.append("#define ").append(name).append("\n");
+  return text.append(source.substr(afterVersion));
+}
+
 std::unique_ptr<GlProgram> GlProgram::build(const char* vertexSource, const char* fragmentSource,
                                             std::string& error) {
   const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);

@@ -30,7 +30,10 @@ PatternTextures::PatternTextures() {
     uploadWithMipmaps(pattern);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Smooth within the nearest level, not blended between two: half the texels read at every
+    // pixel, which a software renderer pays for in full. The patterns are small and soft, so
+    // the step from one level to the next does not show as a seam.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     metres_[static_cast<size_t>(i)] = pattern.metresPerTile;
   }

@@ -17,6 +17,7 @@
 #include "engine/render/pattern_textures.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/shaders.h"
+#include "engine/render/shape_mesh.h"
 #include "engine/render/visible_set.h"
 
 namespace bd::render {
@@ -24,7 +25,7 @@ namespace bd::render {
 // Named, not file-local: RendererParts holds them and is declared in the header.
 struct MeshUniforms {
   GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, fogColour,
-      fogRange, textured, pattern;
+      fogRange, pattern;
 
   explicit MeshUniforms(const GlProgram& p)
       : viewProjection(p.uniform("uViewProjection")),
@@ -36,8 +37,16 @@ struct MeshUniforms {
         specular(p.uniform("uSpecular")),
         fogColour(p.uniform("uFogColour")),
         fogRange(p.uniform("uFogRange")),
-        textured(p.uniform("uTextured")),
         pattern(p.uniform("uPattern")) {}
+};
+
+// The mesh shader built for shapes with a pattern or for plain ones.
+struct MeshProgram {
+  std::unique_ptr<GlProgram> program;
+  MeshUniforms uniforms;
+
+  explicit MeshProgram(std::unique_ptr<GlProgram> built)
+      : program(std::move(built)), uniforms(*program) {}
 };
 
 struct ParticleUniforms {
@@ -63,16 +72,29 @@ struct View {
 
 }  // namespace
 
+// The programs the renderer draws with, built together so that one that does not build on the
+// driver stops the renderer from being made.
+struct RendererPrograms {
+  std::unique_ptr<GlProgram> patterned;
+  std::unique_ptr<GlProgram> plain;
+  std::unique_ptr<GlProgram> depth;
+  std::unique_ptr<GlProgram> particle;
+};
+
 struct RendererParts {
-  RendererParts(std::unique_ptr<GlProgram> meshShader, std::unique_ptr<GlProgram> particleShader)
-      : meshProgram(std::move(meshShader)),
-        particleProgram(std::move(particleShader)),
-        mesh(*meshProgram),
+  explicit RendererParts(RendererPrograms programs)
+      : patternedMesh(std::move(programs.patterned)),
+        plainMesh(std::move(programs.plain)),
+        depthProgram(std::move(programs.depth)),
+        depthViewProjection(depthProgram->uniform("uViewProjection")),
+        particleProgram(std::move(programs.particle)),
         particle(*particleProgram) {}
 
-  std::unique_ptr<GlProgram> meshProgram;
+  MeshProgram patternedMesh;
+  MeshProgram plainMesh;
+  std::unique_ptr<GlProgram> depthProgram;
+  GLint depthViewProjection;
   std::unique_ptr<GlProgram> particleProgram;
-  MeshUniforms mesh;
   ParticleUniforms particle;
   MeshBatches batches;
   PatternTextures patterns;
@@ -91,16 +113,10 @@ void setFog(GLint colour, GLint range, const SceneLighting& lighting) {
   glUniform2f(range, lighting.fogStart, lighting.fogEnd);
 }
 
-void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // shape meshes wind clockwise seen from outside
-  glDisable(GL_BLEND);
-  const MeshUniforms& u = parts.mesh;
-  const SceneLighting& lighting = parts.lighting;
-  parts.meshProgram->use();
+// What every shape of the view is lit by, into one of the mesh programs.
+void setMeshView(const MeshProgram& mesh, const View& view, const SceneLighting& lighting) {
+  const MeshUniforms& u = mesh.uniforms;
+  mesh.program->use();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
   glUniform3fv(u.lightDirection, 1, glm::value_ptr(lighting.lightDirection));
@@ -109,23 +125,77 @@ void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& st
   glUniform1f(u.specular, kSpecularStrength);
   glUniform1i(u.pattern, 0);
   setFog(u.fogColour, u.fogRange, lighting);
+}
+
+// Calls `each(batch, level, count)` for every batch and level the camera has shapes in.
+template <typename Each>
+void forEachVisible(const VisibleSet& visible, Each each) {
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
-    bool patternSet = false;
     for (int level = 0; level < kDetailLevels; ++level) {
-      const size_t count = parts.visible.batch(b, level).size();
-      if (count == 0) {
-        continue;
+      const size_t count = visible.batch(b, level).size();
+      if (count != 0) {
+        each(b, level, count);
       }
-      if (!patternSet) {
-        const int pattern = DrawList::patternOf(b);
-        glUniform1i(u.textured, parts.patterns.bind(pattern) ? 1 : 0);
-        glUniform1f(u.tileMetres, parts.patterns.metresPerTile(pattern));
-        patternSet = true;
-      }
-      stats.triangles += parts.batches.draw(b, level, count);
-      ++stats.drawCalls;
     }
   }
+}
+
+// The flat-faced shapes (blocks, roads, ramps) are few triangles over most of the picture: laying
+// their depth first means each of their pixels is lit and patterned once, by the shape that shows
+// there, rather than once for every block or slab drawn over it. The round shapes are most of the
+// triangles on few pixels, so a depth pass of their own would cost more than it spares; they lay
+// their depth as they are coloured.
+bool laysDepthFirst(Shape shape) {
+  return !hasDetailLevels(shape);
+}
+
+// The nearest depth of the flat-faced shapes at every pixel, with no colour.
+void layDepth(RendererParts& parts, const View& view) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  parts.depthProgram->use();
+  glUniformMatrix4fv(parts.depthViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
+    if (laysDepthFirst(DrawList::shapeOf(batch))) {
+      parts.batches.draw(batch, level, count);
+    }
+  });
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// Each pixel coloured by the nearest shape: a flat-faced one only where layDepth left its depth, a
+// round one wherever it comes in front.
+void colourShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  setMeshView(parts.plainMesh, view, parts.lighting);
+  setMeshView(parts.patternedMesh, view, parts.lighting);
+  int lastBatch = -1;
+  forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
+    if (batch != lastBatch) {
+      const int pattern = DrawList::patternOf(batch);
+      const MeshProgram& mesh =
+          parts.patterns.bind(pattern) ? parts.patternedMesh : parts.plainMesh;
+      mesh.program->use();
+      glUniform1f(mesh.uniforms.tileMetres, parts.patterns.metresPerTile(pattern));
+      lastBatch = batch;
+    }
+    stats.triangles += parts.batches.draw(batch, level, count);
+    ++stats.drawCalls;
+  });
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+}
+
+void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // shape meshes wind clockwise seen from outside
+  glDisable(GL_BLEND);
+  layDepth(parts, view);
+  colourShapes(parts, view, stats);
 }
 
 void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
@@ -230,18 +300,22 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     error = "no OpenGL context is current: open the window first";
     return nullptr;
   }
-  std::unique_ptr<GlProgram> meshShader =
-      GlProgram::build(kMeshVertexShader, kMeshFragmentShader, error);
-  if (!meshShader) {
+  const std::string patternedSource = withDefine(kMeshFragmentShader, kPatternedDefine);
+  RendererPrograms programs;
+  programs.patterned = GlProgram::build(kMeshVertexShader, patternedSource.c_str(), error);
+  if (programs.patterned) {
+    programs.plain = GlProgram::build(kMeshVertexShader, kMeshFragmentShader, error);
+  }
+  if (programs.plain) {
+    programs.depth = GlProgram::build(kDepthVertexShader, kDepthFragmentShader, error);
+  }
+  if (programs.depth) {
+    programs.particle = GlProgram::build(kParticleVertexShader, kParticleFragmentShader, error);
+  }
+  if (!programs.particle) {
     return nullptr;
   }
-  std::unique_ptr<GlProgram> particleShader =
-      GlProgram::build(kParticleVertexShader, kParticleFragmentShader, error);
-  if (!particleShader) {
-    return nullptr;
-  }
-  return std::make_unique<Renderer>(
-      std::make_unique<RendererParts>(std::move(meshShader), std::move(particleShader)));
+  return std::make_unique<Renderer>(std::make_unique<RendererParts>(std::move(programs)));
 }
 
 Renderer::Renderer(std::unique_ptr<RendererParts> parts) : parts_(std::move(parts)) {}

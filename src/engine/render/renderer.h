@@ -26,8 +26,10 @@ class Renderer {
     // neither).
     size_t instancesDrawn = 0;
     size_t instancesCulled = 0;
+    // Of the coloured shapes and particles, summed over the cameras; the depth that the flat-faced
+    // shapes lay first sends their calls and triangles once more, not counted here.
     int drawCalls = 0;
-    size_t triangles = 0;  // of shapes and particles, summed over the cameras
+    size_t triangles = 0;
     size_t particles = 0;
   };
 

@@ -9,7 +9,8 @@ inline constexpr float kSpecularStrength = 0.15f;
 
 // Shapes: lit by one sun with an ambient share, a highlight, a pattern and distance fog. The
 // pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
-// bricks instead of stretching them.
+// bricks instead of stretching them. The flat-faced shapes' depth is laid first by the depth
+// shaders below, so their position must come out to the same bits here: hence `invariant`.
 inline constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,6 +21,7 @@ layout(location = 10) in vec3 iSize;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uTileMetres;
+invariant gl_Position;
 out vec3 vNormal;
 out vec3 vToEye;
 out vec4 vColour;
@@ -42,6 +44,10 @@ void main() {
 }
 )";
 
+// Built twice: with kPatternedDefine for the shapes with a pattern, and without for the plain
+// ones. A software renderer runs both sides of a branch and masks one off, so a uniform that
+// switched the pattern off would still pay for its sampling at every pixel.
+inline constexpr const char* kPatternedDefine = "PATTERNED";
 inline constexpr const char* kMeshFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vToEye;
@@ -53,8 +59,9 @@ uniform float uAmbient;
 uniform float uSpecular;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
-uniform bool uTextured;
+#ifdef PATTERNED
 uniform sampler2D uPattern;
+#endif
 out vec4 fragColour;
 void main() {
   vec3 normal = normalize(vNormal);
@@ -69,12 +76,31 @@ void main() {
   facing *= facing;
   float highlight = diffuse > 0.0 ? facing * facing : 0.0;
   vec3 base = vColour.rgb;
-  if (uTextured) {
-    base *= texture(uPattern, vUv).rgb;
-  }
+#ifdef PATTERNED
+  base *= texture(uPattern, vUv).rgb;
+#endif
   vec3 lit = base * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColour) + uSpecular * highlight * uLightColour;
   float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
+}
+)";
+
+// The depth of the shapes alone, laid before they are coloured so that each pixel is lit and
+// patterned once, by the shape that shows there, rather than once for every shape drawn over it.
+// The position is worked out as the mesh shader does it.
+inline constexpr const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 iModel;
+uniform mat4 uViewProjection;
+invariant gl_Position;
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kDepthFragmentShader = R"(#version 330 core
+void main() {
 }
 )";
 

@@ -27,7 +27,11 @@ void main() {
 }
 )";
 
-// Fill 1 keeps the part left of the amount; fill 2 keeps a pie clockwise from the top.
+// Fill 1 keeps the part left of the amount; fill 2 keeps a pie clockwise from the top. Built as
+// two programs, for letters (with kGlyphsDefine) and for sprites: a software renderer runs both
+// sides of a choice at every pixel, so one program choosing per pixel would read both atlases
+// everywhere.
+constexpr const char* kGlyphsDefine = "GLYPHS";
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
@@ -52,12 +56,14 @@ void main() {
       discard;
     }
   }
-  bool fromGlyphs = vSource > 0.5 && vSource < 1.5;
-  vec4 texel = fromGlyphs ? vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) : texture(sprites, vUv);
-  outColour = texel * vColour;
+#ifdef GLYPHS
+  outColour = vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) * vColour;
+#else
+  outColour = texture(sprites, vUv) * vColour;
   if (vSource > 1.5) {
     outColour.rgb = vec3(dot(outColour.rgb, vec3(0.299, 0.587, 0.114)));
   }
+#endif
 }
 )";
 
@@ -84,8 +90,11 @@ void UiGlName::reset() {
   name_ = 0;
 }
 
-std::unique_ptr<GlProgram> buildUiProgram(std::string& error) {
-  std::unique_ptr<GlProgram> program = GlProgram::build(kVertexShader, kFragmentShader, error);
+std::unique_ptr<GlProgram> buildUiProgram(UiSource source, std::string& error) {
+  const std::string fragment = source == UiSource::Glyphs
+                                   ? withDefine(kFragmentShader, kGlyphsDefine)
+                                   : std::string(kFragmentShader);
+  std::unique_ptr<GlProgram> program = GlProgram::build(kVertexShader, fragment.c_str(), error);
   if (!program) {
     error = "the interface shader does not build: " + error;
   }

@@ -29,9 +29,12 @@ class UiGlName {
   Free free_ = nullptr;
 };
 
-// The interface's shader: sprites from an RGBA atlas and letters from an alpha atlas, tinted,
-// with the fill cut-offs of images.
-std::unique_ptr<GlProgram> buildUiProgram(std::string& error);
+// What a stretch of the interface's triangles reads its pixels from.
+enum class UiSource { Sprites, Glyphs };
+
+// The interface's shader for one source: sprites from an RGBA atlas (as painted or in greys) or
+// letters from an alpha atlas, tinted, with the fill cut-offs of images.
+std::unique_ptr<GlProgram> buildUiProgram(UiSource source, std::string& error);
 
 // A texture from pixels, top row first, filtered smoothly and clamped at its edges.
 // `channels` is 4 (RGBA) or 1 (alpha only). Null pixels leave it unset, to be given areas later.

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/game_object.h"
@@ -64,13 +65,31 @@ class SavedState {
   bool scissor_;
 };
 
+UiSource sourceOfQuad(const UiVertex& first) {
+  return first.source > 0.5f && first.source < 1.5f ? UiSource::Glyphs : UiSource::Sprites;
+}
+
+// Where the stretch of quads from `from` that read from the same source as it ends, before `end`.
+size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_t end) {
+  constexpr size_t kQuad = 6;
+  const UiSource source = sourceOfQuad(vertices[from]);
+  size_t at = from + kQuad;
+  while (at < end && sourceOfQuad(vertices[at]) == source) {
+    at += kQuad;
+  }
+  return std::min(at, end);
+}
+
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
                                                const SpriteRecipes& sprites, std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
-  renderer->program_ = buildUiProgram(error);
-  if (!renderer->program_ || !renderer->makeBuffers(sprites)) {
+  renderer->spritesProgram_.program = buildUiProgram(UiSource::Sprites, error);
+  if (renderer->spritesProgram_.program) {
+    renderer->glyphsProgram_.program = buildUiProgram(UiSource::Glyphs, error);
+  }
+  if (!renderer->glyphsProgram_.program || !renderer->makeBuffers(sprites)) {
     if (error.empty()) {
       error = "the interface's vertex buffers could not be made";
     }
@@ -107,10 +126,12 @@ bool UiRenderer::makeBuffers(const SpriteRecipes& sprites) {
   floatAttribute(4, 2, offsetof(UiVertex, fill));
   floatAttribute(5, 1, offsetof(UiVertex, source));
   glBindVertexArray(0);
-  program_->use();
-  glUniform1i(program_->uniform("sprites"), 0);
-  glUniform1i(program_->uniform("glyphs"), 1);
-  screenSizeAt_ = program_->uniform("screenSize");
+  for (Program* program : {&spritesProgram_, &glyphsProgram_}) {
+    program->program->use();
+    glUniform1i(program->program->uniform("sprites"), 0);
+    glUniform1i(program->program->uniform("glyphs"), 1);
+    program->screenSizeAt = program->program->uniform("screenSize");
+  }
   glUseProgram(0);
   return vertexArray_.get() != 0 && vertexBuffer_.get() != 0 && spriteTexture_.get() != 0;
 }
@@ -233,6 +254,21 @@ void UiRenderer::sendPaintedSprites() {
   }
 }
 
+// In drawing order, each stretch of letters or of sprites through its own program.
+void UiRenderer::drawSegment(const UiSegment& segment) {
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture(segment.glyphs));
+  const std::vector<UiVertex>& vertices = quads_.vertices();
+  const size_t end = segment.first + segment.count;
+  for (size_t from = segment.first; from < end;) {
+    const size_t to = endOfSameSource(vertices, from, end);
+    programFor(sourceOfQuad(vertices[from])).program->use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+    ++stats_.drawCalls;
+    from = to;
+  }
+}
+
 void UiRenderer::submit(int width, int height) {
   if (quads_.vertices().empty()) {
     return;
@@ -245,8 +281,10 @@ void UiRenderer::submit(int width, int height) {
   glDisable(GL_SCISSOR_TEST);  // a camera's viewport may have left one on
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_->use();
-  glUniform2f(screenSizeAt_, static_cast<float>(width), static_cast<float>(height));
+  for (const Program* program : {&spritesProgram_, &glyphsProgram_}) {
+    program->program->use();
+    glUniform2f(program->screenSizeAt, static_cast<float>(width), static_cast<float>(height));
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, spriteTexture_.get());
   glBindVertexArray(vertexArray_.get());
@@ -255,11 +293,7 @@ void UiRenderer::submit(int width, int height) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
                vertices.data(), GL_STREAM_DRAW);
   for (const UiSegment& segment : quads_.segments()) {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture(segment.glyphs));
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(segment.first),
-                 static_cast<GLsizei>(segment.count));
-    ++stats_.drawCalls;
+    drawSegment(segment);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);

@@ -74,18 +74,28 @@ class UiRenderer {
   void sendPaintedSprites();
   void tellOfCutText(const ui::Widget* widget);
   GLuint glyphTexture(const GlyphAtlas* atlas);
+  void drawSegment(const UiSegment& segment);
+
+  // One of the interface's shaders, with where its screen size goes.
+  struct Program {
+    std::unique_ptr<GlProgram> program;
+    GLint screenSizeAt = -1;
+  };
+  const Program& programFor(UiSource source) const {
+    return source == UiSource::Glyphs ? glyphsProgram_ : spritesProgram_;
+  }
 
   SpriteAtlas sprites_;
   std::unique_ptr<FontSet> fonts_;
   UiQuads quads_;
   FrameStats stats_;
-  std::unique_ptr<GlProgram> program_;
+  Program spritesProgram_;
+  Program glyphsProgram_;
   UiGlName vertexArray_;
   UiGlName vertexBuffer_;
   UiGlName spriteTexture_;
   UiGlName noGlyphs_;
   std::map<const GlyphAtlas*, UiGlName> glyphTextures_;
-  GLint screenSizeAt_ = -1;
   bool toldOfCutText_ = false;
 };
 

@@ -382,6 +382,46 @@ TEST_F(GlRenderTest, LevelsOfDetailSendFewerTrianglesForTheSamePicture) {
   EXPECT_LT(pixelsApart(finest, picked, 48), people / 100) << "of " << people;
 }
 
+// The flat-faced shapes' depth is laid in a pass of its own before they are coloured: the nearest
+// shape must still show at every pixel, whichever program (patterned or plain) and batch draws it,
+// with no pixel left unpainted where the two passes would disagree on a depth.
+TEST_F(GlRenderTest, TheNearestShapeShowsAtEveryPixel) {
+  startWith([](Scene&) {});
+  Camera& camera = addCamera(scene());
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);                           // unlit colours, no highlight
+  addBox(scene(), {0, 0, 12}, {40, 40, 1}, Vec3(1), "brick");  // fills the view
+  const Vec3 hidden{0, 0, 1};
+  addBox(scene(), {0, 0, 20}, Vec3(6), hidden);  // behind the wall
+  const Vec3 red{1, 0, 0};
+  addBox(scene(), {0, 0, 6}, Vec3(2), red);
+  const Vec3 ballAt{-3, 0, 7};
+  MeshRenderer& ball = addBox(scene(), ballAt, Vec3(2.5f), kPaint);
+  ball.shape = Shape::Sphere;
+  const Picture picture = shoot("nearest.png");
+  ASSERT_TRUE(picture.loaded());
+  const int w = picture.width();
+  const int h = picture.height();
+  expectColour(picture.at(w / 2, h / 2), toRgb(red), "the box in front of the wall");
+  const Vec3 ballPixel = camera.worldToScreen(ballAt, w, h);
+  expectColour(picture.at(static_cast<int>(ballPixel.x), static_cast<int>(ballPixel.y)),
+               toRgb(kPaint), "the ball in front of the wall");
+  int unpainted = 0;
+  int seenThrough = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb p = picture.at(x, y);
+      unpainted += (std::abs(p.r - toRgb(kSky).r) < 8 && std::abs(p.g - toRgb(kSky).g) < 8 &&
+                    std::abs(p.b - toRgb(kSky).b) < 8)
+                       ? 1
+                       : 0;
+      seenThrough += (p.b > p.r && p.b > p.g) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(unpainted, 0) << "sky shows through the shapes";
+  EXPECT_EQ(seenThrough, 0) << "the box behind the wall shows";
+}
+
 TEST_F(GlRenderTest, ShapesPastTheCullDistanceAreNotDrawn) {
   startWith([](Scene&) {});
   Camera& camera = addCamera(scene());

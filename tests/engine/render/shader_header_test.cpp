@@ -13,7 +13,8 @@ namespace {
 // driver compiles must stay the source exactly as written.
 TEST(ShaderHeader, TheDesktopCompilesTheSourceAsWritten) {
   for (const char* source :
-       {kMeshVertexShader, kMeshFragmentShader, kParticleVertexShader, kParticleFragmentShader}) {
+       {kMeshVertexShader, kMeshFragmentShader, kDepthVertexShader, kDepthFragmentShader,
+        kParticleVertexShader, kParticleFragmentShader}) {
     EXPECT_EQ(forThisTarget(source), std::string(source));
   }
 }
@@ -34,6 +35,27 @@ TEST(ShaderHeader, OnlyALeadingVersionLineGivesWay) {
   for (const Case& c : cases) {
     EXPECT_EQ(forThisTarget(c.source), c.expected) << c.source;
   }
+}
+
+// A variant's define must come after the #version line, which GLSL wants first, and must not
+// glue itself to the line it follows.
+TEST(ShaderHeader, ADefineGoesRightAfterTheVersionLine) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"#version 330 core\nvoid main() {}\n", "#version 330 core\n#define X\nvoid main() {}\n"},
+      {"void main() {}\n", "#define X\nvoid main() {}\n"},
+      {"#version 330 core", "#version 330 core\n#define X\n"},
+      {"", "#define X\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(withDefine(c.source, "X"), c.expected) << c.source;
+  }
+  EXPECT_EQ(forThisTarget(withDefine("#version 300 es\nvoid main() {}\n", "X")),
+            std::string(gl_platform::shaderHeader()) + "#define X\nvoid main() {}\n")
+      << "the target's header still replaces the version line";
 }
 
 }  // namespace
