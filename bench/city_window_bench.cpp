@@ -37,6 +37,7 @@
 #include "engine/render/window.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
+#include "window_stage.h"
 
 namespace {
 
@@ -94,23 +95,7 @@ release UcakCont.PlaneRightReleased
 frames 60
 )";
 
-struct Stage {
-  std::unique_ptr<bd::render::Window> window;
-  std::unique_ptr<bd::render::Renderer> renderer;
-  std::unique_ptr<bd::render::UiRenderer> interface;
-  std::string error;
-
-  Stage() {
-    bd::render::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;  // measure the work, not the display's pace
-    window = bd::render::Window::open(options, error);
-    if (window) {
-      renderer = bd::render::Renderer::create(error);
-    }
-  }
-};
+using Stage = bd::bench::WindowStage;
 
 double processorMs() {
   timespec now{};
@@ -196,9 +181,7 @@ bool playCity(Stage& stage, const char* setup, const char* measured, bool splits
   options.assets = BLOCKDRIVE_ASSETS_DIR;
   bd::Engine engine(store, types, bd::scenes::gameScenes(), options);
   bd::scenes::addGameAssets(engine);
-  stage.interface =
-      bd::render::UiRenderer::create(bd::render::findFont(""), engine.sprites(), stage.error);
-  if (!stage.interface) {
+  if (!stage.showInterfaceOf(engine)) {
     error = "no interface: " + stage.error;
     return false;
   }
@@ -286,7 +269,7 @@ void countSplit(benchmark::State& state, const std::vector<FrameSplit>& splits) 
 
 void runCity(benchmark::State& state, const char* setup, const char* measured) {
   spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
-  Stage stage;
+  Stage stage(kWidth, kHeight);
   if (!stage.renderer) {
     state.SkipWithError(("no window: " + stage.error).c_str());
     return;
@@ -328,30 +311,20 @@ void BM_CityWindowFlying(benchmark::State& state) {
   runCity(state, kFlySetup, kFly);
 }
 
-BENCHMARK(BM_CityWindowWalking)
-    ->ArgNames({"detail", "split"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK(BM_CityWindowDriving)
-    ->ArgNames({"detail", "split"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK(BM_CityWindowFlying)
-    ->ArgNames({"detail", "split"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+// Each case with levels of detail and with every shape at its finest, and split into its parts.
+void cityCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"detail", "split"})
+      ->Args({1, 0})
+      ->Args({0, 0})
+      ->Args({1, 1})
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1);
+}
+
+BENCHMARK(BM_CityWindowWalking)->Apply(cityCases);
+BENCHMARK(BM_CityWindowDriving)->Apply(cityCases);
+BENCHMARK(BM_CityWindowFlying)->Apply(cityCases);
 
 }  // namespace
 

@@ -17,37 +17,17 @@
 #include "engine/render/window.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
+#include "window_stage.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Stage {
-  std::unique_ptr<bd::render::Window> window;
-  std::unique_ptr<bd::render::Renderer> renderer;
-  std::unique_ptr<bd::render::UiRenderer> interface;
-  std::string error;
-
-  Stage() {
-    bd::render::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;  // measure the work, not the display's pace
-    window = bd::render::Window::open(options, error);
-    if (window) {
-      renderer = bd::render::Renderer::create(error);
-    }
-  }
-  // The interface draws the sprites the engine was given, so it comes after the engine.
-  bool showInterfaceOf(const bd::Engine& engine) {
-    interface = bd::render::UiRenderer::create(bd::render::findFont(""), engine.sprites(), error);
-    return interface != nullptr;
-  }
-};
+using Stage = bd::bench::WindowStage;
 
 void runMenuFrames(benchmark::State& state, const char* sceneName) {
-  Stage stage;
+  Stage stage(kWidth, kHeight);
   if (!stage.renderer) {
     state.SkipWithError(("no window: " + stage.error).c_str());
     return;
