@@ -236,7 +236,7 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
   // A full disk, or a -wal that cannot be made, says nothing of the saved game itself: it is
   // still read, as for a folder that takes no writes.
   if (onlyWritesFailed && holdsAnything(path)) {
-    return readAsItLies(path, "it cannot be written now (" + opening.reason + ")");
+    return readAsItLies(path, "nothing can be written beside it now: " + opening.reason);
   }
   return opening;
 }

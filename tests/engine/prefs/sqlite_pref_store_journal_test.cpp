@@ -89,7 +89,7 @@ TEST_P(SavedGameThatCannotBeWritten, IsReadAndThePlayerToldNothingIsSaved) {
   ASSERT_EQ(log_.lines().size(), 1u);
   const std::string line = log_.lines()[0];
   EXPECT_NE(line.find(storePath().string()), std::string::npos) << line;
-  EXPECT_NE(line.find("cannot be written now"), std::string::npos) << line;
+  EXPECT_NE(line.find("nothing can be written beside it now"), std::string::npos) << line;
   EXPECT_NE(line.find("will not be saved"), std::string::npos) << line;
 }
 
