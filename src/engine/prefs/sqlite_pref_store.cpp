@@ -194,7 +194,9 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::filesystem::pa
                                                        StoreAccess access) {
   DatabaseOpening opening = PrefDatabase::open(path, access);
   if (opening.outcome == OpenOutcome::NotAStore) {
-    if (auto store = withoutBadJournal(path, opening, access)) {
+    // Rows that do not read are damage within the table, which the salvage handles.
+    auto store = opening.droppedRows.empty() ? withoutBadJournal(path, opening, access) : nullptr;
+    if (store) {
       return store;
     }
     return replaceBrokenFile(path, std::move(opening), access);
