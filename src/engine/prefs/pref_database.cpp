@@ -235,10 +235,18 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
   DatabaseOpening opening = openInPlace(path, access, onlyWritesFailed);
   // A full disk, or a -wal that cannot be made, says nothing of the saved game itself: it is
   // still read, as for a folder that takes no writes.
-  if (onlyWritesFailed && holdsAnything(path)) {
-    return readAsItLies(path, "nothing can be written beside it now: " + opening.reason);
+  if (!onlyWritesFailed || !holdsAnything(path)) {
+    return opening;
   }
-  return opening;
+  const std::string refusal = "nothing can be written beside it now: " + opening.reason;
+  DatabaseOpening read = readAsItLies(path, refusal);
+  // Read without a lock, the file may have been caught mid-change by another copy of the game:
+  // only a read that holds the lock may call it damaged and so have it set aside.
+  if (read.outcome == OpenOutcome::NotAStore) {
+    read.outcome = OpenOutcome::CannotOpen;
+    read.reason += "; " + refusal;
+  }
+  return read;
 }
 
 std::optional<DatabaseOpening> PrefDatabase::readWithoutJournal(const std::filesystem::path& path) {
