@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/prefs/pref_database.h"
+
 namespace bd::app {
 
 namespace {
@@ -97,12 +99,18 @@ std::string prefsPathProblem(const std::string& path) {
   if (!std::filesystem::is_regular_file(status)) {
     return path + " is not a plain file (a device, pipe or socket): it takes the saved game's file";
   }
-  // A file named here may be anything the player has; only a default saved game that does not
-  // read is set aside, so a file that is no database at all is refused and left as it is. An
-  // empty file is what a new saved game starts as.
+  // A file named here may be anything the player has; only a saved game that does not read is
+  // set aside, so a file that is none is refused and left as it is. An empty file is what a new
+  // saved game starts as; one that starts as SQLite but does not read is a damaged saved game.
   const std::optional<std::string> bytes = leadingBytes(path);
   if (bytes.has_value() && !bytes->empty() && *bytes != kSqliteHeader) {
     return path + " is not a saved game (not an SQLite file); it was left as it is";
+  }
+  // Another program's database is whole, and no more the game's to set aside than a text file.
+  if (prefs::PrefDatabase::holdsOtherData(path)) {
+    return path +
+           " is not a saved game (an SQLite database of other data, with no table "
+           "'prefs'); it was left as it is";
   }
   return {};
 }

@@ -144,6 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const auto& path) {
                     prefs::testing::writeBytes(path, "SQLite format 3 and then some text");
                   }},
+        NamedFile{"AnotherProgramsDatabase",
+                  [](const auto& path) {
+                    prefs::testing::RawDatabase(path).exec(
+                        "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('mine');");
+                  }},
+        NamedFile{"AnotherProgramsDatabaseInWalMode",
+                  [](const auto& path) {
+                    prefs::testing::RawDatabase(path).exec(
+                        "PRAGMA journal_mode = WAL; CREATE TABLE notes(body TEXT);"
+                        " INSERT INTO notes VALUES('mine');");
+                  }},
         NamedFile{"Folder", [](const auto& path) { std::filesystem::create_directory(path); }},
         NamedFile{"Pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         NamedFile{"LinkToADevice",
@@ -161,21 +172,27 @@ TEST_P(PrefsNamingASavedGame, IsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsNamingASavedGame,
-    ::testing::Values(NamedFile{"NotThereYet", [](const auto&) {}},
-                      NamedFile{"EmptyFile",
-                                [](const auto& path) { prefs::testing::writeBytes(path, ""); }},
-                      // Damaged past its header: the store sets it aside when it opens it.
-                      NamedFile{"SqliteHeaderThenJunk",
-                                [](const auto& path) {
-                                  prefs::testing::writeBytes(path,
-                                                             std::string("SQLite format 3\0", 16) +
-                                                                 std::string(4000, 'x'));
-                                }},
-                      NamedFile{"SqliteDatabase",
-                                [](const auto& path) {
-                                  prefs::testing::RawDatabase(path).exec(
-                                      "CREATE TABLE t(a); INSERT INTO t VALUES(1);");
-                                }}),
+    ::testing::Values(
+        NamedFile{"NotThereYet", [](const auto&) {}},
+        NamedFile{"EmptyFile", [](const auto& path) { prefs::testing::writeBytes(path, ""); }},
+        // Damaged past its header: the store sets it aside when it opens it.
+        NamedFile{"SqliteHeaderThenJunk",
+                  [](const auto& path) {
+                    prefs::testing::writeBytes(
+                        path, std::string("SQLite format 3\0", 16) + std::string(4000, 'x'));
+                  }},
+        NamedFile{"SavedGame",
+                  [](const auto& path) {
+                    prefs::testing::RawDatabase(path).exec(
+                        "PRAGMA journal_mode = WAL;"
+                        " CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+                        " kind INTEGER NOT NULL, ival INTEGER, sval TEXT);"
+                        " INSERT INTO prefs VALUES('prefMoney', 1, 500, NULL);");
+                  }},
+        NamedFile{"DatabaseWithNothingInIt",
+                  [](const auto& path) {
+                    prefs::testing::RawDatabase(path).exec("PRAGMA user_version = 7;");
+                  }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -264,6 +264,21 @@ std::optional<DatabaseOpening> PrefDatabase::readWithoutJournal(const std::files
   return failed({OpenOutcome::ReadOnly, {}, SQLITE_OK}, std::move(rows));
 }
 
+bool PrefDatabase::holdsOtherData(const std::filesystem::path& path) {
+  int resultCode = SQLITE_OK;
+  DatabaseHandle db = connect(path, StoreAccess::ReadOnlyFolder, resultCode);
+  int64_t tables = 0;
+  int64_t prefsTables = 0;
+  if (resultCode != SQLITE_OK ||
+      queryInt(db.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tables) ||
+      queryInt(db.get(),
+               "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+               prefsTables)) {
+    return false;
+  }
+  return tables > 0 && prefsTables == 0;
+}
+
 PrefDatabase::PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows)
     : db_(std::move(db)), writeRow_(std::move(writeRow)), deleteRows_(std::move(deleteRows)) {}
 

@@ -36,6 +36,10 @@ class PrefDatabase {
   // The file read without its -wal, when a -wal holds frames and the file alone reads whole
   // (outcome ReadOnly, with every row); nothing otherwise. Nothing is written or made.
   static std::optional<DatabaseOpening> readWithoutJournal(const std::filesystem::path& path);
+  // True when `path` reads, with no lock taken and nothing made beside it, as an SQLite database
+  // that has tables but none named 'prefs': another program's data, not a saved game. False too
+  // when it does not read at all, which only opening it can tell apart from damage.
+  static bool holdsOtherData(const std::filesystem::path& path);
 
   PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows);
 
