@@ -2,12 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <regex>
+#include <string_view>
 #include <system_error>
+
+#include "engine/prefs/pref_database.h"
 
 namespace bd::app {
 
@@ -15,6 +21,22 @@ namespace {
 
 constexpr double kShortestFrame = 1e-4;
 constexpr double kLongestFrame = 1.0;
+
+// Every SQLite database starts with these 16 bytes, the last one a zero.
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+
+// The first bytes of `path`, up to the length of SQLite's header; nothing when it cannot be read,
+// which the store itself reports when it opens the file.
+std::optional<std::string> leadingBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return std::nullopt;
+  }
+  std::string bytes(kSqliteHeader.size(), '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
+}
 
 // A check that CLI11 runs on the option's text: empty when it holds, else why not.
 CLI::Validator problemCheck(std::string (*problem)(const std::string&)) {
@@ -48,11 +70,47 @@ std::string frameTimeProblem(const std::string& text) {
   return {};
 }
 
+std::string seedProblem(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  // Digits only: from_chars takes no sign or space, so -1 cannot wrap round to the largest seed.
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) {
+    return "'" + text + "' is not a seed: it takes a whole number from 0 to " +
+           std::to_string(std::numeric_limits<uint64_t>::max());
+  }
+  return {};
+}
+
 std::string prefsPathProblem(const std::string& path) {
+  if (path.empty()) {
+    return "the path is empty: name the saved game's file, or leave --prefs out for the default "
+           "one";
+  }
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) {
     return path + " is a folder: it takes the saved game's file, such as " +
            (std::filesystem::path(path) / "prefs.sqlite3").string();
+  }
+  if (!std::filesystem::exists(status)) {
+    return {};  // a new saved game is made there
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    return path + " is not a plain file (a device, pipe or socket): it takes the saved game's file";
+  }
+  // A file named here may be anything the player has; only a saved game that does not read is
+  // set aside, so a file that is none is refused and left as it is. An empty file is what a new
+  // saved game starts as; one that starts as SQLite but does not read is a damaged saved game.
+  const std::optional<std::string> bytes = leadingBytes(path);
+  if (bytes.has_value() && !bytes->empty() && *bytes != kSqliteHeader) {
+    return path + " is not a saved game (not an SQLite file); it was left as it is";
+  }
+  // Another program's database is whole, and no more the game's to set aside than a text file.
+  if (prefs::PrefDatabase::holdsOtherData(path)) {
+    return path +
+           " is not a saved game (an SQLite database of other data, with no table "
+           "'prefs'); it was left as it is";
   }
   return {};
 }
@@ -62,13 +120,17 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_flag("--headless", options.headless, "Run with no window, audio device or GPU");
   cli.add_option("--script", options.script, "Play the script FILE (see the README)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--prefs", options.prefs, "The saved game (SQLite file) to use")
+  cli.add_option("--prefs", options.prefs,
+                 "The saved game (SQLite file) to use; a file that is not one is refused")
       ->check(problemCheck(prefsPathProblem));
   cli.add_option("--settings", options.settings,
                  "A settings file laid over the shipped defaults, instead of the player's own");
   cli.add_option("--assets", options.assets, "Another assets folder of the same layout")
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", options.seed, "Seed of every random draw (default 1)");
+  cli.add_option("--seed", options.seed,
+                 "Seed of every random draw, a whole number from 0 to 18446744073709551615 "
+                 "(default 1)")
+      ->check(problemCheck(seedProblem));
   cli.add_option("--dt", options.dt,
                  "Frame time of a scripted run, 0.0001 to 1 seconds (default 1/60)")
       ->check(problemCheck(frameTimeProblem));

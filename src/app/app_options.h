@@ -42,7 +42,10 @@ bool isCalendarDate(const std::string& text);
 
 // Why `text` is not a frame time for --dt, or empty when it is one.
 std::string frameTimeProblem(const std::string& text);
-// Why `path` cannot be the saved game of --prefs, or empty when it can.
+// Why `text` is not a seed for --seed, or empty when it is one.
+std::string seedProblem(const std::string& text);
+// Why `path` cannot be the saved game of --prefs, or empty when it can: an empty path, a folder,
+// a device or pipe, or a file that is not an SQLite database.
 std::string prefsPathProblem(const std::string& path);
 
 }  // namespace bd::app

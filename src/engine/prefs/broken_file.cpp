@@ -9,6 +9,9 @@ namespace bd::prefs {
 namespace {
 
 constexpr std::array<std::string_view, 2> kCompanionSuffixes = {"-wal", "-shm"};
+// The index first: a -wal left without its -shm is indexed afresh, while a -shm left without its
+// -wal is not what a journal set aside should leave behind.
+constexpr std::array<std::string_view, 2> kJournalSuffixes = {"-shm", "-wal"};
 
 std::string utcStamp(std::chrono::system_clock::time_point now) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -79,6 +82,23 @@ MovedAside moveBrokenFileAside(const std::filesystem::path& file,
     }
   }
   return {target, {}};
+}
+
+MovedAside moveJournalAside(const std::filesystem::path& file,
+                            std::chrono::system_clock::time_point now) {
+  const std::filesystem::path target = brokenFileName(file, now);
+  for (std::string_view suffix : kJournalSuffixes) {
+    const std::filesystem::path companion = withSuffix(file, suffix);
+    if (!pathExists(companion)) {
+      continue;
+    }
+    std::error_code error;
+    std::filesystem::rename(companion, withSuffix(target, suffix), error);
+    if (error) {
+      return {std::nullopt, renameFailure(companion, withSuffix(target, suffix), error)};
+    }
+  }
+  return {withSuffix(target, "-wal"), {}};
 }
 
 }  // namespace bd::prefs

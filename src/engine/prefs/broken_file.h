@@ -21,4 +21,10 @@ struct MovedAside {
 MovedAside moveBrokenFileAside(const std::filesystem::path& file,
                                std::chrono::system_clock::time_point now);
 
+// Renames only the -wal and -shm beside a database file, to the names they would have beside it
+// set aside (`<file>.broken-<UTC time>-wal`), for a journal that does not fit the file: the file
+// stays where it is. `newPath` is where the -wal went.
+MovedAside moveJournalAside(const std::filesystem::path& file,
+                            std::chrono::system_clock::time_point now);
+
 }  // namespace bd::prefs

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -35,11 +37,31 @@ std::optional<OpenProblem> ensureFolder(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-bool holdsUnmergedWrites(const std::filesystem::path& path) {
+std::filesystem::path journalOf(const std::filesystem::path& path) {
   std::filesystem::path wal = path;
   wal += "-wal";
+  return wal;
+}
+
+// Only a plain file can hold writes SQLite would replay: a link that leads nowhere or a folder
+// under the journal's name holds none.
+bool holdsUnmergedWrites(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) > 0;
+  const std::filesystem::path wal = journalOf(path);
+  if (!std::filesystem::is_regular_file(wal, error)) {
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(wal, error);
+  return !error && size > 0;
+}
+
+bool holdsAnything(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size > 0;
 }
 
 // A URI naming the file byte for byte, whatever characters its path holds.
@@ -86,15 +108,15 @@ DatabaseHandle connect(const std::filesystem::path& path, StoreAccess access, in
 
 // Reads every row; one that does not read is a reason to set the file aside, not to lose the
 // rest, so the caller gets those that do as well.
-std::optional<DatabaseOpening> readAll(sqlite3* db, LayoutState& state, StoredRows& rows) {
+std::optional<OpenProblem> readAll(sqlite3* db, LayoutState& state, StoredRows& rows) {
   rows = {};
   if (auto problem = readStore(db, state, rows)) {
-    return failed(std::move(*problem), std::move(rows));
+    return problem;
   }
   if (!rows.dropped.empty()) {
     std::string reason = std::to_string(rows.dropped.size()) +
                          (rows.dropped.size() == 1 ? " row does" : " rows do") + " not read";
-    return failed(notAStore(std::move(reason)), std::move(rows));
+    return notAStore(std::move(reason));
   }
   return std::nullopt;
 }
@@ -110,29 +132,39 @@ std::optional<std::string> writesRefused(sqlite3* db, const std::filesystem::pat
   return std::nullopt;
 }
 
-// SQLite reads writes waiting in a -wal only through a -shm beside it, which a folder that takes
-// no writes cannot hold: they are read from a private copy instead, and go no further.
-DatabaseOpening readThroughCopy(const std::filesystem::path& path) {
-  const std::string refusal = readOnlyReason(path, StoreAccess::ReadOnlyFolder);
-  const ReadingCopy copy(path);
-  if (copy.file().empty()) {
-    return failed(cannotOpen("its writes waiting in the -wal cannot be read (" + copy.failure() +
-                             "); " + refusal));
+// Reads the saved game without making or changing anything beside it, for a store that cannot
+// take writes; `refusal` says why. SQLite reads writes waiting in a -wal only through a -shm
+// beside it, which such a folder may not hold: they are read from a private copy instead, and go
+// no further.
+DatabaseOpening readAsItLies(const std::filesystem::path& path, const std::string& refusal) {
+  std::optional<ReadingCopy> copy;  // declared before the connection, so it outlives it
+  std::filesystem::path file = path;
+  // Immutable: the file alone, with no lock and no -shm.
+  StoreAccess access = StoreAccess::ReadOnlyFolder;
+  if (holdsUnmergedWrites(path)) {
+    copy.emplace(path);
+    if (copy->file().empty()) {
+      return failed(cannotOpen("its writes waiting in the -wal cannot be read (" + copy->failure() +
+                               "); " + refusal));
+    }
+    file = copy->file();
+    access = StoreAccess::ReadOnly;
   }
   int resultCode = SQLITE_OK;
-  DatabaseHandle db = connect(copy.file(), StoreAccess::ReadOnly, resultCode);
+  DatabaseHandle db = connect(file, access, resultCode);
   if (resultCode != SQLITE_OK) {
     return failed(problemFrom(db.get(), resultCode, "opening"));
   }
   LayoutState state = LayoutState::Empty;
   StoredRows rows;
-  if (auto unread = readAll(db.get(), state, rows)) {
-    if (unread->outcome == OpenOutcome::CannotOpen) {
-      unread->reason += "; " + refusal;
+  if (auto problem = readAll(db.get(), state, rows)) {
+    // SQLite's own words for a file it could not read leave out that it was only allowed to read.
+    if (problem->outcome == OpenOutcome::CannotOpen) {
+      problem->reason += "; " + refusal;
     }
-    return std::move(*unread);
+    return failed(std::move(*problem), std::move(rows));
   }
-  return failed({OpenOutcome::ReadOnly, refusal}, std::move(rows));
+  return failed({OpenOutcome::ReadOnly, refusal, SQLITE_OK}, std::move(rows));
 }
 
 DatabaseOpening readyForWrites(DatabaseHandle db, StoredRows rows) {
@@ -151,6 +183,41 @@ DatabaseOpening readyForWrites(DatabaseHandle db, StoredRows rows) {
   return {std::move(database), OpenOutcome::Opened, {}, std::move(rows.values), {}};
 }
 
+// Opens the file where it lies for writes (or, with ReadOnly, for reads that may make SQLite's
+// side files). `onlyWritesFailed` is set when what failed was writing, not the file's content.
+DatabaseOpening openInPlace(const std::filesystem::path& path, StoreAccess access,
+                            bool& onlyWritesFailed) {
+  int resultCode = SQLITE_OK;
+  DatabaseHandle db = connect(path, access, resultCode);
+  if (resultCode != SQLITE_OK) {
+    OpenProblem problem = problemFrom(db.get(), resultCode, "opening");
+    onlyWritesFailed = failedOnlyToWrite(problem);
+    return failed(std::move(problem));
+  }
+  LayoutState state = LayoutState::Empty;
+  StoredRows rows;
+  if (auto problem = readAll(db.get(), state, rows)) {
+    onlyWritesFailed = problem->outcome == OpenOutcome::CannotOpen && failedOnlyToWrite(*problem);
+    if (problem->outcome == OpenOutcome::CannotOpen && access != StoreAccess::ReadWrite) {
+      problem->reason += "; " + readOnlyReason(path, access);
+    }
+    return failed(std::move(*problem), std::move(rows));
+  }
+  if (auto refusal = writesRefused(db.get(), path, access)) {
+    return failed({OpenOutcome::ReadOnly, std::move(*refusal), SQLITE_OK}, std::move(rows));
+  }
+  if (auto problem = prepareForWrites(db.get(), state)) {
+    return failed(cannotOpen(std::move(problem->reason)), std::move(rows));
+  }
+  // Another copy of the game started at the same moment may have made the table and saved.
+  if (state == LayoutState::Empty) {
+    if (auto problem = readAll(db.get(), state, rows)) {
+      return failed(std::move(*problem), std::move(rows));
+    }
+  }
+  return readyForWrites(std::move(db), std::move(rows));
+}
+
 }  // namespace
 
 DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAccess access) {
@@ -161,36 +228,55 @@ DatabaseOpening PrefDatabase::open(const std::filesystem::path& path, StoreAcces
   if (access != StoreAccess::ReadWrite && !std::filesystem::exists(path, error)) {
     return failed(cannotOpen("there is no saved game yet and " + readOnlyReason(path, access)));
   }
-  if (access == StoreAccess::ReadOnlyFolder && holdsUnmergedWrites(path)) {
-    return readThroughCopy(path);
+  if (access == StoreAccess::ReadOnlyFolder) {
+    return readAsItLies(path, readOnlyReason(path, access));
   }
+  bool onlyWritesFailed = false;
+  DatabaseOpening opening = openInPlace(path, access, onlyWritesFailed);
+  // A full disk, or a -wal that cannot be made, says nothing of the saved game itself: it is
+  // still read, as for a folder that takes no writes.
+  if (!onlyWritesFailed || !holdsAnything(path)) {
+    return opening;
+  }
+  const std::string refusal = "nothing can be written beside it now: " + opening.reason;
+  DatabaseOpening read = readAsItLies(path, refusal);
+  // Read without a lock, the file may have been caught mid-change by another copy of the game:
+  // only a read that holds the lock may call it damaged and so have it set aside.
+  if (read.outcome == OpenOutcome::NotAStore) {
+    read.outcome = OpenOutcome::CannotOpen;
+    read.reason += "; " + refusal;
+  }
+  return read;
+}
+
+std::optional<DatabaseOpening> PrefDatabase::readWithoutJournal(const std::filesystem::path& path) {
+  if (!holdsUnmergedWrites(path)) {
+    return std::nullopt;
+  }
+  // Immutable, SQLite leaves the -wal unread: this is the file alone.
   int resultCode = SQLITE_OK;
-  DatabaseHandle db = connect(path, access, resultCode);
-  if (resultCode != SQLITE_OK) {
-    return failed(problemFrom(db.get(), resultCode, "opening"));
-  }
+  DatabaseHandle db = connect(path, StoreAccess::ReadOnlyFolder, resultCode);
   LayoutState state = LayoutState::Empty;
   StoredRows rows;
-  if (auto unread = readAll(db.get(), state, rows)) {
-    // SQLite's own words for a file it could not read leave out that it was only allowed to read.
-    if (unread->outcome == OpenOutcome::CannotOpen && access != StoreAccess::ReadWrite) {
-      unread->reason += "; " + readOnlyReason(path, access);
-    }
-    return std::move(*unread);
+  if (resultCode != SQLITE_OK || readAll(db.get(), state, rows)) {
+    return std::nullopt;
   }
-  if (auto refusal = writesRefused(db.get(), path, access)) {
-    return failed({OpenOutcome::ReadOnly, std::move(*refusal)}, std::move(rows));
+  return failed({OpenOutcome::ReadOnly, {}, SQLITE_OK}, std::move(rows));
+}
+
+bool PrefDatabase::holdsOtherData(const std::filesystem::path& path) {
+  int resultCode = SQLITE_OK;
+  DatabaseHandle db = connect(path, StoreAccess::ReadOnlyFolder, resultCode);
+  int64_t tables = 0;
+  int64_t prefsTables = 0;
+  if (resultCode != SQLITE_OK ||
+      queryInt(db.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tables) ||
+      queryInt(db.get(),
+               "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+               prefsTables)) {
+    return false;
   }
-  if (auto problem = prepareForWrites(db.get(), state)) {
-    return failed(cannotOpen(std::move(problem->reason)), std::move(rows));
-  }
-  // Another copy of the game started at the same moment may have made the table and saved.
-  if (state == LayoutState::Empty) {
-    if (auto unread = readAll(db.get(), state, rows)) {
-      return std::move(*unread);
-    }
-  }
-  return readyForWrites(std::move(db), std::move(rows));
+  return tables > 0 && prefsTables == 0;
 }
 
 PrefDatabase::PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows)

@@ -30,7 +30,16 @@ struct DatabaseOpening {
 class PrefDatabase {
  public:
   // With any access but ReadWrite the file is only read, and nothing is made beside it.
+  // A file that cannot take writes now (a full disk, a -wal that is a link or a folder) is read
+  // all the same, through a private copy when writes wait in its -wal, and comes back ReadOnly.
   static DatabaseOpening open(const std::filesystem::path& path, StoreAccess access);
+  // The file read without its -wal, when a -wal holds frames and the file alone reads whole
+  // (outcome ReadOnly, with every row); nothing otherwise. Nothing is written or made.
+  static std::optional<DatabaseOpening> readWithoutJournal(const std::filesystem::path& path);
+  // True when `path` reads, with no lock taken and nothing made beside it, as an SQLite database
+  // that has tables but none named 'prefs': another program's data, not a saved game. False too
+  // when it does not read at all, which only opening it can tell apart from damage.
+  static bool holdsOtherData(const std::filesystem::path& path);
 
   PrefDatabase(DatabaseHandle db, StatementHandle writeRow, StatementHandle deleteRows);
 

@@ -40,8 +40,8 @@ std::unique_ptr<SqlitePrefStore> memoryOnly(const std::filesystem::path& path, P
 std::unique_ptr<SqlitePrefStore> readOnly(const std::filesystem::path& path,
                                           DatabaseOpening opening) {
   std::string notice = fmt::format(
-      "preference store {} is read-only ({}): its saved game was read, but progress will not be "
-      "saved this session",
+      "preference store {} cannot be written ({}): its saved game was read, but progress will "
+      "not be saved this session",
       path.string(), oneLine(opening.reason));
   spdlog::warn("{}", notice);
   return std::make_unique<SqlitePrefStore>(path, nullptr, std::move(opening.contents),
@@ -148,6 +148,42 @@ std::unique_ptr<SqlitePrefStore> replaceBrokenFile(const std::filesystem::path& 
   return fresh;
 }
 
+std::string journalAsideNotice(const std::filesystem::path& path, const DatabaseOpening& broken,
+                               const std::filesystem::path& aside) {
+  return fmt::format(
+      "preference store {} did not read with the journal beside it ({}), but reads whole without "
+      "it: kept the journal as {} and read the saved game",
+      path.string(), whatDidNotRead(broken), aside.string());
+}
+
+// A -wal that breaks a file which reads whole alone (another database's journal, or one gone bad)
+// costs only that journal: it is set aside by itself and the saved game read. Null when the file
+// does not read alone, so the whole store is set aside as any broken one.
+std::unique_ptr<SqlitePrefStore> withoutBadJournal(const std::filesystem::path& path,
+                                                   const DatabaseOpening& broken,
+                                                   StoreAccess access) {
+  std::optional<DatabaseOpening> alone = PrefDatabase::readWithoutJournal(path);
+  if (!alone) {
+    return nullptr;
+  }
+  MovedAside moved = access == StoreAccess::ReadOnlyFolder
+                         ? MovedAside{std::nullopt, readOnlyReason(path, access)}
+                         : moveJournalAside(path, std::chrono::system_clock::now());
+  if (!moved.newPath) {
+    // Nothing could be moved: play from the file alone, and leave everything as it lies.
+    alone->reason = fmt::format("its journal does not fit it ({}) and could not be set aside: {}",
+                                whatDidNotRead(broken), moved.failure);
+    return readOnly(path, std::move(*alone));
+  }
+  std::string notice = journalAsideNotice(path, broken, *moved.newPath);
+  spdlog::warn("{}", notice);
+  DatabaseOpening reopened = PrefDatabase::open(path, access);
+  if (reopened.outcome == OpenOutcome::NotAStore) {
+    return replaceBrokenFile(path, std::move(reopened), access);
+  }
+  return storeFrom(path, std::move(reopened), std::move(notice));
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::filesystem::path& path) {
@@ -158,6 +194,11 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::filesystem::pa
                                                        StoreAccess access) {
   DatabaseOpening opening = PrefDatabase::open(path, access);
   if (opening.outcome == OpenOutcome::NotAStore) {
+    // Rows that do not read are damage within the table, which the salvage handles.
+    auto store = opening.droppedRows.empty() ? withoutBadJournal(path, opening, access) : nullptr;
+    if (store) {
+      return store;
+    }
     return replaceBrokenFile(path, std::move(opening), access);
   }
   return storeFrom(path, std::move(opening), {});

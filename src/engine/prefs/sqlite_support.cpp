@@ -15,15 +15,31 @@ OpenProblem problemFrom(sqlite3* db, int resultCode, std::string_view whileDoing
   std::string reason = std::string(whileDoing) + ": " + errorText(db, resultCode);
   int primaryCode = resultCode & 0xff;
   bool damaged = primaryCode == SQLITE_NOTADB || primaryCode == SQLITE_CORRUPT;
-  return {damaged ? OpenOutcome::NotAStore : OpenOutcome::CannotOpen, std::move(reason)};
+  return {damaged ? OpenOutcome::NotAStore : OpenOutcome::CannotOpen, std::move(reason),
+          resultCode};
+}
+
+bool failedOnlyToWrite(const OpenProblem& problem) {
+  switch (problem.resultCode & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return true;
+    default:
+      // Locks belong to another program at work on the file, which a read now could catch
+      // half-way; a newer layout or damage say something of the content itself.
+      return false;
+  }
 }
 
 OpenProblem notAStore(std::string reason) {
-  return {OpenOutcome::NotAStore, std::move(reason)};
+  return {OpenOutcome::NotAStore, std::move(reason), SQLITE_OK};
 }
 
 OpenProblem cannotOpen(std::string reason) {
-  return {OpenOutcome::CannotOpen, std::move(reason)};
+  return {OpenOutcome::CannotOpen, std::move(reason), SQLITE_OK};
 }
 
 StatementHandle prepare(sqlite3* db, std::string_view sql, unsigned flags, int& resultCode) {

@@ -32,6 +32,7 @@ enum class OpenOutcome {
 struct OpenProblem {
   OpenOutcome outcome = OpenOutcome::CannotOpen;
   std::string reason;
+  int resultCode = SQLITE_OK;  // SQLite's code when SQLite failed, else SQLITE_OK
 };
 
 // Only a file SQLite itself calls damaged counts as not a store; locks, permissions and I/O
@@ -39,6 +40,9 @@ struct OpenProblem {
 OpenProblem problemFrom(sqlite3* db, int resultCode, std::string_view whileDoing);
 OpenProblem notAStore(std::string reason);
 OpenProblem cannotOpen(std::string reason);
+// True for a failure to write or to make the files SQLite keeps beside the saved game (a full
+// disk, a -wal that is a link or a folder): the file itself may still read whole.
+bool failedOnlyToWrite(const OpenProblem& problem);
 
 // A message for a failed call: SQLite's own text for the connection when there is one.
 std::string errorText(sqlite3* db, int resultCode);
