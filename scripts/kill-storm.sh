@@ -6,6 +6,9 @@
 #
 #   scripts/kill-storm.sh [CYCLES] [GAME]     CYCLES defaults to 1000, GAME to build/blockdrive
 #
+# Then scripts/kill-storm-purchases.sh does the same to runs that buy and win prizes, for twice
+# as many cycles, as a cut between the writes of one purchase is a narrow target.
+#
 # A run acknowledges a write by printing the stored value after it; its output is line-buffered
 # so that what it printed before the kill is what it had done before the kill. A sanitized build
 # is told to accept the preloaded buffering library ahead of its runtime.
@@ -108,4 +111,6 @@ done
 
 echo "kill storm: $cycles cycles, $killed killed mid-run, $losses losses," \
   "$broken integrity failures, $failed_runs failed runs (counter $counter, money $money)"
-[ "$losses" = 0 ] && [ "$broken" = 0 ] && [ "$failed_runs" = 0 ]
+purchases=0
+bash "$here/kill-storm-purchases.sh" $((cycles * 2)) "$game" || purchases=1
+[ "$losses" = 0 ] && [ "$broken" = 0 ] && [ "$failed_runs" = 0 ] && [ "$purchases" = 0 ]

@@ -31,6 +31,9 @@ class OpenedStore final : public prefs::PrefStore {
     memory.setString(key, value);
   }
   void eraseAll() override { memory.eraseAll(); }
+  prefs::TransactionResult transact(const prefs::TransactionWork& work) override {
+    return memory.transact(work);
+  }
   bool hasKey(std::string_view key) const override { return memory.hasKey(key); }
   prefs::StoreCondition condition() const override { return opened; }
 

@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium as a phone held in landscape: the menu is drawn,
-// taps reach the city, a drag on the stick walks, and the money outlasts a reload.
+// taps reach the city, a drag on the stick walks, the money outlasts a reload, and a second tab
+// on the same saved game is told that it does not save, and does not.
 //
 //   node phone_test.js SITE_FOLDER [PICTURES_FOLDER]
 //
@@ -165,6 +166,7 @@ async function play(browser, url, pictures) {
   await watcher.waitForScene('MainMenu');
   await watcher.waitForMoney(kept);
   check(kept >= kStartBonus, `after a reload the money is still ${kept}`);
+  check(watcher.storage === '', 'the page reloaded keeps the saved game');
   watcher.failOnPageErrors();
   await page.close();
 }
@@ -188,6 +190,47 @@ async function playWithoutStorage(browser, url, pictures) {
   }
   watcher.failOnPageErrors();
   await page.close();
+}
+
+async function openTab(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
+  const watcher = new Watcher(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  return { page, watcher };
+}
+
+// Each tab copies its whole saved game back to storage, so a second tab that saved would undo
+// the first one's progress. The first tab keeps the saved game; the second says it does not, and
+// what it does (here: a new game, which wipes the money) never reaches storage.
+async function playInTwoTabs(browser, url) {
+  const first = await openTab(browser, url);
+  await first.watcher.until('the money', () => first.watcher.money >= 0);
+  const kept = first.watcher.money;
+  const second = await openTab(browser, url);
+  const said = await second.watcher.until('a line about the other tab',
+                                          () => second.watcher.storage);
+  check(/another tab/.test(said), `a second tab says it does not save: "${said}"`);
+  check(first.watcher.storage === '', 'the first tab saves as before');
+  await first.page.close({ runBeforeUnload: false });
+
+  await tap(second.page, await second.watcher.waitForControl('NewGameButton'));
+  await tap(second.page, await second.watcher.waitForControl('YesButton'));
+  await second.watcher.waitForScene('SelectionMenu');
+  await second.watcher.waitForMoney(0);
+  await second.page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  await new Promise((done) => setTimeout(done, 500));
+  second.watcher.failOnPageErrors();
+  await second.page.close();
+
+  const third = await openTab(browser, url);
+  await third.watcher.waitForMoney(kept);
+  passed(`a new game in the second tab left the saved money at ${kept}`);
+  await new Promise((done) => setTimeout(done, 500));
+  check(third.watcher.storage === '', 'once the others are closed a tab saves again');
+  third.watcher.failOnPageErrors();
+  await third.page.close();
 }
 
 async function main() {
@@ -219,7 +262,8 @@ async function main() {
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
     await play(browser, url, pictures);
     await playWithoutStorage(browser, url, pictures);
-    console.log('2 passed, 0 failed');
+    await playInTwoTabs(browser, url);
+    console.log('3 passed, 0 failed');
   } finally {
     await browser.close();
     server.close();

@@ -24,6 +24,10 @@ void MemoryPrefStore::eraseAll() {
   values_.clear();
 }
 
+TransactionResult MemoryPrefStore::transact(const TransactionWork& work) {
+  return transactInMemory(values_, work);
+}
+
 bool MemoryPrefStore::hasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }

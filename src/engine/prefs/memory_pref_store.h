@@ -13,6 +13,7 @@ class MemoryPrefStore final : public PrefStore {
   void setInt(std::string_view key, int32_t value) override;
   void setString(std::string_view key, std::string_view value) override;
   void eraseAll() override;
+  TransactionResult transact(const TransactionWork& work) override;
   bool hasKey(std::string_view key) const override;
 
  private:

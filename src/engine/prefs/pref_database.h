@@ -9,12 +9,22 @@
 #include <vector>
 
 #include "engine/prefs/pref_map.h"
+#include "engine/prefs/pref_transaction.h"
 #include "engine/prefs/sqlite_support.h"
 #include "engine/prefs/store_access.h"
 
 namespace bd::prefs {
 
 class PrefDatabase;
+
+// What a transaction of the file came to, with what it read there.
+struct FileTransaction {
+  TransactionResult result = TransactionResult::Failed;
+  std::string failure;                  // why, when it Failed
+  PrefMap read;                         // the keys it read that held a value, as the file held them
+  std::vector<std::string> readAbsent;  // the keys it read that the file did not hold
+  PrefMap written;                      // what it committed
+};
 
 struct DatabaseOpening {
   std::unique_ptr<PrefDatabase> database;  // set only when `outcome` is Opened
@@ -49,6 +59,9 @@ class PrefDatabase {
   std::optional<std::string> eraseAll();
   // All of `values` in one transaction: either every one is committed or none is.
   std::optional<std::string> writeAll(const PrefMap& values);
+  // Runs `work` inside one write transaction of the file: no other copy of the game can change
+  // the file between its reads and its writes.
+  FileTransaction transact(const TransactionWork& work);
 
  private:
   std::optional<std::string> fileMissing();

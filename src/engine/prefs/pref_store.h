@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/pref_transaction.h"
+
 namespace bd::prefs {
 
 // What became of the saved game as the store opened, for the player to be told.
@@ -22,6 +24,9 @@ class PrefStore {
   virtual void setInt(std::string_view key, int32_t value) = 0;
   virtual void setString(std::string_view key, std::string_view value) = 0;
   virtual void eraseAll() = 0;
+  // Reads and writes that belong together (a price and what it buys, a balance and a change to
+  // it made by another copy of the game): all of the writes reach the saved game or none does.
+  virtual TransactionResult transact(const TransactionWork& work) = 0;
   virtual bool hasKey(std::string_view key) const = 0;  // for tests and tools; the game never asks
   virtual StoreCondition condition() const { return {}; }
 };

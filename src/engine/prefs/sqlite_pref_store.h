@@ -11,6 +11,7 @@
 namespace bd::prefs {
 
 class PrefDatabase;
+struct FileTransaction;
 
 // The saved game on disk. Reads come from memory; every changing write is committed at once.
 // Not thread-safe: the game touches it from one thread.
@@ -34,6 +35,7 @@ class SqlitePrefStore final : public PrefStore {
   void setInt(std::string_view key, int32_t value) override;
   void setString(std::string_view key, std::string_view value) override;
   void eraseAll() override;
+  TransactionResult transact(const TransactionWork& work) override;
   bool hasKey(std::string_view key) const override;
 
   // False when this session's progress will not reach the file.
@@ -46,6 +48,8 @@ class SqlitePrefStore final : public PrefStore {
 
  private:
   void reportFailedWrite(std::string_view key, const std::string& reason) const;
+  // Takes what a transaction read in the file and what it wrote there as the store's own.
+  void takeIn(const FileTransaction& outcome);
 
   std::filesystem::path path_;
   std::unique_ptr<PrefDatabase> database_;

@@ -181,13 +181,9 @@ void BuySystem::buy(const ShopEntry& entry, bool tellWhenShort) {
     return;
   }
   Money* wallet = Money::instance.in(engine());
-  if (wallet != nullptr && wallet->currentMoney >= entry.price) {
-    wallet->PayMoney(entry.price);
-    store.setInt(entry.key, 1);
-    wallet->SaveMoney();
-    return;
-  }
-  if (tellWhenShort && noMoneyText) {
+  const PurchaseResult result =
+      wallet ? wallet->buy({entry.price, false, entry.key}) : PurchaseResult::Short;
+  if (result == PurchaseResult::Short && tellWhenShort && noMoneyText) {
     noMoneyText->gameObject().setActive(true);
   }
 }

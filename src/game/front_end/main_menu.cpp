@@ -62,7 +62,7 @@ void MainMenu::OpenSure() {
   // The bonus goes on top of what the menu's wallet holds in memory, which the erase left alone.
   if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kStartBonus);
-    engine().prefs().setInt(keys::kPrefMoney, wallet->currentMoney);
+    wallet->storeWhole();
   } else {
     engine().prefs().setInt(keys::kPrefMoney, kStartBonus);
   }

@@ -99,12 +99,9 @@ void PlaneMission::onTriggerLeave(Collider& /*other*/) {
 // owned is not paid for again, should a second tap come before the button goes.
 void PlaneMission::BuyPlaneMission() {
   Money* wallet = Money::instance.in(engine());
-  if (wallet == nullptr || wallet->currentMoney <= kPlanePrice || planeOwned()) {
-    return;
+  if (wallet != nullptr && !planeOwned()) {
+    wallet->buy({kPlanePrice, true, keys::kPlane});
   }
-  wallet->PayMoney(kPlanePrice);
-  engine().prefs().setInt(keys::kPlane, 1);
-  wallet->SaveMoney();
 }
 
 void PlaneMission::EnterMissionButton() {

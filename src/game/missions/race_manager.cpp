@@ -341,13 +341,11 @@ void RaceManager::arabagiDuzelt() {
 
 void RaceManager::GoParkour() {
   Money* money = wallet("take the parkour fee");
-  if (money == nullptr || money->currentMoney < kParkourFee) {
+  if (money == nullptr || money->buy({kParkourFee, false, {}}) != PurchaseResult::Bought) {
     return;
   }
   isParkourStart = true;
   geriSayimForParkour = parkourCountdownAtLoad_;
-  money->PayMoney(kParkourFee);
-  money->SaveMoney();
   setObjectShown(startPlaceParkour, true);
   putCarAt(startPlaceParkour, kUpright);
   setObjectShown(loseParkourCond, true);
@@ -427,11 +425,16 @@ void RaceManager::WinJetPackMis() {
   setObjectShown(JetPackTimer, false);
   setObjectShown(Cups, false);
   setObjectShown(CupCounter, false);
+  // The prize and the mark that the mission is won go together: a run cut off between two
+  // writes would pay the prize again for the next win.
   if (Money* money = wallet("pay the jetpack prize")) {
     money->addMoney(kJetPackPrize);
-    money->SaveMoney();
+    money->saveWith([](prefs::PrefTransaction& transaction) {
+      transaction.setString(keys::kDes, kJetPackDone);
+    });
+  } else {
+    engine().prefs().setString(keys::kDes, kJetPackDone);
   }
-  engine().prefs().setString(keys::kDes, kJetPackDone);
   if (startJetPlace) {
     scene().destroy(*startJetPlace);
   }

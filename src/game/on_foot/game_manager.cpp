@@ -78,12 +78,10 @@ void GameManager::BuyMeal() {
   Money* wallet = Money::instance.in(engine());
   PlayerCont* player = PlayerCont::instance.in(engine());
   // Without a player to eat it, the meal would be money lost.
-  if (wallet == nullptr || player == nullptr || wallet->currentMoney <= kMealPrice) {
-    return;
+  if (wallet != nullptr && player != nullptr &&
+      wallet->buy({kMealPrice, true, {}}) == PurchaseResult::Bought) {
+    player->life += kMealLife;
   }
-  wallet->PayMoney(kMealPrice);
-  player->life += kMealLife;
-  wallet->SaveMoney();
 }
 
 void GameManager::describe(TypeBuilder<GameManager>& type) {

@@ -198,10 +198,9 @@ void Getincar::repCar() {
   if (wallet == nullptr) {
     return;
   }
-  if (wallet->currentMoney >= kRepairPrice && CurrentCarLife < kDriverFullLife) {
+  if (CurrentCarLife < kDriverFullLife &&
+      wallet->buy({kRepairPrice, false, {}}) == PurchaseResult::Bought) {
     CurrentCarLife += kRepair;
-    wallet->PayMoney(kRepairPrice);
-    wallet->SaveMoney();
   }
   if (wallet->currentMoney < kRepairPrice) {
     setObjectShown(NoMoney, true);

@@ -299,18 +299,17 @@ TEST_F(GetincarTest, ARepairAddsFiftyForTwentyAndSaysWhenMoneyIsShort) {
       {40.0f, 25, 90.0f, 5, true},     {40.0f, 19, 40.0f, 19, true},
       {40.0f, 20, 90.0f, 0, true},     {100.0f, 100, 100.0f, 100, false},
   };
-  constexpr int kStoredBefore = -1;
   press("EnterCar");
   for (const RepairCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.life) + " life, " + std::to_string(c.money) + " money");
     getincar->CurrentCarLife = c.life;
     wallet->currentMoney = c.money;
-    store.setInt("prefMoney", kStoredBefore);
+    const int32_t storedBefore = store.getInt("prefMoney");
     getincar->NoMoney->gameObject().setActive(false);
     steps(1);
     press("repCar");
     EXPECT_EQ(wallet->currentMoney, c.moneyAfter);
-    EXPECT_EQ(store.getInt("prefMoney"), c.moneyAfter == c.money ? kStoredBefore : c.moneyAfter);
+    EXPECT_EQ(store.getInt("prefMoney"), c.moneyAfter == c.money ? storedBefore : c.moneyAfter);
     EXPECT_EQ(shown(getincar->NoMoney), c.noMoney);
     steps(1);
     EXPECT_FLOAT_EQ(getincar->CurrentCarLife, c.lifeAfter);
