@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/exact_ray.h"
@@ -83,6 +84,17 @@ struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
   }
   uint32_t mask;
   bool found = false;
+};
+
+// The nearest that two objects come, when within the callback's threshold.
+struct Nearest : btCollisionWorld::ContactResultCallback {
+  explicit Nearest(float within) { m_closestDistanceThreshold = within; }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    distance = std::min(distance, point.getDistance());
+    return 0;
+  }
+  float distance = std::numeric_limits<float>::infinity();
 };
 
 btTransform colliderPose(const Collider& collider) {
@@ -254,11 +266,57 @@ bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t layerMask) co
   return overlap.found;
 }
 
+bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
+  // Bullet makes a contact a little before two bodies touch, and a kinematic body closing in on
+  // its contact pushes: a step has to end further off than that.
+  constexpr float kGap = 0.05f;
+  const RigidBody* body = object.get<RigidBody>();
+  if (body == nullptr || !body->isKinematic() || body->bullet().getBroadphaseHandle() == nullptr ||
+      step == Vec3(0.0f) || !validLayer(body->layer())) {
+    return false;
+  }
+  const uint32_t meets = collidesWith_[static_cast<size_t>(body->layer())];
+  btCollisionObject probe;
+  probe.setCollisionShape(body->bullet().getCollisionShape());
+  const btTransform from = toBullet(object.position(), object.rotation());
+  const btTransform to = toBullet(object.position() + step, object.rotation());
+  btVector3 low;
+  btVector3 high;
+  probe.getCollisionShape()->getAabb(to, low, high);
+  low -= btVector3(kGap, kGap, kGap);
+  high += btVector3(kGap, kGap, kGap);
+  const auto distanceTo = [&](btCollisionObject& other, const btTransform& pose) {
+    probe.setWorldTransform(pose);
+    Nearest nearest(kGap);
+    world_->contactPairTest(&probe, &other, nearest);
+    return nearest.distance;
+  };
+  // The moving bodies are few (a car or two, a crate) where walkers may be many: each is looked
+  // at alone, rather than the walker's surroundings searched.
+  for (RigidBody* other : movingBodies_) {
+    btRigidBody& solid = other->bullet();
+    const btBroadphaseProxy* proxy = solid.getBroadphaseHandle();
+    if (proxy == nullptr || !solid.hasContactResponse() || !layerInMask(solid, meets) ||
+        !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) {
+      continue;
+    }
+    const float after = distanceTo(solid, to);
+    // Only a step towards the body counts: one that the body came up against may walk away.
+    if (after < kGap && after < distanceTo(solid, from) - 1e-4f) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void PhysicsWorld::addBody(RigidBody& body) {
   if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) {
     return;
   }
   bodies_.push_back(&body);
+  if (!body.isKinematic()) {
+    movingBodies_.push_back(&body);
+  }
   world_->addRigidBody(&body.bullet());
 }
 
@@ -267,6 +325,7 @@ void PhysicsWorld::removeBody(RigidBody& body) {
     return;
   }
   std::erase(bodies_, &body);
+  std::erase(movingBodies_, &body);
   dropVehiclesOf(body);
   world_->removeRigidBody(&body.bullet());
 }

@@ -57,6 +57,10 @@ class PhysicsWorld : public FrameSystem {
                                 float maxDistance = std::numeric_limits<float>::infinity(),
                                 uint32_t layerMask = kDefaultQueryMask) const;
   bool checkSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultQueryMask) const;
+  // Whether moving `object` by `step` would take its kinematic body up against a body that the
+  // simulation moves (within a hand's breadth, and nearer than it is now): moved there, it would
+  // shove that body as a wall would. False for an object without a kinematic body in the world.
+  bool wouldPush(GameObject& object, Vec3 step) const;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
 
@@ -84,7 +88,8 @@ class PhysicsWorld : public FrameSystem {
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::array<uint32_t, kLayerCount> collidesWith_{};
   std::vector<RigidBody*> bodies_;
-  std::vector<Collider*> colliders_;  // those that are bodies of their own
+  std::vector<RigidBody*> movingBodies_;  // those of bodies_ that are not kinematic
+  std::vector<Collider*> colliders_;      // those that are bodies of their own
   std::vector<WheelCollider*> wheels_;
   std::vector<std::unique_ptr<Vehicle>> vehicles_;
   ContactTracker contacts_;
