@@ -270,9 +270,12 @@ bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
   // Bullet makes a contact a little before two bodies touch, and a kinematic body closing in on
   // its contact pushes: a step has to end further off than that.
   constexpr float kGap = 0.05f;
+  if (step == Vec3(0.0f) || !nearMovingBody(object.position() + step)) {
+    return false;
+  }
   const RigidBody* body = object.get<RigidBody>();
   if (body == nullptr || !body->isKinematic() || body->bullet().getBroadphaseHandle() == nullptr ||
-      step == Vec3(0.0f) || !validLayer(body->layer())) {
+      !validLayer(body->layer())) {
     return false;
   }
   const uint32_t meets = collidesWith_[static_cast<size_t>(body->layer())];
@@ -307,6 +310,16 @@ bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
     }
   }
   return false;
+}
+
+bool PhysicsWorld::nearMovingBody(Vec3 point) const {
+  const btVector3 at = toBullet(point);
+  const btVector3 reach(kWalkerReach, kWalkerReach, kWalkerReach);
+  return std::any_of(movingBodies_.begin(), movingBodies_.end(), [&](const RigidBody* other) {
+    const btBroadphaseProxy* proxy = other->bullet().getBroadphaseHandle();
+    return proxy != nullptr &&
+           TestPointAgainstAabb2(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, at);
+  });
 }
 
 void PhysicsWorld::addBody(RigidBody& body) {

@@ -60,7 +60,9 @@ class PhysicsWorld : public FrameSystem {
   // Whether moving `object` by `step` would take its kinematic body up against a body that the
   // simulation moves (within a hand's breadth, and nearer than it is now): moved there, it would
   // shove that body as a wall would. False for an object without a kinematic body in the world.
+  // Its body is taken to reach no further than kWalkerReach from the object's position.
   bool wouldPush(GameObject& object, Vec3 step) const;
+  static constexpr float kWalkerReach = 5.0f;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
 
@@ -77,6 +79,8 @@ class PhysicsWorld : public FrameSystem {
   void syncBeforeStep();
   void writeBackAfterStep();
   void refilter();
+  // Within kWalkerReach of the box round a body that the simulation moves.
+  bool nearMovingBody(Vec3 point) const;
   void arrangeVehicles();
   void dropVehiclesOf(const RigidBody& body);
 
