@@ -97,6 +97,24 @@ struct Nearest : btCollisionWorld::ContactResultCallback {
   float distance = std::numeric_limits<float>::infinity();
 };
 
+// Bullet makes a contact a little before two bodies touch, and a kinematic body closing in on
+// its contact pushes: a walker's step has to end further off than that.
+constexpr float kStepGap = 0.05f;
+
+// Whether `probe`, moved from `from` to `to`, comes within the gap of `solid` and nearer than it
+// was: only a step towards the body counts, so a walker that the body came up against may leave.
+bool closesIn(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& solid,
+              const btTransform& from, const btTransform& to) {
+  const auto distanceAt = [&](const btTransform& pose) {
+    probe.setWorldTransform(pose);
+    Nearest nearest(kStepGap);
+    world.contactPairTest(&probe, &solid, nearest);
+    return nearest.distance;
+  };
+  const float after = distanceAt(to);
+  return after < kStepGap && after < distanceAt(from) - 1e-4f;
+}
+
 btTransform colliderPose(const Collider& collider) {
   const GameObject& object = collider.gameObject();
   btTransform pose = toBullet(object.position(), object.rotation());
@@ -267,9 +285,6 @@ bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t layerMask) co
 }
 
 bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
-  // Bullet makes a contact a little before two bodies touch, and a kinematic body closing in on
-  // its contact pushes: a step has to end further off than that.
-  constexpr float kGap = 0.05f;
   if (step == Vec3(0.0f) || !nearMovingBody(object.position() + step)) {
     return false;
   }
@@ -283,33 +298,19 @@ bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
   probe.setCollisionShape(body->bullet().getCollisionShape());
   const btTransform from = toBullet(object.position(), object.rotation());
   const btTransform to = toBullet(object.position() + step, object.rotation());
+  const btVector3 gap(kStepGap, kStepGap, kStepGap);
   btVector3 low;
   btVector3 high;
   probe.getCollisionShape()->getAabb(to, low, high);
-  low -= btVector3(kGap, kGap, kGap);
-  high += btVector3(kGap, kGap, kGap);
-  const auto distanceTo = [&](btCollisionObject& other, const btTransform& pose) {
-    probe.setWorldTransform(pose);
-    Nearest nearest(kGap);
-    world_->contactPairTest(&probe, &other, nearest);
-    return nearest.distance;
-  };
   // The moving bodies are few (a car or two, a crate) where walkers may be many: each is looked
   // at alone, rather than the walker's surroundings searched.
-  for (RigidBody* other : movingBodies_) {
+  return std::any_of(movingBodies_.begin(), movingBodies_.end(), [&](RigidBody* other) {
     btRigidBody& solid = other->bullet();
     const btBroadphaseProxy* proxy = solid.getBroadphaseHandle();
-    if (proxy == nullptr || !solid.hasContactResponse() || !layerInMask(solid, meets) ||
-        !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) {
-      continue;
-    }
-    const float after = distanceTo(solid, to);
-    // Only a step towards the body counts: one that the body came up against may walk away.
-    if (after < kGap && after < distanceTo(solid, from) - 1e-4f) {
-      return true;
-    }
-  }
-  return false;
+    return proxy != nullptr && solid.hasContactResponse() && layerInMask(solid, meets) &&
+           TestAabbAgainstAabb2(low - gap, high + gap, proxy->m_aabbMin, proxy->m_aabbMax) &&
+           closesIn(*world_, probe, solid, from, to);
+  });
 }
 
 bool PhysicsWorld::nearMovingBody(Vec3 point) const {
