@@ -83,6 +83,7 @@ void addCitizen(bd::Engine& engine, const bd::game::CitizenAi& like, int number,
   auto& agent = person.add<bd::nav::NavAgent>();
   agent.speed = 2.0f;
   agent.stoppingDistance = 0.5f;
+  agent.yieldsToBodies = true;
   person.add<bd::physics::RigidBody>().setKinematic(true);
   auto& body = person.add<bd::physics::CapsuleCollider>();
   body.radius = 0.4f;

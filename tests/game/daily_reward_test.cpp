@@ -161,6 +161,78 @@ TEST_F(DailyRewardTest, TheDailyButtonWaitsForADateFromTheWorldClock) {
   }
 }
 
+struct FirstCheckCase {
+  const char* clock;     // the world clock's date
+  const char* unlocked;  // the reward buttons usable after the panel opened
+  const char* storedAfter;
+};
+
+TEST_F(DailyRewardTest, TheFirstCheckTakesNoClockDateFarAheadOfTheDevice) {
+  // The device's date is 2024-03-05: the clock's own time zone explains a day or two ahead.
+  const FirstCheckCase cases[] = {
+      {"2024-03-06", "0", "2024-03-06"},
+      {"2024-03-07", "0", "2024-03-07"},
+      {"2024-03-08", "", ""},
+      {"9999-12-31", "", ""},
+      {"2023-03-05", "0", "2023-03-05"},
+  };
+  for (const FirstCheckCase& c : cases) {
+    SCOPED_TRACE(std::string("the clock saying ") + c.clock);
+    answers.set("<html/>", std::string(R"({"currentDateTime":")") + c.clock + "T01:00-05:00\"}");
+    store.setString(keys::kPlayDateOld, "");
+    store.setInt(keys::kPlayGameCount, 0);
+    play("2024-03-05");
+    ASSERT_TRUE(click("DailyReward.dailyPanell"));
+    EXPECT_EQ(unlocked(), c.unlocked);
+    EXPECT_EQ(storedDate(), c.storedAfter);
+    EXPECT_EQ(streak(), std::string(c.storedAfter).empty() ? 0 : 1);
+  }
+  // A wrong answer costs the day's first reward, not the ones to come.
+  store.setString(keys::kPlayDateOld, "");
+  answers.set("<html/>", R"({"currentDateTime":"9999-12-31T01:00-05:00"})");
+  play("2024-03-05");
+  ASSERT_TRUE(click("DailyReward.dailyPanell"));
+  answers.set("<html/>", kClockAnswer);
+  play("2024-03-06");
+  ASSERT_TRUE(click("DailyReward.dailyPanell"));
+  EXPECT_EQ(unlocked(), "0");
+  EXPECT_EQ(storedDate(), "2024-03-05");
+}
+
+struct AheadCase {
+  const char* stored;
+  const char* today;
+  const char* clock;     // the world clock's date
+  const char* unlocked;  // the reward buttons usable after the panel opened
+  int streakAfter;
+  const char* storedAfter;
+};
+
+// A date stored from a wrong clock answer would otherwise read as "the clock went back" on every
+// day to come. Only a date ahead of both clocks by more than time zones explain starts afresh.
+TEST_F(DailyRewardTest, AStoredDateAheadOfEveryClockIsTakenAsNoCheckYet) {
+  const AheadCase cases[] = {
+      {"9999-12-31", "2024-03-05", "2024-03-05", "0", 1, "2024-03-05"},
+      {"12/31/9999 00:00:00", "2024-03-05", "2024-03-06", "0", 1, "2024-03-06"},
+      {"2024-03-08 00:00:00", "2024-03-05", "2024-03-05", "0", 1, "2024-03-05"},
+      // Within two days of the device: the clock went back, nothing unlocks or changes.
+      {"2024-03-07 00:00:00", "2024-03-05", "2024-03-05", "", 2, "2024-03-07 00:00:00"},
+      // Far ahead of the device, not of the world clock: the device's clock was set back.
+      {"2024-03-08 00:00:00", "2024-03-04", "2024-03-06", "", 2, "2024-03-08 00:00:00"},
+  };
+  for (const AheadCase& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " on " + c.today + ", the clock saying " + c.clock);
+    answers.set("<html/>", std::string(R"({"currentDateTime":")") + c.clock + "T01:00-05:00\"}");
+    store.setString(keys::kPlayDateOld, c.stored);
+    store.setInt(keys::kPlayGameCount, 2);
+    play(c.today);
+    ASSERT_TRUE(click("DailyReward.dailyPanell"));
+    EXPECT_EQ(unlocked(), c.unlocked);
+    EXPECT_EQ(streak(), c.streakAfter);
+    EXPECT_EQ(storedDate(), c.storedAfter);
+  }
+}
+
 TEST_F(DailyRewardTest, ARefusedProbeShowsTheOfflineSign) {
   ClosedPort closed;
   ASSERT_TRUE(closed.ready());

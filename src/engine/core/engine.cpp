@@ -35,6 +35,11 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
       settings_(std::move(settings)),
       random_(options_.seed),
       systems_(makeSystems(*this, EngineSystems{})) {
+  // Navigation and physics know nothing of each other: a walker that yields to bodies has its
+  // steps looked at by the physics through here.
+  system<nav::NavWorld>().setStepCheck([this](GameObject& walker, Vec3 step) {
+    return !system<physics::PhysicsWorld>().wouldPush(walker, step);
+  });
   uiScale_ = static_cast<float>(
       settings_.getNumberBetween("ui.scale", kSmallestUiScale, kLargestUiScale, 1.0));
 }

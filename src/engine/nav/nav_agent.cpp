@@ -220,12 +220,28 @@ void NavAgent::followCrowd(NavWorld& world, float dt) {
     return;
   }
   const Vec3 position = fromRaw(agent->npos);
+  const Vec3 standing = gameObject().position();
+  if (yieldsToBodies && !world.mayStep(gameObject(), position - standing)) {
+    holdAt(world, standing);
+    return;
+  }
   gameObject().setPosition(position);
   turnTowards(fromRaw(agent->vel), dt);
   if (moving_ && !isStopped && reached(world, position)) {
     moving_ = false;
     halt();
   }
+}
+
+void NavAgent::holdAt(NavWorld& world, Vec3 position) {
+  dtCrowdAgent* agent = crowd_->getEditableAgent(index_);
+  // Along the mesh, so that the corridor that the crowd steers by starts where the agent is.
+  agent->corridor.movePosition(&position.x, world.meshQuery(),
+                               crowd_->getFilter(agent->params.queryFilterType));
+  dtVcopy(agent->npos, agent->corridor.getPos());
+  dtVset(agent->vel, 0.0f, 0.0f, 0.0f);
+  dtVset(agent->nvel, 0.0f, 0.0f, 0.0f);
+  dtVset(agent->dvel, 0.0f, 0.0f, 0.0f);
 }
 
 bool NavAgent::reached(NavWorld& world, Vec3 position) const {

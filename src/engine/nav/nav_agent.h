@@ -35,6 +35,10 @@ class NavAgent : public Component {
   float radius = 0.4f;
   float height = 2.0f;
   uint32_t areaMask = kAllAreas;
+  // A walker that yields does not step into a body that the simulation moves (a car standing in
+  // its way): it waits there until the way is clear, instead of shoving the body along as its
+  // kinematic body would. One that does not, such as a car driven along a loop, pushes through.
+  bool yieldsToBodies = false;
 
   void SetDestination(Vec3 target);
   // Along the path to the destination; 0 before any destination, infinite when it cannot be
@@ -71,6 +75,8 @@ class NavAgent : public Component {
   void turnTowards(Vec3 motion, float dt);
   bool reached(NavWorld& world, Vec3 position) const;
   void halt();
+  // Puts the crowd's agent back where its object stands, at rest.
+  void holdAt(NavWorld& world, Vec3 position);
   // The path from where it is to the destination, searched again when it no longer fits.
   PathProgress& pathFrom(Vec3 position) const;
   bool pathFits(const NavWorld& world, Vec3 position) const;

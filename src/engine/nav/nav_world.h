@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -80,10 +81,19 @@ class NavWorld : public FrameSystem {
     return (frames_ + static_cast<uint64_t>(crowdIndex)) % kShortcutLookEvery == 0;
   }
 
+  // Whether `walker` may move by `step` without shoving a body that the simulation moves. The
+  // engine sets it from its physics, which navigation knows nothing of; unset, every step may.
+  using StepCheck = std::function<bool(GameObject& walker, Vec3 step)>;
+  void setStepCheck(StepCheck check) { stepCheck_ = std::move(check); }
+  bool mayStep(GameObject& walker, Vec3 step) const {
+    return !stepCheck_ || stepCheck_(walker, step);
+  }
+
   // For agents: they join when enabled and leave when disabled.
   void join(NavAgent& agent);
   void leave(NavAgent& agent);
   dtCrowd* crowd() { return crowd_.get(); }
+  dtNavMeshQuery* meshQuery() { return query_.get(); }
 
  private:
   void build();
@@ -98,6 +108,7 @@ class NavWorld : public FrameSystem {
   int crowdFilterFor(uint32_t areaMask);
 
   Engine& engine_;
+  StepCheck stepCheck_;
   NavBuildSettings settings_;
   std::filesystem::path cachePath_;
   NavMeshPtr mesh_;

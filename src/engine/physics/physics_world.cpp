@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/exact_ray.h"
@@ -84,6 +85,35 @@ struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
   uint32_t mask;
   bool found = false;
 };
+
+// The nearest that two objects come, when within the callback's threshold.
+struct Nearest : btCollisionWorld::ContactResultCallback {
+  explicit Nearest(float within) { m_closestDistanceThreshold = within; }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    distance = std::min(distance, point.getDistance());
+    return 0;
+  }
+  float distance = std::numeric_limits<float>::infinity();
+};
+
+// Bullet makes a contact a little before two bodies touch, and a kinematic body closing in on
+// its contact pushes: a walker's step has to end further off than that.
+constexpr float kStepGap = 0.05f;
+
+// Whether `probe`, moved from `from` to `to`, comes within the gap of `solid` and nearer than it
+// was: only a step towards the body counts, so a walker that the body came up against may leave.
+bool closesIn(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& solid,
+              const btTransform& from, const btTransform& to) {
+  const auto distanceAt = [&](const btTransform& pose) {
+    probe.setWorldTransform(pose);
+    Nearest nearest(kStepGap);
+    world.contactPairTest(&probe, &solid, nearest);
+    return nearest.distance;
+  };
+  const float after = distanceAt(to);
+  return after < kStepGap && after < distanceAt(from) - 1e-4f;
+}
 
 btTransform colliderPose(const Collider& collider) {
   const GameObject& object = collider.gameObject();
@@ -254,11 +284,53 @@ bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t layerMask) co
   return overlap.found;
 }
 
+bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
+  if (step == Vec3(0.0f) || !nearMovingBody(object.position() + step)) {
+    return false;
+  }
+  const RigidBody* body = object.get<RigidBody>();
+  if (body == nullptr || !body->isKinematic() || body->bullet().getBroadphaseHandle() == nullptr ||
+      !validLayer(body->layer())) {
+    return false;
+  }
+  const uint32_t meets = collidesWith_[static_cast<size_t>(body->layer())];
+  btCollisionObject probe;
+  probe.setCollisionShape(body->bullet().getCollisionShape());
+  const btTransform from = toBullet(object.position(), object.rotation());
+  const btTransform to = toBullet(object.position() + step, object.rotation());
+  const btVector3 gap(kStepGap, kStepGap, kStepGap);
+  btVector3 low;
+  btVector3 high;
+  probe.getCollisionShape()->getAabb(to, low, high);
+  // The moving bodies are few (a car or two, a crate) where walkers may be many: each is looked
+  // at alone, rather than the walker's surroundings searched.
+  return std::any_of(movingBodies_.begin(), movingBodies_.end(), [&](RigidBody* other) {
+    btRigidBody& solid = other->bullet();
+    const btBroadphaseProxy* proxy = solid.getBroadphaseHandle();
+    return proxy != nullptr && solid.hasContactResponse() && layerInMask(solid, meets) &&
+           TestAabbAgainstAabb2(low - gap, high + gap, proxy->m_aabbMin, proxy->m_aabbMax) &&
+           closesIn(*world_, probe, solid, from, to);
+  });
+}
+
+bool PhysicsWorld::nearMovingBody(Vec3 point) const {
+  const btVector3 at = toBullet(point);
+  const btVector3 reach(kWalkerReach, kWalkerReach, kWalkerReach);
+  return std::any_of(movingBodies_.begin(), movingBodies_.end(), [&](const RigidBody* other) {
+    const btBroadphaseProxy* proxy = other->bullet().getBroadphaseHandle();
+    return proxy != nullptr &&
+           TestPointAgainstAabb2(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, at);
+  });
+}
+
 void PhysicsWorld::addBody(RigidBody& body) {
   if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) {
     return;
   }
   bodies_.push_back(&body);
+  if (!body.isKinematic()) {
+    movingBodies_.push_back(&body);
+  }
   world_->addRigidBody(&body.bullet());
 }
 
@@ -267,6 +339,7 @@ void PhysicsWorld::removeBody(RigidBody& body) {
     return;
   }
   std::erase(bodies_, &body);
+  std::erase(movingBodies_, &body);
   dropVehiclesOf(body);
   world_->removeRigidBody(&body.bullet());
 }

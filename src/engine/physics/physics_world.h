@@ -57,6 +57,12 @@ class PhysicsWorld : public FrameSystem {
                                 float maxDistance = std::numeric_limits<float>::infinity(),
                                 uint32_t layerMask = kDefaultQueryMask) const;
   bool checkSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultQueryMask) const;
+  // Whether moving `object` by `step` would take its kinematic body up against a body that the
+  // simulation moves (within a hand's breadth, and nearer than it is now): moved there, it would
+  // shove that body as a wall would. False for an object without a kinematic body in the world.
+  // Its body is taken to reach no further than kWalkerReach from the object's position.
+  bool wouldPush(GameObject& object, Vec3 step) const;
+  static constexpr float kWalkerReach = 5.0f;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
 
@@ -73,6 +79,8 @@ class PhysicsWorld : public FrameSystem {
   void syncBeforeStep();
   void writeBackAfterStep();
   void refilter();
+  // Within kWalkerReach of the box round a body that the simulation moves.
+  bool nearMovingBody(Vec3 point) const;
   void arrangeVehicles();
   void dropVehiclesOf(const RigidBody& body);
 
@@ -84,7 +92,8 @@ class PhysicsWorld : public FrameSystem {
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::array<uint32_t, kLayerCount> collidesWith_{};
   std::vector<RigidBody*> bodies_;
-  std::vector<Collider*> colliders_;  // those that are bodies of their own
+  std::vector<RigidBody*> movingBodies_;  // those of bodies_ that are not kinematic
+  std::vector<Collider*> colliders_;      // those that are bodies of their own
   std::vector<WheelCollider*> wheels_;
   std::vector<std::unique_ptr<Vehicle>> vehicles_;
   ContactTracker contacts_;

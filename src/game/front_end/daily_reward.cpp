@@ -27,6 +27,12 @@ constexpr std::string_view kDefaultClockUrl = "http://worldclockapi.com/api/json
 // The clock's answer is JSON, but all it is trusted for is the text after this marker.
 constexpr std::string_view kDateMarker = "currentDateTime\":\"";
 constexpr size_t kDateLength = 10;  // "yyyy-MM-dd"
+// How far the world clock's date may run ahead of the device's and still be today. The clock
+// answers in its own time zone, which a device far to the west of it can be a calendar day
+// behind; one day more covers a device clock a little slow around midnight. Anything further
+// ahead is a wrong answer (the clock is asked over plain http), and stored it would read as "the
+// clock went back" on every later day.
+constexpr chrono::days kClockLead{2};
 
 struct CivilTime {
   int year = 0;
@@ -165,6 +171,21 @@ std::optional<std::string> dateInAnswer(std::string_view answer) {
   return std::string(piece.substr(0, kDateLength));
 }
 
+// Further ahead of `device` than any time zone explains; a device date that is none cannot tell.
+bool farAhead(chrono::sys_days day, const std::optional<chrono::sys_days>& device) {
+  return device && day - *device > kClockLead;
+}
+
+// A stored date that neither the device nor the world clock has reached, and will not for days.
+// A device clock set back leaves the stored date ahead of the device alone, which stays "the
+// clock went back"; without the world clock's date there is nothing to tell the two apart.
+bool aheadOfEveryClock(chrono::sys_seconds stored, chrono::sys_days today,
+                       const std::string& webDate) {
+  const chrono::sys_days day = chrono::floor<chrono::days>(stored);
+  const std::optional<chrono::sys_days> web = readDay(webDate);
+  return web && farAhead(day, today) && farAhead(day, web);
+}
+
 void show(const Ref<ui::Image>& image, bool shown) {
   if (image) {
     image->gameObject().setActive(shown);
@@ -233,11 +254,11 @@ void DailyReward::closePanel() {
 void DailyReward::DailyCheck() {
   prefs::PrefStore& store = engine().prefs();
   const std::string stored = store.getString(keys::kPlayDateOld);
+  const std::optional<chrono::sys_days> today = readDay(engine().options().today);
   if (stored.empty()) {
-    firstCheck();
+    firstCheck(today);
     return;
   }
-  const std::optional<chrono::sys_days> today = readDay(engine().options().today);
   if (!today) {
     spdlog::error("the device's date '{}' is not a date; no daily reward",
                   engine().options().today);
@@ -250,6 +271,15 @@ void DailyReward::DailyCheck() {
   if (!last) {
     spdlog::warn("stored PlayDateOld '{}' is no date; the daily streak starts again", stored);
     restartStreak();
+  } else if (aheadOfEveryClock(*last, *today, sDate)) {
+    // Such a date comes from a wrong clock answer taken as the day: read as "the clock went back"
+    // it would hold back every reward to come, so the check starts afresh as a first one.
+    spdlog::warn(
+        "stored PlayDateOld '{}' is ahead of the device's date and of the world clock's; "
+        "taken as no daily check yet",
+        stored);
+    firstCheck(today);
+    return;
   } else {
     // Whole days, truncated toward zero, as the time of day of the old date may be past today's.
     const auto days = chrono::duration_cast<chrono::days>(*today - *last).count();
@@ -265,7 +295,16 @@ void DailyReward::DailyCheck() {
   store.setString(keys::kPlayDateOld, dateText(*today));
 }
 
-void DailyReward::firstCheck() {
+// The one check that takes the world clock's date as the day.
+void DailyReward::firstCheck(const std::optional<std::chrono::sys_days>& today) {
+  const std::optional<chrono::sys_days> web = readDay(sDate);
+  if (web && farAhead(*web, today)) {
+    spdlog::warn(
+        "the world clock's date {} is far ahead of the device's date {}; taken as no clock "
+        "answer, the first daily reward waits for a sound one",
+        sDate, engine().options().today);
+    return;
+  }
   spdlog::info("First Game");
   unlock(0);
   engine().prefs().setString(keys::kPlayDateOld, sDate);

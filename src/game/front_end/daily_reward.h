@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ class DailyReward : public Component {
  private:
   Routine checkConnection();
   Routine fetchDate();
-  void firstCheck();
+  void firstCheck(const std::optional<std::chrono::sys_days>& today);
   void nextDay();
   void restartStreak();
   void unlock(size_t index);

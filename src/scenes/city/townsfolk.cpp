@@ -60,6 +60,8 @@ GameObject& makeCitizen(Scene& scene, std::string name, size_t look, Vec3 at) {
   auto& agent = person.add<nav::NavAgent>();
   agent.speed = 2.0f;
   agent.stoppingDistance = 0.5f;
+  // A citizen is no match for a car: it waits at one in its way rather than shove it along.
+  agent.yieldsToBodies = true;
   addPersonCollider(person);
   return person;
 }
