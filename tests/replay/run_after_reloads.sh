@@ -3,7 +3,7 @@
 # the script INTERLUDE, if given, between two of them), and checks that every copy prints exactly
 # what the fresh process printed: a scene load leaves nothing behind that changes the next run.
 #   run_after_reloads.sh GAME SCRIPT COPIES [INTERLUDE]
-# The script must load its scene itself, print only through its own commands, and pass alone.
+# The script must load its scene itself and pass alone; the interlude must print nothing.
 set -u
 game=$1
 script=$2
@@ -52,7 +52,11 @@ for ((i = 1; i <= copies; i++)); do
     failed=1
   fi
 done
-want="$((copies * checks)) passed, 0 failed"
+between=0
+if [ -n "$interlude" ]; then
+  between=$(grep -cE '^(click|press|release|expect) ' "$interlude")
+fi
+want="$((copies * checks + (copies - 1) * between)) passed, 0 failed"
 last=$(tail -n 1 "$work/again.out")
 if [ "$last" != "$want" ] || [ "$got" != 0 ]; then
   grep '^FAIL' "$work/again.out" | head -n 20
