@@ -100,9 +100,20 @@ void Engine::loadScene(int index) {
   for (const auto& system : systems_) {
     system->betweenScenes();
   }
+  startLikeARun();
   scenes_.builder(index)(*scene_);
   scene_->load();
   spdlog::debug("scene '{}' loaded", scene_->name());
+}
+
+// What the last scene drew from the generator, and how far its game time ran past its last
+// physics step, would otherwise carry into the next one: the same script would play differently
+// after a reload than in a new process. So a load starts both as a run starts: the generator from
+// the run's seed, and the steps falling as they do after a run's first frame, which leaves that
+// frame's time less the whole steps it ran.
+void Engine::startLikeARun() {
+  random_.reseed(options_.seed);
+  clock_.fixedTime = clock_.time - std::fmod(clock_.frameDelta, kFixedStep);
 }
 
 float Engine::checkedFrameTime(float unscaledDelta) {

@@ -105,6 +105,7 @@ class Engine {
 
  private:
   void loadScene(int index);
+  void startLikeARun();
   float checkedFrameTime(float unscaledDelta);
   float checkedTimeScale();
   void stepPhysics();

@@ -103,6 +103,7 @@ void NavWorld::betweenScenes() {
   dropMesh();
   builtFromCache_ = false;
   stale_ = true;
+  frames_ = 0;
 }
 
 void NavWorld::dropMesh() {

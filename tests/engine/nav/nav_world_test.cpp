@@ -99,6 +99,33 @@ TEST_F(NavWorldTest, EachSceneGetsItsOwnMesh) {
   EXPECT_FALSE(world().nearestPoint(kStart).has_value());
 }
 
+// The crowd looks for shortcuts on a schedule of frames; a scene loaded after some frames of
+// another must keep the schedule of a new engine, or a replayed run takes other corners.
+TEST_F(NavWorldTest, TheShortcutScheduleStartsOverWithEachScene) {
+  addScene("Walk", [](Scene& s) {
+    buildFloorWithWall(s);
+    s.create("walker").add<nav::NavAgent>().SetDestination(kGoal);
+  });
+  const auto schedule = [this] {
+    std::vector<bool> looks;
+    for (int i = 0; i < 8; ++i) {
+      frames(1);
+      looks.push_back(world().looksForShortcuts(0));
+    }
+    return looks;
+  };
+  start();
+  const std::vector<bool> fresh = schedule();
+  for (int before : {1, 2, 3}) {
+    engine->requestLoad("Walk");
+    engine->loadRequestedNow();
+    frames(before);
+    engine->requestLoad("Walk");
+    engine->loadRequestedNow();
+    EXPECT_EQ(schedule(), fresh) << "after a load that ran " << before << " frames";
+  }
+}
+
 // Faces walk from the side where their corners run clockwise, as in the rest of the engine.
 TEST_F(NavWorldTest, TriangleSourcesAreWalkableFromTheirFrontOnly) {
   const std::vector<Vec3> corners = {
