@@ -110,6 +110,42 @@ TEST_F(SettingsFiles, AWrongTypeNamesTheKeyTheFileAndTheLine) {
                                  ", line 2) is text, not a whole number; 1280 is used\n");
 }
 
+std::string repeated(const std::string& part, size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  for (size_t i = 0; i < times; ++i) {
+    text += part;
+  }
+  return text;
+}
+
+// A key thousands of levels deep, as a dotted key or as a table header: the file is set aside
+// with the line and the depth, and the shipped settings stay.
+TEST_F(SettingsFiles, AFileNestedTooDeepIsIgnoredWithItsLineAndDepth) {
+  const std::string chain = "a" + repeated(".a", 14999);
+  const struct {
+    const char* form;
+    std::string text;
+  } cases[] = {
+      {"dotted key", "# dotted\n\n\n" + chain + " = 1\n[window]\nwidth = 800\n"},
+      {"table header", "[window]\nwidth = 800\n\n[" + chain + "]\nx = 1\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path own = write("deep.toml", c.text);
+    const Settings settings = Settings::load(shipped_, own);
+    EXPECT_EQ(settings.getInt("window.width", 0), 1280) << c.form;
+    ASSERT_EQ(settings.problems().size(), 1u) << c.form;
+    const std::string& problem = settings.problems()[0];
+    EXPECT_NE(problem.find(own.string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find("line 4"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("15000 levels deep"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("it is ignored"), std::string::npos) << problem;
+    std::string error;
+    EXPECT_FALSE(Settings::loadNamed(shipped_, own, error).has_value()) << c.form;
+    EXPECT_NE(error.find("15000 levels deep"), std::string::npos) << error;
+  }
+}
+
 struct TypeCase {
   const char* text;
   const char* says;  // empty: read without a word
@@ -204,7 +240,7 @@ TEST(SettingsRange, ANumberOutsideItsRangeGivesTheFallbackAndSaysTheRange) {
       {"scale = 3.0", 1.0, "setting scale = 3 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = -1", 1.0, "setting scale = -1 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = nan", 1.0,
-       "setting scale = nan is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+       "setting scale = nan is not a number: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = inf", 1.0,
        "setting scale = inf is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = \"big\"", 1.0, "setting scale is text, not a number; 1 is used\n"},
