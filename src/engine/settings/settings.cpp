@@ -225,9 +225,14 @@ bool fitsWhole(double value) {
 }  // namespace
 
 void Settings::refuse(std::string_view path, std::string_view value, std::string_view why,
-                      const std::string& fallback) const {
-  warnOnce(path, "setting " + where(path) + " = " + std::string(value) + " " + std::string(why) +
-                     "; " + fallback + " is used");
+                      std::string_view instead) const {
+  const std::string equals = value.empty() ? "" : " = " + std::string(value);
+  warnOnce(path, "setting " + where(path) + equals + " " + std::string(why) + "; " +
+                     std::string(instead));
+}
+
+std::string Settings::used(const std::string& fallback) {
+  return fallback + " is used";
 }
 
 int64_t Settings::getInt(std::string_view path, int64_t fallback) const {
@@ -251,15 +256,15 @@ int64_t Settings::getIntBetween(std::string_view path, int64_t lowest, int64_t h
     if (value >= lowest && value <= highest) {
       return value;
     }
-    refuse(path, std::to_string(value), takes, std::to_string(fallback));
+    refuse(path, std::to_string(value), takes, used(std::to_string(fallback)));
   } else if (number.has_value() && std::isnan(*number)) {
-    refuse(path, "nan", "is not a number: it takes a whole number", std::to_string(fallback));
+    refuse(path, "nan", "is not a number: it takes a whole number", used(std::to_string(fallback)));
   } else if (number.has_value() && (std::isinf(*number) || *number == std::trunc(*number))) {
     if (fitsWhole(*number) && static_cast<int64_t>(*number) >= lowest &&
         static_cast<int64_t>(*number) <= highest) {
       return static_cast<int64_t>(*number);
     }
-    refuse(path, shown(*number), takes, std::to_string(fallback));
+    refuse(path, shown(*number), takes, used(std::to_string(fallback)));
   } else {
     wrongType(path, *node, "a whole number", std::to_string(fallback));
   }
@@ -289,9 +294,9 @@ double Settings::checkedNumber(std::string_view path, double lowest, double high
   if (!value.has_value()) {
     wrongType(path, *node, "a number", shown(fallback));
   } else if (std::isnan(*value)) {
-    refuse(path, "nan", "is not a number: " + takes, shown(fallback));
+    refuse(path, "nan", "is not a number: " + takes, used(shown(fallback)));
   } else if (*value < lowest || *value > highest) {
-    refuse(path, shownValue(*node, *value), "is out of range: " + takes, shown(fallback));
+    refuse(path, shownValue(*node, *value), "is out of range: " + takes, used(shown(fallback)));
   } else {
     return *value;
   }

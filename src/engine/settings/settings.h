@@ -49,6 +49,13 @@ class Settings {
   // left out, with a warning.
   std::vector<std::string> getStrings(std::string_view path) const;
 
+  // For a reader that refuses a value it was given, such as a key no keyboard has: tells once
+  // "setting KEY (in FILE, line N) = VALUE WHY; INSTEAD" (without " = VALUE" when `value` is
+  // empty), where `instead` says what the game does, as used(fallback) does.
+  void refuse(std::string_view path, std::string_view value, std::string_view why,
+              std::string_view instead) const;
+  static std::string used(const std::string& fallback);  // "FALLBACK is used"
+
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
@@ -60,9 +67,6 @@ class Settings {
   void wrongType(std::string_view path, const toml::node& node, std::string_view wanted,
                  std::string_view instead) const;
   void warnOnce(std::string_view path, const std::string& message) const;
-  // "setting KEY (in FILE, line N) = VALUE WHY; FALLBACK is used"
-  void refuse(std::string_view path, std::string_view value, std::string_view why,
-              const std::string& fallback) const;
   double checkedNumber(std::string_view path, double lowest, double highest, double fallback,
                        const std::string& takes) const;
 
