@@ -248,23 +248,23 @@ int64_t Settings::getIntBetween(std::string_view path, int64_t lowest, int64_t h
   if (node == nullptr) {
     return fallback;
   }
-  const std::string takes =
-      "is out of range: it takes " + std::to_string(lowest) + " to " + std::to_string(highest);
+  const std::string range = "it takes " + std::to_string(lowest) + " to " + std::to_string(highest);
+  const std::string instead = used(std::to_string(fallback));
   const std::optional<double> number = numberOf(*node);
   if (node->is_integer()) {
     const int64_t value = node->as_integer()->get();
     if (value >= lowest && value <= highest) {
       return value;
     }
-    refuse(path, std::to_string(value), takes, used(std::to_string(fallback)));
+    refuse(path, std::to_string(value), "is out of range: " + range, instead);
   } else if (number.has_value() && std::isnan(*number)) {
-    refuse(path, "nan", "is not a number: it takes a whole number", used(std::to_string(fallback)));
+    refuse(path, "nan", "is not a number: " + range, instead);
   } else if (number.has_value() && (std::isinf(*number) || *number == std::trunc(*number))) {
     if (fitsWhole(*number) && static_cast<int64_t>(*number) >= lowest &&
         static_cast<int64_t>(*number) <= highest) {
       return static_cast<int64_t>(*number);
     }
-    refuse(path, shown(*number), takes, used(std::to_string(fallback)));
+    refuse(path, shown(*number), "is out of range: " + range, instead);
   } else {
     wrongType(path, *node, "a whole number", std::to_string(fallback));
   }

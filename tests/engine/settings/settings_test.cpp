@@ -180,7 +180,7 @@ TEST_F(SettingsFiles, ARefusedValueIsNamedWithItsPlaceWhatIsWrongAndWhatIsUsed) 
        " = 9223372036854775807 is out of range: it takes 1 to 16777216; 1048576 is used"},
       {"1e308", bytes, "1048576",
        " = 1e+308 is out of range: it takes 1 to 16777216; 1048576 is used"},
-      {"nan", bytes, "1048576", " = nan is not a number: it takes a whole number; 1048576 is used"},
+      {"nan", bytes, "1048576", " = nan is not a number: it takes 1 to 16777216; 1048576 is used"},
       {"2.5", bytes, "1048576", " is a number with decimals, not a whole number; 1048576 is used"},
       {"4096.0", bytes, "4096", ""},
       {"3", flag, "0", " is a whole number, not true or false; false is used"},
