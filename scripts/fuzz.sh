@@ -25,8 +25,16 @@ scratch=$(mktemp -d -p "$scratch_root" bd-fuzz.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
-# A saved game is a few pages of 4 KiB; everything else is a small text file.
-max_len() { [ "$1" = saved_game ] && echo 65536 || echo 8192; }
+# A saved game is a few pages of 4 KiB; a settings file is let grow to 128 KiB, past the depth of
+# keys at which toml++ would overflow the stack (some 20,000 levels, 40 kB, with the sanitizers);
+# everything else is a small text file.
+max_len() {
+  case $1 in
+    saved_game) echo 65536 ;;
+    settings) echo 131072 ;;
+    *) echo 8192 ;;
+  esac
+}
 
 run_one() {
   local target=$1 corpus=$build/work/$1 findings=$build/findings/$1

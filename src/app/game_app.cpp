@@ -75,6 +75,7 @@ EngineOptions engineOptions(const AppOptions& options, const Settings& settings)
 struct GameRun {
   explicit GameRun(Settings read) : settings(std::move(read)) {}
   Settings settings;
+  DesktopSettings desktop;
   std::unique_ptr<prefs::SqlitePrefStore> store;
   TypeRegistry types;
   std::unique_ptr<Engine> engine;
@@ -104,6 +105,7 @@ int runGame(const AppOptions& options) {
   const std::filesystem::path prefsFile = options.prefs.value_or(prefs::defaultPrefsPath());
   run->store = prefs::SqlitePrefStore::open(prefsFile);
   game::describeAllTypes(run->types);
+  run->desktop = DesktopSettings::from(settings, run->types);
   run->engine = std::make_unique<Engine>(*run->store, run->types, scenes::gameScenes(),
                                          engineOptions(options, settings), settings);
   Engine& engine = *run->engine;
@@ -111,7 +113,7 @@ int runGame(const AppOptions& options) {
   // The navigation mesh is kept next to the saved game and rebuilt when the geometry changes.
   engine.system<nav::NavWorld>().setCachePath(prefsFile.parent_path() / "navmesh.cache");
   return options.headless ? playHeadless(options, engine)
-                          : runInWindow(options, settings, engine, run);
+                          : runInWindow(options, settings, run->desktop, engine, run);
 }
 
 }  // namespace bd::app

@@ -1,7 +1,5 @@
 #include "app/interface_font.h"
 
-#include <spdlog/spdlog.h>
-
 #include <string>
 
 #include "engine/render/font_face.h"
@@ -21,8 +19,11 @@ std::filesystem::path chooseInterfaceFont(const Settings& settings,
     return configured;
   }
   // The font the player asked for is at fault, not the system's: the usual font still serves.
-  spdlog::warn("setting ui.font: {}; the interface uses {} instead", why,
-               usual.empty() ? std::string("no font, so text is left out") : usual.string());
+  settings.refuse(
+      "ui.font", "\"" + configured + "\"", "cannot be used: " + why,
+      "the interface uses " +
+          (usual.empty() ? std::string("no font, so text is left out") : usual.string()) +
+          " instead");
   return usual;
 }
 

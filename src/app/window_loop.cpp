@@ -95,12 +95,12 @@ std::string sizeSource(const AppOptions& options) {
 }
 
 std::optional<Display> openDisplay(const AppOptions& options, const Settings& settings,
-                                   Engine& engine) {
+                                   const DesktopSettings& desktop, Engine& engine) {
   render::WindowOptions wanted;
   wanted.width = engine.screenWidth();
   wanted.height = engine.screenHeight();
-  wanted.fullscreen = options.fullscreen || settings.getBool("window.fullscreen", false);
-  wanted.vsync = settings.getBool("window.vsync", true);
+  wanted.fullscreen = options.fullscreen || desktop.fullscreen;
+  wanted.vsync = desktop.vsync;
   std::string error;
   Display display;
   display.window = render::Window::open(wanted, error);
@@ -124,7 +124,7 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
     spdlog::error("the interface cannot be drawn: {}", error);
   }
   startUpStep("interface ready");
-  display.showFps = options.showFps || settings.getBool("window.show_fps", false);
+  display.showFps = options.showFps || desktop.showFps;
   return display;
 }
 
@@ -244,9 +244,9 @@ int playScriptInWindow(const AppOptions& options, Engine& engine, Display& displ
 
 }  // namespace
 
-int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine,
-                std::shared_ptr<const void> owner) {
-  std::optional<Display> display = openDisplay(options, settings, engine);
+int runInWindow(const AppOptions& options, const Settings& settings, const DesktopSettings& desktop,
+                Engine& engine, std::shared_ptr<const void> owner) {
+  std::optional<Display> display = openDisplay(options, settings, desktop, engine);
   if (!display.has_value()) {
     return 1;
   }
@@ -256,7 +256,7 @@ int runInWindow(const AppOptions& options, const Settings& settings, Engine& eng
   if (!options.script.has_value()) {
     engine.system<net::Links>().openOnDesktop();  // a scripted run only records links
   }
-  const input::InputBindings bindings = input::InputBindings::fromSettings(settings);
+  const input::InputBindings& bindings = desktop.bindings;
   if (options.script.has_value()) {
     return playScriptInWindow(options, engine, *display, bindings);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "app/desktop_settings.h"
 
 namespace bd {
 class Engine;
@@ -14,9 +15,9 @@ class Settings;
 namespace bd::app {
 
 // Plays the game in a window: free play, or the script of the options rendered as it plays.
-// Returns the exit status. `owner` holds what `settings` and `engine` belong to, for free play
-// in the browser, whose frames go on after this has returned.
-int runInWindow(const AppOptions& options, const Settings& settings, Engine& engine,
-                std::shared_ptr<const void> owner);
+// Returns the exit status. `owner` holds what `settings`, `desktop` and `engine` belong to, for
+// free play in the browser, whose frames go on after this has returned.
+int runInWindow(const AppOptions& options, const Settings& settings, const DesktopSettings& desktop,
+                Engine& engine, std::shared_ptr<const void> owner);
 
 }  // namespace bd::app

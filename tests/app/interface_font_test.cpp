@@ -54,7 +54,7 @@ TEST_F(InterfaceFont, AFontThatCannotBeUsedGivesWayToTheUsualOneAndIsNamed) {
     log_.str("");
     EXPECT_EQ(choose(bad.string()), usual_) << bad;
     const std::string said = log_.str();
-    EXPECT_NE(said.find("setting ui.font: "), std::string::npos) << said;
+    EXPECT_NE(said.find("setting ui.font = "), std::string::npos) << said;
     EXPECT_NE(said.find(bad.string()), std::string::npos) << said;
     EXPECT_NE(said.find("the interface uses " + usual_.string() + " instead"), std::string::npos)
         << said;

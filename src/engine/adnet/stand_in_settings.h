@@ -12,7 +12,8 @@ struct StandInSettings {
   bool fill = true;               // false: every load fails, as with no network or no fill
   double durationSeconds = 5.0;   // unscaled time an ad runs before its reward is earned
 
-  // A value out of range (negative, not finite) is reported and its default kept.
+  // ads.load_delay_s and ads.duration_s take 0 to 60 seconds; a value out of range is reported
+  // with its file and line and its default kept.
   static StandInSettings from(const Settings& settings);
 };
 

@@ -5,7 +5,8 @@
 
 namespace bd {
 class Settings;
-}
+class TypeRegistry;
+}  // namespace bd
 
 namespace bd::input {
 
@@ -31,7 +32,12 @@ struct InputBindings {
   std::string padPauseKey = "start";
   std::vector<std::string> padKeys{"b:b", "x:c"};  // pad button : game key
 
-  static InputBindings fromSettings(const Settings& settings);
+  // Keys and pad buttons must be ones the window knows (any case; kept in lower case), operations
+  // Type.Operation of the game's `types` (their shape only without them), numbers within their
+  // ranges: look_sensitivity 0.01 to 100, pad.look_speed 1 to 10000, pad.dead_zone 0 to 0.9,
+  // pad.trigger_held 0.05 to 1. A refused entry is left out, a refused value keeps its default,
+  // and each is told about with its file and line.
+  static InputBindings fromSettings(const Settings& settings, const TypeRegistry* types);
 };
 
 }  // namespace bd::input

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/settings/settings.h"
+
 namespace bd::net {
 
 namespace {
@@ -54,6 +56,18 @@ bool isWebLink(std::string_view url) {
   const std::string_view rest = afterScheme(url);
   // A host must follow the scheme.
   return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+}
+
+std::string webLinkSetting(const Settings& settings, std::string_view path,
+                           std::string_view fallback) {
+  std::string link = settings.getString(path, fallback);
+  if (link == fallback || isWebLink(link)) {
+    return link;
+  }
+  settings.refuse(path, "\"" + link + "\"", "is not an http:// or https:// address of a host",
+                  fallback.empty() ? std::string("no address is used")
+                                   : Settings::used("\"" + std::string(fallback) + "\""));
+  return std::string(fallback);
 }
 
 bool openLink(std::string_view url) {

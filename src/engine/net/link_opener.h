@@ -6,11 +6,20 @@
 
 #include "engine/core/engine.h"
 
+namespace bd {
+class Settings;
+}
+
 namespace bd::net {
 
 // An absolute http:// or https:// address with a host, written in the characters an address may
 // hold (anything else percent-encoded), of a sane length.
 bool isWebLink(std::string_view url);
+
+// A web address from the settings: one that is not a web link is refused with its file and line,
+// and `fallback` is used.
+std::string webLinkSetting(const Settings& settings, std::string_view path,
+                           std::string_view fallback);
 
 // Opens a web link in the desktop's browser, through SDL_OpenURL: it starts "xdg-open" with the
 // link as its one argument, with no shell in between, and returns without waiting for the

@@ -1,36 +1,18 @@
 #include "engine/net/web_limits.h"
 
-#include <spdlog/spdlog.h>
-
-#include <cmath>
-#include <string_view>
-
 #include "engine/settings/settings.h"
 
 namespace bd::net {
 
 namespace {
 
-// Longer than any request should take, and small enough for milliseconds in a long.
-constexpr double kLongestSeconds = 24.0 * 3600.0;
-
-double seconds(const Settings& settings, std::string_view key, double fallback) {
-  const double value = settings.getNumber(key, fallback);
-  if (!std::isfinite(value) || value <= 0.0) {
-    spdlog::warn("setting {} must be a positive number of seconds; using {}", key, fallback);
-    return fallback;
-  }
-  return std::fmin(value, kLongestSeconds);
-}
-
-int64_t bytes(const Settings& settings, std::string_view key, int64_t fallback) {
-  const int64_t value = settings.getInt(key, fallback);
-  if (value <= 0) {
-    spdlog::warn("setting {} must be a positive number of bytes; using {}", key, fallback);
-    return fallback;
-  }
-  return value;
-}
+// Zero would mean "no limit" to the transfer library, so the shortest limit is a tenth of a
+// second; the longest are far past any request the game makes.
+constexpr double kShortestSeconds = 0.1;
+constexpr double kLongestConnectSeconds = 300.0;
+constexpr double kLongestTotalSeconds = 3600.0;
+// The answer is held whole in memory: the game's answers are a few kilobytes.
+constexpr int64_t kLargestAnswerBytes = 16 << 20;
 
 }  // namespace
 
@@ -38,10 +20,12 @@ WebLimits WebLimits::fromSettings(const Settings& settings) {
   const WebLimits defaults;
   WebLimits limits;
   limits.connectTimeoutSeconds =
-      seconds(settings, "net.connect_timeout_s", defaults.connectTimeoutSeconds);
-  limits.totalTimeoutSeconds =
-      seconds(settings, "net.total_timeout_s", defaults.totalTimeoutSeconds);
-  limits.maxAnswerBytes = bytes(settings, "net.max_answer_bytes", defaults.maxAnswerBytes);
+      settings.getNumberBetween("net.connect_timeout_s", kShortestSeconds, kLongestConnectSeconds,
+                                defaults.connectTimeoutSeconds);
+  limits.totalTimeoutSeconds = settings.getNumberBetween(
+      "net.total_timeout_s", kShortestSeconds, kLongestTotalSeconds, defaults.totalTimeoutSeconds);
+  limits.maxAnswerBytes = settings.getIntBetween("net.max_answer_bytes", 1, kLargestAnswerBytes,
+                                                 defaults.maxAnswerBytes);
   return limits;
 }
 

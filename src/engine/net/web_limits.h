@@ -14,9 +14,9 @@ struct WebLimits {
   double totalTimeoutSeconds = 10.0;
   int64_t maxAnswerBytes = 1048576;
 
-  // net.connect_timeout_s, net.total_timeout_s and net.max_answer_bytes; a value that is not a
-  // positive number keeps its default, with a warning, because zero would mean "no limit" to
-  // the transfer library.
+  // net.connect_timeout_s (0.1 to 300), net.total_timeout_s (0.1 to 3600) and
+  // net.max_answer_bytes (1 to 16 MiB); a value out of its range keeps its default, with a
+  // warning naming its file and line.
   static WebLimits fromSettings(const Settings& settings);
 };
 

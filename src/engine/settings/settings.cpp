@@ -2,11 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/whole_file.h"
+#include "engine/settings/toml_nesting.h"
 
 namespace bd {
 
@@ -17,7 +20,7 @@ std::string kindOf(const toml::node& node) {
     case toml::node_type::integer:
       return "a whole number";
     case toml::node_type::floating_point:
-      return "a number with decimals";
+      return std::isfinite(node.as_floating_point()->get()) ? "a number with decimals" : "a number";
     case toml::node_type::string:
       return "text";
     case toml::node_type::boolean:
@@ -42,7 +45,8 @@ std::string originOf(const toml::node& node) {
 
 }  // namespace
 
-// A player's table laid over the shipped one, key by key. A single value where the shipped file
+// A player's table laid over the shipped one, key by key. It goes one call a level, which the
+// depth check before parsing keeps to a few dozen. A single value where the shipped file
 // has a table would drop every setting under it, so it is refused. Values lose their place in the
 // file when copied, so it is noted beside them for messages.
 void Settings::merge(toml::table& into, const toml::table& from, const std::string& prefix) {
@@ -70,6 +74,17 @@ void Settings::merge(toml::table& into, const toml::table& from, const std::stri
 
 namespace {
 
+// Why a text nests too deep to be given to toml++, which would overflow the stack on it.
+std::optional<std::string> tooDeep(std::string_view text) {
+  const TomlNesting nesting = measureTomlNesting(text, Settings::kDeepestKey);
+  if (!nesting.tooDeep()) {
+    return std::nullopt;
+  }
+  return "nests a key " + std::to_string(nesting.deepest) + " levels deep (line " +
+         std::to_string(nesting.line) + "); settings go no deeper than " +
+         std::to_string(Settings::kDeepestKey);
+}
+
 // Why the file cannot be used, or nullopt with `table` read from it.
 std::optional<std::string> parseFile(const std::filesystem::path& path, toml::table& table) {
   constexpr std::uintmax_t kLargestSettings = 16u << 20;
@@ -83,6 +98,9 @@ std::optional<std::string> parseFile(const std::filesystem::path& path, toml::ta
   }
   if (!file.read()) {
     return "cannot read the settings file " + path.string() + " (" + file.why + ")";
+  }
+  if (std::optional<std::string> deep = tooDeep(file.bytes)) {
+    return "the settings file " + path.string() + " " + *deep;
   }
   try {
     table = toml::parse(file.bytes, path.string());
@@ -134,6 +152,10 @@ std::optional<Settings> Settings::loadNamed(const std::filesystem::path& default
 
 Settings Settings::fromText(std::string_view text) {
   Settings settings;
+  if (std::optional<std::string> deep = tooDeep(text)) {
+    settings.problems_.push_back("the settings text " + *deep);
+    return settings;
+  }
   try {
     settings.layOver(toml::parse(text));
   } catch (const toml::parse_error& error) {
@@ -169,67 +191,127 @@ void Settings::warnOnce(std::string_view path, const std::string& message) const
   }
 }
 
+namespace {
+
+std::string shown(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Whole numbers and numbers with decimals alike; nothing for any other kind of value.
+std::optional<double> numberOf(const toml::node& node) {
+  if (const toml::value<int64_t>* whole = node.as_integer()) {
+    return static_cast<double>(whole->get());
+  }
+  if (const toml::value<double>* number = node.as_floating_point()) {
+    return number->get();
+  }
+  return std::nullopt;
+}
+
+// How the value reads in a message: a whole number as written, not rounded to a double.
+std::string shownValue(const toml::node& node, double value) {
+  if (const toml::value<int64_t>* whole = node.as_integer()) {
+    return std::to_string(whole->get());
+  }
+  return shown(value);
+}
+
+bool fitsWhole(double value) {
+  return value >= -0x1p63 && value < 0x1p63;
+}
+
+}  // namespace
+
+void Settings::refuse(std::string_view path, std::string_view value, std::string_view why,
+                      std::string_view instead) const {
+  const std::string equals = value.empty() ? "" : " = " + std::string(value);
+  warnOnce(path, "setting " + where(path) + equals + " " + std::string(why) + "; " +
+                     std::string(instead));
+}
+
+std::string Settings::used(const std::string& fallback) {
+  return fallback + " is used";
+}
+
 int64_t Settings::getInt(std::string_view path, int64_t fallback) const {
+  return getIntBetween(path, std::numeric_limits<int64_t>::min(),
+                       std::numeric_limits<int64_t>::max(), fallback);
+}
+
+// A number with decimals that has none, such as 800.0, is a whole number too; one too large for
+// any whole number is out of range rather than of the wrong kind.
+int64_t Settings::getIntBetween(std::string_view path, int64_t lowest, int64_t highest,
+                                int64_t fallback) const {
   const toml::node* node = find(path);
   if (node == nullptr) {
     return fallback;
   }
-  // toml++ would read true as 1; a flag where a number belongs is a mistake, not a number.
-  if (!node->is_boolean()) {
-    if (const std::optional<int64_t> value = node->value<int64_t>()) {
-      return *value;
+  const std::string range = "it takes " + std::to_string(lowest) + " to " + std::to_string(highest);
+  const std::string instead = used(std::to_string(fallback));
+  const std::optional<double> number = numberOf(*node);
+  if (node->is_integer()) {
+    const int64_t value = node->as_integer()->get();
+    if (value >= lowest && value <= highest) {
+      return value;
     }
+    refuse(path, std::to_string(value), "is out of range: " + range, instead);
+  } else if (number.has_value() && std::isnan(*number)) {
+    refuse(path, "nan", "is not a number: " + range, instead);
+  } else if (number.has_value() && (std::isinf(*number) || *number == std::trunc(*number))) {
+    if (fitsWhole(*number) && static_cast<int64_t>(*number) >= lowest &&
+        static_cast<int64_t>(*number) <= highest) {
+      return static_cast<int64_t>(*number);
+    }
+    refuse(path, shown(*number), "is out of range: " + range, instead);
+  } else {
+    wrongType(path, *node, "a whole number", std::to_string(fallback));
   }
-  wrongType(path, *node, "a whole number", std::to_string(fallback));
-  return fallback;
-}
-
-int64_t Settings::getIntBetween(std::string_view path, int64_t lowest, int64_t highest,
-                                int64_t fallback) const {
-  const int64_t value = getInt(path, fallback);
-  if (value >= lowest && value <= highest) {
-    return value;
-  }
-  warnOnce(path, "setting " + where(path) + " = " + std::to_string(value) +
-                     " is out of range: it takes " + std::to_string(lowest) + " to " +
-                     std::to_string(highest) + "; " + std::to_string(fallback) + " is used");
   return fallback;
 }
 
 double Settings::getNumber(std::string_view path, double fallback) const {
-  const toml::node* node = find(path);
-  if (node == nullptr) {
-    return fallback;
-  }
-  if (const std::optional<double> value = node->value<double>()) {
-    return *value;
-  }
-  std::ostringstream instead;
-  instead << fallback;
-  wrongType(path, *node, "a number", instead.str());
-  return fallback;
+  return checkedNumber(path, -std::numeric_limits<double>::max(),
+                       std::numeric_limits<double>::max(), fallback, "it takes a finite number");
 }
 
 double Settings::getNumberBetween(std::string_view path, double lowest, double highest,
                                   double fallback) const {
-  const double value = getNumber(path, fallback);
-  if (value >= lowest && value <= highest) {
-    return value;
+  return checkedNumber(path, lowest, highest, fallback,
+                       "it takes " + shown(lowest) + " to " + shown(highest));
+}
+
+// A whole number is a number too. Neither nan nor an infinity is ever given back: no setting
+// means them, and they would spread through every sum they join.
+double Settings::checkedNumber(std::string_view path, double lowest, double highest,
+                               double fallback, const std::string& takes) const {
+  const toml::node* node = find(path);
+  if (node == nullptr) {
+    return fallback;
   }
-  std::ostringstream message;
-  message << "setting " << where(path) << " = " << value << " is out of range: it takes " << lowest
-          << " to " << highest << "; " << fallback << " is used";
-  warnOnce(path, message.str());
+  const std::optional<double> value = numberOf(*node);
+  if (!value.has_value()) {
+    wrongType(path, *node, "a number", shown(fallback));
+  } else if (std::isnan(*value)) {
+    refuse(path, "nan", "is not a number: " + takes, used(shown(fallback)));
+  } else if (*value < lowest || *value > highest) {
+    refuse(path, shownValue(*node, *value), "is out of range: " + takes, used(shown(fallback)));
+  } else {
+    return *value;
+  }
   return fallback;
 }
 
+// Only true and false: toml++ would read any whole number as a flag, so `fullscreen = 3` would
+// pass for a choice.
 bool Settings::getBool(std::string_view path, bool fallback) const {
   const toml::node* node = find(path);
   if (node == nullptr) {
     return fallback;
   }
-  if (const std::optional<bool> value = node->value<bool>()) {
-    return *value;
+  if (const toml::value<bool>* flag = node->as_boolean()) {
+    return flag->get();
   }
   wrongType(path, *node, "true or false", fallback ? "true" : "false");
   return fallback;

@@ -16,6 +16,10 @@ namespace bd {
 // dotted paths such as "window.width".
 class Settings {
  public:
+  // No shipped setting is more than 3 deep. A file nesting a key deeper than this is not read:
+  // toml++ and the merge go one call a level, and thousands of levels overflow the stack.
+  static constexpr size_t kDeepestKey = 32;
+
   // Reads `defaults`, then `overrides` over it when that file exists. A file that cannot be read
   // or parsed is skipped with a message in `problems`; the game goes on with what it has.
   static Settings load(const std::filesystem::path& defaults,
@@ -26,20 +30,31 @@ class Settings {
                                            const std::filesystem::path& named, std::string& error);
   static Settings fromText(std::string_view text);
 
-  // A value of the wrong type gives the fallback, with a warning the first time its key is read.
+  // A value of the wrong type or out of range gives the fallback, with a warning the first time
+  // its key is read that names the key, its file and line, what is wrong and the fallback. The
+  // game reads its numbers with the Between getters, each with the range it can use.
   int64_t getInt(std::string_view path, int64_t fallback) const;
-  // The same for an integer that must lie from `lowest` to `highest`.
+  // An integer that must lie from `lowest` to `highest`.
   int64_t getIntBetween(std::string_view path, int64_t lowest, int64_t highest,
                         int64_t fallback) const;
+  // Any finite number; whole numbers are numbers too. Never nan or an infinity.
   double getNumber(std::string_view path, double fallback) const;
-  // The same for a number that must lie from `lowest` to `highest`.
+  // A number that must lie from `lowest` to `highest`.
   double getNumberBetween(std::string_view path, double lowest, double highest,
                           double fallback) const;
+  // Only true or false.
   bool getBool(std::string_view path, bool fallback) const;
   std::string getString(std::string_view path, std::string_view fallback) const;
   // An array of strings; empty when absent or not an array. Entries that are not strings are
   // left out, with a warning.
   std::vector<std::string> getStrings(std::string_view path) const;
+
+  // For a reader that refuses a value it was given, such as a key no keyboard has: tells once
+  // "setting KEY (in FILE, line N) = VALUE WHY; INSTEAD" (without " = VALUE" when `value` is
+  // empty), where `instead` says what the game does, as used(fallback) does.
+  void refuse(std::string_view path, std::string_view value, std::string_view why,
+              std::string_view instead) const;
+  static std::string used(const std::string& fallback);  // "FALLBACK is used"
 
   const std::vector<std::string>& problems() const { return problems_; }
 
@@ -52,6 +67,8 @@ class Settings {
   void wrongType(std::string_view path, const toml::node& node, std::string_view wanted,
                  std::string_view instead) const;
   void warnOnce(std::string_view path, const std::string& message) const;
+  double checkedNumber(std::string_view path, double lowest, double highest, double fallback,
+                       const std::string& takes) const;
 
   toml::table table_;
   std::vector<std::string> problems_;

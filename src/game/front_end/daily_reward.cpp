@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/net/link_opener.h"
 #include "engine/net/web_client.h"
 #include "engine/prefs/pref_store.h"
 #include "game/state/money.h"
@@ -197,10 +198,10 @@ void show(const Ref<ui::Image>& image, bool shown) {
 void DailyReward::onLoad() {
   const Settings& settings = engine().settings();
   if (url.empty()) {
-    url = settings.getString("daily_reward.probe_url", kDefaultProbeUrl);
+    url = net::webLinkSetting(settings, "daily_reward.probe_url", kDefaultProbeUrl);
   }
   if (urlDate.empty()) {
-    urlDate = settings.getString("daily_reward.clock_url", kDefaultClockUrl);
+    urlDate = net::webLinkSetting(settings, "daily_reward.clock_url", kDefaultClockUrl);
   }
 }
 

@@ -19,7 +19,7 @@ void RateBox::noThanks() {
 
 void RateBox::rateNow() {
   Engine& game = engine();
-  game.system<net::Links>().open(game.settings().getString("rate.store_link", ""));
+  game.system<net::Links>().open(net::webLinkSetting(game.settings(), "rate.store_link", ""));
   gameObject().setActive(false);
   if (Money* wallet = Money::instance.in(engine())) {
     wallet->addMoney(kThanks);

@@ -258,6 +258,8 @@ TEST(StandInSettingsTest, ValuesOutOfRangeKeepTheirDefaults) {
       {"[ads]\nload_delay_s = 3\nduration_s = 2\n", 3.0, true, 2.0},
       {"[ads]\nload_delay_s = -1.0\nduration_s = nan\n", 1.0, true, 5.0},
       {"[ads]\nload_delay_s = inf\nfill = \"no\"\nduration_s = \"long\"\n", 1.0, true, 5.0},
+      {"[ads]\nload_delay_s = 1e308\nfill = 0\nduration_s = 61\n", 1.0, true, 5.0},
+      {"[ads]\nload_delay_s = 60\nfill = false\nduration_s = 60\n", 60.0, false, 60.0},
   };
   for (const SettingsCase& c : cases) {
     const StandInSettings s = StandInSettings::from(Settings::fromText(c.text));

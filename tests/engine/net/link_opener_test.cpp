@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/settings/settings.h"
 
 namespace bd::net {
 namespace {
@@ -30,6 +31,24 @@ TEST(LinkOpenerTest, OnlyWebLinksWithAHostPass) {
         std::string_view("http://x.org/\xC3\xBC"), std::string_view("http://x.org\0/", 14),
         std::string_view(tooLong)}) {
     EXPECT_FALSE(isWebLink(bad)) << bad;
+  }
+}
+
+TEST(LinkOpenerTest, AnAddressSettingThatIsNoWebLinkGivesWayToTheDefault) {
+  const struct {
+    const char* text;
+    const char* fallback;
+    const char* reads;
+  } cases[] = {
+      {"u = 'https://clock.example.org/now'", "http://d.org/", "https://clock.example.org/now"},
+      {"u = 'file:///etc/passwd'", "http://d.org/", "http://d.org/"},
+      {"u = ''", "http://d.org/", "http://d.org/"},
+      {"u = 'ftp://x.org'", "", ""},
+      {"u = ''", "", ""},
+      {"", "http://d.org/", "http://d.org/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(webLinkSetting(Settings::fromText(c.text), "u", c.fallback), c.reads) << c.text;
   }
 }
 

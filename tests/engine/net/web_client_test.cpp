@@ -291,6 +291,11 @@ TEST(WebLimitsTest, ComeFromSettingsAndKeepTheirDefaultsForNonsense) {
       {"[net]\nconnect_timeout_s = nan\ntotal_timeout_s = inf\nmax_answer_bytes = 0", 5.0, 10.0,
        1048576},
       {"[net]\nconnect_timeout_s = 'soon'\nmax_answer_bytes = 2.5", 5.0, 10.0, 1048576},
+      {"[net]\nconnect_timeout_s = 301\ntotal_timeout_s = 1e308\n"
+       "max_answer_bytes = 9223372036854775807",
+       5.0, 10.0, 1048576},
+      {"[net]\nconnect_timeout_s = 300\ntotal_timeout_s = 3600\nmax_answer_bytes = 16777216", 300.0,
+       3600.0, 16777216},
   };
   for (const LimitsCase& c : cases) {
     const net::WebLimits limits = net::WebLimits::fromSettings(Settings::fromText(c.settings));

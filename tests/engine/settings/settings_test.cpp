@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -110,6 +111,94 @@ TEST_F(SettingsFiles, AWrongTypeNamesTheKeyTheFileAndTheLine) {
                                  ", line 2) is text, not a whole number; 1280 is used\n");
 }
 
+std::string repeated(const std::string& part, size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  for (size_t i = 0; i < times; ++i) {
+    text += part;
+  }
+  return text;
+}
+
+// A key thousands of levels deep, as a dotted key or as a table header: the file is set aside
+// with the line and the depth, and the shipped settings stay.
+TEST_F(SettingsFiles, AFileNestedTooDeepIsIgnoredWithItsLineAndDepth) {
+  const std::string chain = "a" + repeated(".a", 14999);
+  const struct {
+    const char* form;
+    std::string text;
+  } cases[] = {
+      {"dotted key", "# dotted\n\n\n" + chain + " = 1\n[window]\nwidth = 800\n"},
+      {"table header", "[window]\nwidth = 800\n\n[" + chain + "]\nx = 1\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path own = write("deep.toml", c.text);
+    const Settings settings = Settings::load(shipped_, own);
+    EXPECT_EQ(settings.getInt("window.width", 0), 1280) << c.form;
+    ASSERT_EQ(settings.problems().size(), 1u) << c.form;
+    const std::string& problem = settings.problems()[0];
+    EXPECT_NE(problem.find(own.string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find("line 4"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("15000 levels deep"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("it is ignored"), std::string::npos) << problem;
+    std::string error;
+    EXPECT_FALSE(Settings::loadNamed(shipped_, own, error).has_value()) << c.form;
+    EXPECT_NE(error.find("15000 levels deep"), std::string::npos) << error;
+  }
+}
+
+// Each value a getter cannot use, written in a file: the warning names the key, the file and the
+// line, says what is wrong and what is used instead, and the getter gives that instead.
+TEST_F(SettingsFiles, ARefusedValueIsNamedWithItsPlaceWhatIsWrongAndWhatIsUsed) {
+  using Read = std::function<std::string(const Settings&)>;
+  const Read scale = [](const Settings& s) {
+    return std::to_string(s.getNumberBetween("k.v", 0.01, 100.0, 1.0));
+  };
+  const Read number = [](const Settings& s) { return std::to_string(s.getNumber("k.v", 0.5)); };
+  const Read bytes = [](const Settings& s) {
+    return std::to_string(s.getIntBetween("k.v", 1, 16777216, 1048576));
+  };
+  const Read flag = [](const Settings& s) {
+    return std::string(s.getBool("k.v", false) ? "1" : "0");
+  };
+  const struct {
+    const char* value;
+    const Read& read;
+    std::string reads;
+    const char* says;  // after "setting k.v (in FILE, line 2)"; empty: taken without a word
+  } cases[] = {
+      {"nan", scale, "1.000000", " = nan is not a number: it takes 0.01 to 100; 1 is used"},
+      {"1e308", scale, "1.000000", " = 1e+308 is out of range: it takes 0.01 to 100; 1 is used"},
+      {"-inf", scale, "1.000000", " = -inf is out of range: it takes 0.01 to 100; 1 is used"},
+      {"9223372036854775807", scale, "1.000000",
+       " = 9223372036854775807 is out of range: it takes 0.01 to 100; 1 is used"},
+      {"5", scale, "5.000000", ""},
+      {"inf", number, "0.500000", " = inf is out of range: it takes a finite number; 0.5 is used"},
+      {"nan", number, "0.500000", " = nan is not a number: it takes a finite number; 0.5 is used"},
+      {"9223372036854775807", number, "9223372036854775808.000000", ""},
+      {"9223372036854775807", bytes, "1048576",
+       " = 9223372036854775807 is out of range: it takes 1 to 16777216; 1048576 is used"},
+      {"1e308", bytes, "1048576",
+       " = 1e+308 is out of range: it takes 1 to 16777216; 1048576 is used"},
+      {"nan", bytes, "1048576", " = nan is not a number: it takes 1 to 16777216; 1048576 is used"},
+      {"2.5", bytes, "1048576", " is a number with decimals, not a whole number; 1048576 is used"},
+      {"4096.0", bytes, "4096", ""},
+      {"3", flag, "0", " is a whole number, not true or false; false is used"},
+      {"1.0", flag, "0", " is a number with decimals, not true or false; false is used"},
+      {"\"true\"", flag, "0", " is text, not true or false; false is used"},
+      {"true", flag, "1", ""},
+  };
+  for (const auto& c : cases) {
+    const fs::path own = write("own.toml", std::string("[k]\nv = ") + c.value + "\n");
+    const Settings settings = Settings::load(shipped_, own);
+    Warnings warnings;
+    EXPECT_EQ(c.read(settings), c.reads) << c.value;
+    const std::string expected =
+        *c.says == '\0' ? "" : "setting k.v (in " + own.string() + ", line 2)" + c.says + "\n";
+    EXPECT_EQ(warnings.text(), expected) << c.value;
+  }
+}
+
 struct TypeCase {
   const char* text;
   const char* says;  // empty: read without a word
@@ -204,7 +293,7 @@ TEST(SettingsRange, ANumberOutsideItsRangeGivesTheFallbackAndSaysTheRange) {
       {"scale = 3.0", 1.0, "setting scale = 3 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = -1", 1.0, "setting scale = -1 is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = nan", 1.0,
-       "setting scale = nan is out of range: it takes 0.75 to 1.25; 1 is used\n"},
+       "setting scale = nan is not a number: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = inf", 1.0,
        "setting scale = inf is out of range: it takes 0.75 to 1.25; 1 is used\n"},
       {"scale = \"big\"", 1.0, "setting scale is text, not a number; 1 is used\n"},
