@@ -53,6 +53,12 @@ void Settings::merge(toml::table& into, const toml::table& from, const std::stri
   for (const auto& [key, value] : from) {
     const std::string path = prefix + std::string(key.str());
     toml::table* existing = into[key].as_table();
+    if (namesUnknown_ && !into.contains(key)) {
+      // Nothing reads it: most likely a misspelt key, which would otherwise be silently in vain.
+      problems_.push_back("setting " + path + originOf(value) +
+                          " is not one the game has (is it misspelt?); it is ignored");
+      continue;
+    }
     if (const toml::table* sub = value.as_table()) {
       if (existing == nullptr && !into.contains(key)) {
         existing = into.insert_or_assign(key, toml::table()).first->second.as_table();
@@ -164,7 +170,9 @@ Settings Settings::fromText(std::string_view text) {
   return settings;
 }
 
+// The first table laid is the whole set of settings; a later one may only change them.
 void Settings::layOver(const toml::table& top) {
+  namesUnknown_ = !table_.empty();
   merge(table_, top, "");
 }
 

@@ -73,6 +73,8 @@ class Settings {
   toml::table table_;
   std::vector<std::string> problems_;
   std::map<std::string, std::string, std::less<>> origins_;  // key: " (in FILE, line N)"
+  // Whether the table being laid over may only change settings that are already there.
+  bool namesUnknown_ = false;
   // Settings are read again when scenes load; each wrong one is told about once.
   mutable std::set<std::string, std::less<>> warned_;
 };

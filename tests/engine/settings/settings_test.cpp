@@ -42,7 +42,8 @@ class SettingsFiles : public ::testing::Test {
   SettingsFiles()
       : folder_(fs::temp_directory_path() / ("bd-settings-" + std::to_string(getpid()))) {
     fs::create_directories(folder_);
-    shipped_ = write("shipped.toml", "[window]\nwidth = 1280\nheight = 720\n[ui]\nfont = \"\"\n");
+    shipped_ = write("shipped.toml",
+                     "[window]\nwidth = 1280\nheight = 720\n[ui]\nfont = \"\"\n[k]\nv = 0\n");
   }
   ~SettingsFiles() override { fs::remove_all(folder_); }
 
@@ -197,6 +198,23 @@ TEST_F(SettingsFiles, ARefusedValueIsNamedWithItsPlaceWhatIsWrongAndWhatIsUsed) 
         *c.says == '\0' ? "" : "setting k.v (in " + own.string() + ", line 2)" + c.says + "\n";
     EXPECT_EQ(warnings.text(), expected) << c.value;
   }
+}
+
+// A key the shipped settings do not have is read by nothing: it is named, so that a misspelling
+// is not silently in vain, and the settings it sits beside still count.
+TEST_F(SettingsFiles, AKeyTheGameDoesNotHaveIsNamedWithItsPlace) {
+  const fs::path own =
+      write("own.toml", "[window]\nwidht = 800\nheight = 600\n[sound]\nvolume = 3\n");
+  const Settings settings = Settings::load(shipped_, own);
+  EXPECT_EQ(settings.getInt("window.height", 0), 600);
+  EXPECT_EQ(settings.getInt("window.width", 0), 1280);
+  // In the order of the keys, as toml++ keeps a table.
+  const std::vector<std::string> expected = {
+      "setting sound (in " + own.string() +
+          ", line 4) is not one the game has (is it misspelt?); it is ignored",
+      "setting window.widht (in " + own.string() +
+          ", line 2) is not one the game has (is it misspelt?); it is ignored"};
+  EXPECT_EQ(settings.problems(), expected);
 }
 
 struct TypeCase {
