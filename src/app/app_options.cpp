@@ -7,13 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <regex>
-#include <string_view>
 #include <system_error>
 
-#include "engine/prefs/pref_database.h"
+#include "engine/prefs/saved_game_check.h"
 
 namespace bd::app {
 
@@ -21,22 +19,6 @@ namespace {
 
 constexpr double kShortestFrame = 1e-4;
 constexpr double kLongestFrame = 1.0;
-
-// Every SQLite database starts with these 16 bytes, the last one a zero.
-constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
-
-// The first bytes of `path`, up to the length of SQLite's header; nothing when it cannot be read,
-// which the store itself reports when it opens the file.
-std::optional<std::string> leadingBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    return std::nullopt;
-  }
-  std::string bytes(kSqliteHeader.size(), '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
-  return bytes;
-}
 
 // A check that CLI11 runs on the option's text: empty when it holds, else why not.
 CLI::Validator problemCheck(std::string (*problem)(const std::string&)) {
@@ -99,18 +81,9 @@ std::string prefsPathProblem(const std::string& path) {
   if (!std::filesystem::is_regular_file(status)) {
     return path + " is not a plain file (a device, pipe or socket): it takes the saved game's file";
   }
-  // A file named here may be anything the player has; only a saved game that does not read is
-  // set aside, so a file that is none is refused and left as it is. An empty file is what a new
-  // saved game starts as; one that starts as SQLite but does not read is a damaged saved game.
-  const std::optional<std::string> bytes = leadingBytes(path);
-  if (bytes.has_value() && !bytes->empty() && *bytes != kSqliteHeader) {
-    return path + " is not a saved game (not an SQLite file); it was left as it is";
-  }
-  // Another program's database is whole, and no more the game's to set aside than a text file.
-  if (prefs::PrefDatabase::holdsOtherData(path)) {
-    return path +
-           " is not a saved game (an SQLite database of other data, with no table "
-           "'prefs'); it was left as it is";
+  // A file named here may be anything the player has: one that is no saved game is refused.
+  if (const std::string why = prefs::notASavedGame(path); !why.empty()) {
+    return path + " is not a saved game (" + why + "); it was left as it is";
   }
   return {};
 }
