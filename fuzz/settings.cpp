@@ -50,27 +50,6 @@ void askAsTheGameDoes(const bd::Settings& settings) {
   settings.getNumber("..", 0.0);
 }
 
-// How deep toml++ built a table, walked without recursion.
-size_t builtDepth(const toml::table& top) {
-  size_t deepest = 0;
-  std::vector<std::pair<const toml::node*, size_t>> open{{&top, 0}};
-  while (!open.empty()) {
-    const auto [node, depth] = open.back();
-    open.pop_back();
-    deepest = std::max(deepest, depth);
-    if (const toml::table* table = node->as_table()) {
-      for (const auto& [key, value] : *table) {
-        open.emplace_back(&value, depth + 1);
-      }
-    } else if (const toml::array* array = node->as_array()) {
-      for (const toml::node& entry : *array) {
-        open.emplace_back(&entry, depth + 1);
-      }
-    }
-  }
-  return deepest;
-}
-
 // What the depth check lets through, toml++ builds no more than twice as deep: the check cannot
 // be fooled into passing a text that toml++ would nest past the stack.
 void checkTheDepthCheck(std::string_view text) {
@@ -80,7 +59,7 @@ void checkTheDepthCheck(std::string_view text) {
   }
   try {
     const toml::table table = toml::parse(text);
-    bd::fuzz::require(builtDepth(table) <= 2 * nesting.deepest,
+    bd::fuzz::require(builtTomlDepth(table) <= 2 * nesting.deepest,
                       "toml++ nested deeper than the depth check measured");
   } catch (const toml::parse_error&) {
   }

@@ -21,14 +21,9 @@ writes_per_run=4000
 longest_delay_ms=300
 asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
-case "$cycles" in
-  '' | *[!0-9]*) echo "kill-storm: CYCLES must be a whole number, not '$cycles'" >&2; exit 2 ;;
-esac
-[ -x "$game" ] || { echo "kill-storm: no game binary at $game" >&2; exit 2; }
-command -v sqlite3 >/dev/null || { echo "kill-storm: the sqlite3 tool is missing" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=saved-game-run.sh
+source "$here/saved-game-run.sh"
+saved_game_run kill-storm CYCLES "$cycles" "$game"
 prefs=$work/prefs.sqlite3
 
 play() {  # play SCRIPT OUT: runs the game on the storm's saved game, in the background

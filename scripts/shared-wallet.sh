@@ -12,14 +12,9 @@ settings=$here/../tests/scenarios/offline.toml
 start_balance=50000
 saves=1000  # per copy: enough that the three run side by side for most of their lives
 
-case "$rounds" in
-  '' | *[!0-9]*) echo "shared-wallet: ROUNDS must be a whole number, not '$rounds'" >&2; exit 2 ;;
-esac
-[ -x "$game" ] || { echo "shared-wallet: no game binary at $game" >&2; exit 2; }
-command -v sqlite3 >/dev/null || { echo "shared-wallet: the sqlite3 tool is missing" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=saved-game-run.sh
+source "$here/saved-game-run.sh"
+saved_game_run shared-wallet ROUNDS "$rounds" "$game"
 
 # The shop's characters and cars with their prices, and the plane; everything is affordable
 # from the starting balance, so everything ends up bought.

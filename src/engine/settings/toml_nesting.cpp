@@ -1,5 +1,7 @@
 #include "engine/settings/toml_nesting.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace bd {
@@ -241,6 +243,26 @@ class NestingScanner {
 
 TomlNesting measureTomlNesting(std::string_view text, size_t limit) {
   return NestingScanner(text, limit).run();
+}
+
+size_t builtTomlDepth(const toml::table& top) {
+  size_t deepest = 0;
+  std::vector<std::pair<const toml::node*, size_t>> open{{&top, 0}};
+  while (!open.empty()) {
+    const auto [node, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    if (const toml::table* table = node->as_table()) {
+      for (const auto& [key, value] : *table) {
+        open.emplace_back(&value, depth + 1);
+      }
+    } else if (const toml::array* array = node->as_array()) {
+      for (const toml::node& entry : *array) {
+        open.emplace_back(&entry, depth + 1);
+      }
+    }
+  }
+  return deepest;
 }
 
 }  // namespace bd

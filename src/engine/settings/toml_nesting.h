@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include <toml++/toml.h>
+
 namespace bd {
 
 // How deep the keys of a TOML text nest, found without building it. toml++ builds, walks and
@@ -23,5 +25,9 @@ struct TomlNesting {
 // Reads `text` once, with no recursion and memory that does not grow with the depth, and stops
 // at the end of the statement that nests deeper than `limit`.
 TomlNesting measureTomlNesting(std::string_view text, size_t limit);
+
+// How deep toml++ built `top`, walked without recursion: every key and array entry one level
+// below what holds it. What the check above lets through is never built more than twice as deep.
+size_t builtTomlDepth(const toml::table& top);
 
 }  // namespace bd

@@ -9,40 +9,16 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_support.h"
+#include "store_makers.h"
 
 namespace bd::prefs {
 namespace {
 
 using testing::TempFolder;
 
-// Both stores must behave alike; the SQLite one is also reopened before each check, so every
-// rule is seen to hold for what comes back from the file too.
-struct MemoryStoreMaker {
-  std::unique_ptr<PrefStore> store = std::make_unique<MemoryPrefStore>();
-  void reopen() {}
-};
-
-struct SqliteStoreMaker {
-  TempFolder folder;
-  std::unique_ptr<PrefStore> store = SqlitePrefStore::open(folder / "prefs.sqlite3");
-  void reopen() {
-    store.reset();
-    store = SqlitePrefStore::open(folder / "prefs.sqlite3");
-  }
-};
-
 template <typename Maker>
-class PrefStoreSemantics : public ::testing::Test {
- protected:
-  PrefStore& store() { return *maker_.store; }
-  void reopen() { maker_.reopen(); }
-
- private:
-  Maker maker_;
-};
-
-using StoreMakers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
-TYPED_TEST_SUITE(PrefStoreSemantics, StoreMakers);
+class PrefStoreSemantics : public testing::EitherStore<Maker> {};
+TYPED_TEST_SUITE(PrefStoreSemantics, testing::StoreMakers);
 
 TYPED_TEST(PrefStoreSemantics, AbsentKeysGiveTheFallback) {
   EXPECT_EQ(this->store().getInt("missing"), 0);

@@ -6,6 +6,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_support.h"
+#include "store_makers.h"
 
 namespace bd::prefs {
 namespace {
@@ -14,32 +15,9 @@ using testing::CapturedLog;
 using testing::RawDatabase;
 using testing::TempFolder;
 
-struct MemoryStoreForTransactions {
-  std::unique_ptr<PrefStore> store = std::make_unique<MemoryPrefStore>();
-  void reopen() {}
-};
-
-struct SqliteStoreForTransactions {
-  TempFolder folder;
-  std::unique_ptr<PrefStore> store = SqlitePrefStore::open(folder / "prefs.sqlite3");
-  void reopen() {
-    store.reset();
-    store = SqlitePrefStore::open(folder / "prefs.sqlite3");
-  }
-};
-
 template <typename Maker>
-class Transaction : public ::testing::Test {
- protected:
-  PrefStore& store() { return *maker_.store; }
-  void reopen() { maker_.reopen(); }
-
- private:
-  Maker maker_;
-};
-
-using TransactionStores = ::testing::Types<MemoryStoreForTransactions, SqliteStoreForTransactions>;
-TYPED_TEST_SUITE(Transaction, TransactionStores);
+class Transaction : public testing::EitherStore<Maker> {};
+TYPED_TEST_SUITE(Transaction, testing::StoreMakers);
 
 TYPED_TEST(Transaction, CommitsEveryWriteOrNone) {
   this->store().setInt("prefMoney", 1000);

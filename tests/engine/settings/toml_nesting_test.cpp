@@ -12,27 +12,6 @@
 namespace bd {
 namespace {
 
-// How deep toml++ built a table: every key and array entry one level below what holds it.
-size_t builtDepth(const toml::table& top) {
-  size_t deepest = 0;
-  std::vector<std::pair<const toml::node*, size_t>> open{{&top, 0}};
-  while (!open.empty()) {
-    const auto [node, depth] = open.back();
-    open.pop_back();
-    deepest = std::max(deepest, depth);
-    if (const toml::table* table = node->as_table()) {
-      for (const auto& [key, value] : *table) {
-        open.emplace_back(&value, depth + 1);
-      }
-    } else if (const toml::array* array = node->as_array()) {
-      for (const toml::node& entry : *array) {
-        open.emplace_back(&entry, depth + 1);
-      }
-    }
-  }
-  return deepest;
-}
-
 TEST(TomlNesting, CountsKeysAndArraysAsTomlBuildsThem) {
   const struct {
     const char* text;
@@ -65,7 +44,7 @@ TEST(TomlNesting, CountsKeysAndArraysAsTomlBuildsThem) {
     const TomlNesting nesting = measureTomlNesting(c.text, 100);
     EXPECT_EQ(nesting.deepest, c.deepest) << c.text;
     EXPECT_FALSE(nesting.tooDeep()) << c.text;
-    EXPECT_EQ(builtDepth(toml::parse(c.text)), c.deepest) << c.text;
+    EXPECT_EQ(builtTomlDepth(toml::parse(c.text)), c.deepest) << c.text;
   }
 }
 
