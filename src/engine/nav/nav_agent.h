@@ -75,6 +75,9 @@ class NavAgent : public Component {
   void turnTowards(Vec3 motion, float dt);
   bool reached(NavWorld& world, Vec3 position) const;
   void halt();
+  // A yielding walker whose way runs into a body heads for a point beside it first, then on.
+  void steerRound(NavWorld& world);
+  void headForTarget();
   // Puts the crowd's agent back where its object stands, at rest.
   void holdAt(NavWorld& world, Vec3 position);
   // The path from where it is to the destination, searched again when it no longer fits.
@@ -94,6 +97,11 @@ class NavAgent : public Component {
   dtPolyRef targetPolygon_ = 0;
   Vec3 target_{0.0f, 0.0f, 0.0f};  // the destination on the mesh
   std::optional<uint64_t> waitingAt_;
+  struct Detour {
+    Vec3 point{0.0f};
+    float left = 0.0f;  // seconds before it is given up
+  };
+  std::optional<Detour> detour_;  // beside a body in its way, on the way to the target
 
   // The way to the destination as last searched for, and what it was searched for.
   struct Path {
