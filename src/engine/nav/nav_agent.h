@@ -35,9 +35,10 @@ class NavAgent : public Component {
   float radius = 0.4f;
   float height = 2.0f;
   uint32_t areaMask = kAllAreas;
-  // A walker that yields does not step into a body that the simulation moves (a car standing in
-  // its way): it waits there until the way is clear, instead of shoving the body along as its
-  // kinematic body would. One that does not, such as a car driven along a loop, pushes through.
+  // A walker that yields steers round a body that the simulation moves (a car standing in its
+  // way), and never steps into one: where there is no way round it waits until the way is clear,
+  // instead of shoving the body along as its kinematic body would. One that does not, such as a
+  // car driven along a loop, pushes through.
   bool yieldsToBodies = false;
 
   void SetDestination(Vec3 target);

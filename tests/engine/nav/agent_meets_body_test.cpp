@@ -16,9 +16,13 @@ class AgentMeetsBodyTest : public NavTest {
   AgentMeetsBodyTest() { physics::describePhysicsTypes(types); }
 
   void startWithWalkerAndBox(Vec3 walkerAt, Vec3 boxAt, Vec3 boxSize = kBoxSize,
-                             float boxTurn = 0.0f) {
+                             float boxTurn = 0.0f, bool wallOnTheRight = false) {
     startWith([&](Scene& s) {
       buildFloor(s);
+      if (wallOnTheRight) {
+        // Up against the box's right end, so that there is no ground to pass it by on that side.
+        addBox(s, "wall", {7.4f, 1.5f, 0.0f}, {10.0f, 3.0f, 6.0f});
+      }
       GameObject& ground = s.create("ground");
       ground.setPosition({0.0f, -0.5f, 0.0f});
       ground.add<physics::BoxCollider>().size = {40.0f, 1.0f, 40.0f};
@@ -99,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Bodies, AgentGoesRoundBodyTest,
                          [](const ::testing::TestParamInfo<BodyInTheWay>& info) {
                            return info.param.what;
                          });
+
+// The shorter way round is cut off by a wall that the body stands against: the walker takes the
+// other side, rather than stand at the wall.
+TEST_F(AgentMeetsBodyTest, AWalkerGoesRoundTheSideOfABodyThatItCanWalkTo) {
+  startWithWalkerAndBox({0.8f, 0.0f, -6.0f}, {0.0f, 0.75f, 0.0f}, {2.0f, 1.5f, 4.5f}, 90.0f, true);
+  walker->SetDestination({0.8f, 0.0f, 6.0f});
+  walkPastTheBox(60 * 10);
+  EXPECT_FALSE(walker->moving());
+  EXPECT_LT(flatDistance(walker->gameObject().position(), {0.8f, 0.0f, 6.0f}), 0.6f);
+  EXPECT_LT(glm::distance(body->gameObject().position(), restingAt), 0.005f);
+}
 
 // A body that leaves no way round (it lies across the whole floor): the walker stops at it
 // rather than shove it, and walks on once it is gone.
