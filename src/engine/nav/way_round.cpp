@@ -24,6 +24,10 @@ struct Oblong {
 
   Vec2 toLocal(Vec2 p) const { return {glm::dot(p - centre, along), glm::dot(p - centre, across)}; }
   Vec2 toWorld(Vec2 p) const { return centre + along * p.x + across * p.y; }
+  bool holds(Vec2 p) const {
+    const Vec2 local = toLocal(p);
+    return std::abs(local.x) < half.x && std::abs(local.y) < half.y;
+  }
 };
 
 Vec2 flat(Vec3 v) {
@@ -125,12 +129,11 @@ std::vector<Vec3> waysRound(std::span<const Footprint> bodies, Vec3 from, Vec3 t
   float firstAt = std::min(lookAhead, length);
   for (const Footprint& body : bodies) {
     const Oblong box = grown(body, clearance);
-    const Vec2 local = box.toLocal(a);
-    const bool within = std::abs(local.x) < box.half.x && std::abs(local.y) < box.half.y;
     // One that it stands close to already counts only while it heads towards it (away, it walks
-    // off as it goes); one above or below it is none of its business.
-    if ((within && glm::dot(b - a, box.centre - a) <= 0.0f) || body.base.y > from.y + height ||
-        body.base.y + body.height < from.y) {
+    // off as it goes). One that its way ends under cannot be gone round: going round it would
+    // never end. One above or below it is none of its business.
+    if ((box.holds(a) && glm::dot(b - a, box.centre - a) <= 0.0f) || box.holds(b) ||
+        body.base.y > from.y + height || body.base.y + body.height < from.y) {
       continue;
     }
     const std::optional<float> at = entry(box, a, b);

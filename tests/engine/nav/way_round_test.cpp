@@ -47,6 +47,7 @@ TEST(WayRound, NoWayRoundIsNeeded) {
        {0.0f, 0.0f, -6.0f},
        {0.0f, 0.0f, 6.0f}},
       {"it stands on a bridge overhead", carAcross(3.0f), {0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 6.0f}},
+      {"its way ends under it", carAcross(), {0.0f, 0.0f, -3.0f}, {0.5f, 0.0f, 0.0f}},
       {"it is parked against the walker, which walks away",
        carAcross(),
        {0.0f, 0.0f, -1.45f},
