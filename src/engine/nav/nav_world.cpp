@@ -102,6 +102,7 @@ bool NavWorld::ensureMesh() {
 
 void NavWorld::betweenScenes() {
   settings_ = NavBuildSettings{};
+  bodies_.clear();
   dropMesh();
   builtFromCache_ = false;
   stale_ = true;

@@ -73,9 +73,9 @@ class NavWorld : public FrameSystem {
 
   void frame(Scene& scene) override;
   void objectPlaced(GameObject& object) override;
-  // The mesh, its build settings and the schedule of shortcut looks are the scene's: the next
-  // scene starts without a mesh, with the default settings and its crowd looking as a new one
-  // does. The cache path is the run's and stays.
+  // The mesh, its build settings, the bodies last seen and the schedule of shortcut looks are the
+  // scene's: the next scene starts without a mesh, with the default settings and its crowd
+  // looking as a new one does. The cache path is the run's and stays.
   void betweenScenes() override;
 
   // Whether the crowd's agent `crowdIndex` looks for a straighter way along its path in this

@@ -145,7 +145,6 @@ Footprint footprintOf(const btRigidBody& body) {
   print.halfLength = along * halfLength;
   print.height = 2.0f * halfHeight;
   print.base = fromBullet(centre) - Vec3(0.0f, halfHeight, 0.0f);
-  print.velocity = fromBullet(body.getLinearVelocity());
   return print;
 }
 

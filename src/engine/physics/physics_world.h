@@ -64,8 +64,8 @@ class PhysicsWorld : public FrameSystem {
   // Its body is taken to reach no further than kWalkerReach from the object's position.
   bool wouldPush(GameObject& object, Vec3 step) const;
   static constexpr float kWalkerReach = 5.0f;
-  // Adds where each solid body that the simulation moves stands on the ground (its box, turned
-  // as the body is, seen from above) and how fast it goes.
+  // Adds where each solid body that the simulation moves stands on the ground: its box, turned as
+  // the body is, seen from above.
   void addMovingFootprints(std::vector<Footprint>& into) const;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
