@@ -40,6 +40,10 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
   system<nav::NavWorld>().setStepCheck([this](GameObject& walker, Vec3 step) {
     return !system<physics::PhysicsWorld>().wouldPush(walker, step);
   });
+  // Walkers steer round those bodies well before a step would be refused.
+  system<nav::NavWorld>().setBodySource([this](std::vector<Footprint>& into) {
+    system<physics::PhysicsWorld>().addMovingFootprints(into);
+  });
   uiScale_ = static_cast<float>(
       settings_.getNumberBetween("ui.scale", kSmallestUiScale, kLargestUiScale, 1.0));
 }

@@ -12,6 +12,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/rotation.h"
 #include "engine/nav/nav_world.h"
+#include "engine/nav/way_round.h"
 
 namespace bd::nav {
 namespace {
@@ -26,6 +27,17 @@ constexpr float kTurningSpeedSquared = 1e-4f;
 // Further than this across the ground from its path, an agent has been pushed or put somewhere
 // else, and its way is searched for again.
 constexpr float kStrayDistance = 1.0f;
+// A walker steers round a body that its way runs into within this distance: about a second and a
+// half ahead at a walk, time enough to turn aside without a sharp turn at the body.
+constexpr float kBodyLookAhead = 3.0f;
+// What it keeps between itself and such a body, beyond its radius: clear of the gap at which its
+// steps are refused.
+constexpr float kBodyClearance = 0.1f;
+// Within this of the point beside the body it heads on for its target (or the next such point).
+constexpr float kDetourReached = 0.3f;
+// A point that it has not reached in this time (it is in others' way, or the body moved) is given
+// up, and the way looked at afresh.
+constexpr float kDetourSeconds = 4.0f;
 
 Vec3 fromRaw(const float* v) {
   return {v[0], v[1], v[2]};
@@ -131,6 +143,7 @@ bool NavAgent::enterCrowd(dtCrowd& crowd, int filter) {
   }
   reportedFull_ = false;
   waitingAt_.reset();
+  detour_.reset();
   crowd_ = &crowd;
   held_ = false;
   // A new crowd knows nothing of where it was going.
@@ -171,6 +184,45 @@ void NavAgent::pushToCrowd(NavWorld& world) {
     retarget(world);
   }
   applyHold();
+  if (yieldsToBodies && moving_ && !isStopped) {
+    steerRound(world);
+  }
+}
+
+void NavAgent::steerRound(NavWorld& world) {
+  const dtCrowdAgent* agent = crowd_->getAgent(index_);
+  // Just asked for a way, the crowd's corners are still those of the last one.
+  if (agent->state != DT_CROWDAGENT_STATE_WALKING ||
+      agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
+    return;
+  }
+  const Vec3 at = gameObject().position();
+  if (detour_) {
+    detour_->left -= engine().clock().delta();
+    const Vec2 off(at.x - detour_->point.x, at.z - detour_->point.z);
+    if (glm::length(off) > kDetourReached && detour_->left > 0.0f) {
+      return;
+    }
+    headForTarget();
+    return;
+  }
+  const Vec3 next = agent->ncorners > 0 ? fromRaw(agent->cornerVerts) : target_;
+  // The ground beside a body may end (a wall, a kerb): the way round is the shortest that it can
+  // walk straight to. With none, it walks on until its step is refused at the body.
+  for (const Vec3& corner :
+       waysRound(world.bodies(), at, next, radius + kBodyClearance, kBodyLookAhead, height)) {
+    const std::optional<NavWorld::MeshPoint> onMesh = world.straightWalkTo(at, corner, areaMask);
+    if (onMesh) {
+      detour_ = Detour{onMesh->point, kDetourSeconds};
+      crowd_->requestMoveTarget(index_, onMesh->polygon, &onMesh->point.x);
+      return;
+    }
+  }
+}
+
+void NavAgent::headForTarget() {
+  detour_.reset();
+  crowd_->requestMoveTarget(index_, targetPolygon_, &target_.x);
 }
 
 void NavAgent::retarget(NavWorld& world) {
@@ -186,6 +238,7 @@ void NavAgent::retarget(NavWorld& world) {
   targetPolygon_ = onMesh->polygon;
   target_ = onMesh->point;
   moving_ = true;
+  detour_.reset();
   if (!isStopped) {
     crowd_->requestMoveTarget(index_, targetPolygon_, &target_.x);
   }
@@ -204,6 +257,7 @@ void NavAgent::applyHold() {
 }
 
 void NavAgent::halt() {
+  detour_.reset();
   crowd_->resetMoveTarget(index_);
   dtCrowdAgent* agent = crowd_->getEditableAgent(index_);
   dtVset(agent->vel, 0.0f, 0.0f, 0.0f);

@@ -35,9 +35,10 @@ class NavAgent : public Component {
   float radius = 0.4f;
   float height = 2.0f;
   uint32_t areaMask = kAllAreas;
-  // A walker that yields does not step into a body that the simulation moves (a car standing in
-  // its way): it waits there until the way is clear, instead of shoving the body along as its
-  // kinematic body would. One that does not, such as a car driven along a loop, pushes through.
+  // A walker that yields steers round a body that the simulation moves (a car standing in its
+  // way), and never steps into one: where there is no way round it waits until the way is clear,
+  // instead of shoving the body along as its kinematic body would. One that does not, such as a
+  // car driven along a loop, pushes through.
   bool yieldsToBodies = false;
 
   void SetDestination(Vec3 target);
@@ -75,6 +76,9 @@ class NavAgent : public Component {
   void turnTowards(Vec3 motion, float dt);
   bool reached(NavWorld& world, Vec3 position) const;
   void halt();
+  // A yielding walker whose way runs into a body heads for a point beside it first, then on.
+  void steerRound(NavWorld& world);
+  void headForTarget();
   // Puts the crowd's agent back where its object stands, at rest.
   void holdAt(NavWorld& world, Vec3 position);
   // The path from where it is to the destination, searched again when it no longer fits.
@@ -94,6 +98,11 @@ class NavAgent : public Component {
   dtPolyRef targetPolygon_ = 0;
   Vec3 target_{0.0f, 0.0f, 0.0f};  // the destination on the mesh
   std::optional<uint64_t> waitingAt_;
+  struct Detour {
+    Vec3 point{0.0f};
+    float left = 0.0f;  // seconds before it is given up
+  };
+  std::optional<Detour> detour_;  // beside a body in its way, on the way to the target
 
   // The way to the destination as last searched for, and what it was searched for.
   struct Path {

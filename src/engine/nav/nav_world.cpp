@@ -20,6 +20,8 @@ constexpr int kMaxPathPolygons = 2048;
 constexpr int kMaxQueryNodes = 4096;
 // The widest agent the crowd plans for; wider ones are clamped by the agent.
 constexpr float kMaxAgentRadius = 2.0f;
+// How far a point may be off the mesh and still be walked to straight.
+constexpr Vec3 kNearExtents{0.3f, 2.0f, 0.3f};
 
 // Detour's defaults sample velocities finely enough for a few agents; a city's crowd of a
 // thousand needs coarser sampling to fit a frame.
@@ -100,6 +102,7 @@ bool NavWorld::ensureMesh() {
 
 void NavWorld::betweenScenes() {
   settings_ = NavBuildSettings{};
+  bodies_.clear();
   dropMesh();
   builtFromCache_ = false;
   stale_ = true;
@@ -238,6 +241,26 @@ std::span<const Vec3> NavWorld::pathCorners(Vec3 from, Vec3 to, uint32_t areaMas
   return {pathCorners_.data(), static_cast<size_t>(cornerCount)};
 }
 
+std::optional<NavWorld::MeshPoint> NavWorld::straightWalkTo(Vec3 from, Vec3 to, uint32_t areaMask) {
+  const std::optional<MeshPoint> start = nearestMeshPoint(from, kSearchExtents, areaMask);
+  const std::optional<MeshPoint> end = nearestMeshPoint(to, kNearExtents, areaMask);
+  if (!start || !end) {
+    return std::nullopt;
+  }
+  const dtQueryFilter filter = filterFor(areaMask);
+  float hit = 0.0f;
+  float normal[3];
+  int polygons = 0;
+  pathPolygons_.resize(kMaxPathPolygons);
+  if (dtStatusFailed(query_->raycast(start->polygon, raw(start->point), raw(end->point), &filter,
+                                     &hit, normal, pathPolygons_.data(), &polygons,
+                                     kMaxPathPolygons)) ||
+      hit < 1.0f) {
+    return std::nullopt;
+  }
+  return end;
+}
+
 std::optional<float> NavWorld::pathLength(Vec3 from, Vec3 to, uint32_t areaMask) {
   const std::span<const Vec3> corners = pathCorners(from, to, areaMask);
   if (corners.empty()) {
@@ -340,6 +363,7 @@ void NavWorld::frame(Scene& /*scene*/) {
   }
   ++frames_;
   placeWaitingAgents();
+  gatherBodies();
   for (NavAgent* agent : members_) {
     agent->pushToCrowd(*this);
   }
@@ -350,6 +374,13 @@ void NavWorld::frame(Scene& /*scene*/) {
   crowd_->update(dt, nullptr);
   for (NavAgent* agent : members_) {
     agent->followCrowd(*this, dt);
+  }
+}
+
+void NavWorld::gatherBodies() {
+  bodies_.clear();
+  if (bodySource_) {
+    bodySource_(bodies_);
   }
 }
 

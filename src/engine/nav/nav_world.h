@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/math/footprint.h"
 #include "engine/math/types.h"
 #include "engine/nav/nav_areas.h"
 #include "engine/nav/nav_build_settings.h"
@@ -60,6 +61,8 @@ class NavWorld : public FrameSystem {
   std::vector<Vec3> findPath(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
   // The same, in the world's own buffer: good until the next search.
   std::span<const Vec3> pathCorners(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
+  // Where `to` is on the mesh, when the straight way there from `from` stays on it.
+  std::optional<MeshPoint> straightWalkTo(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
   // Along the path; empty when there is none.
   std::optional<float> pathLength(Vec3 from, Vec3 to, uint32_t areaMask = kAllAreas);
 
@@ -70,9 +73,9 @@ class NavWorld : public FrameSystem {
 
   void frame(Scene& scene) override;
   void objectPlaced(GameObject& object) override;
-  // The mesh, its build settings and the schedule of shortcut looks are the scene's: the next
-  // scene starts without a mesh, with the default settings and its crowd looking as a new one
-  // does. The cache path is the run's and stays.
+  // The mesh, its build settings, the bodies last seen and the schedule of shortcut looks are the
+  // scene's: the next scene starts without a mesh, with the default settings and its crowd
+  // looking as a new one does. The cache path is the run's and stays.
   void betweenScenes() override;
 
   // Whether the crowd's agent `crowdIndex` looks for a straighter way along its path in this
@@ -89,6 +92,12 @@ class NavWorld : public FrameSystem {
   bool mayStep(GameObject& walker, Vec3 step) const {
     return !stepCheck_ || stepCheck_(walker, step);
   }
+  // Adds where the bodies that the simulation moves stand, for walkers that yield to steer round
+  // them. The engine sets it from its physics, as the step check.
+  using BodySource = std::function<void(std::vector<Footprint>& into)>;
+  void setBodySource(BodySource source) { bodySource_ = std::move(source); }
+  // Those bodies as they stood at the start of this frame.
+  std::span<const Footprint> bodies() const { return bodies_; }
 
   // For agents: they join when enabled and leave when disabled.
   void join(NavAgent& agent);
@@ -107,9 +116,12 @@ class NavWorld : public FrameSystem {
   // The crowd's filter for the mask, taking a free one when no agent has it yet; -1 when all
   // of them are taken by masks in use.
   int crowdFilterFor(uint32_t areaMask);
+  void gatherBodies();
 
   Engine& engine_;
   StepCheck stepCheck_;
+  BodySource bodySource_;
+  std::vector<Footprint> bodies_;  // kept from one frame to the next
   NavBuildSettings settings_;
   std::filesystem::path cachePath_;
   NavMeshPtr mesh_;

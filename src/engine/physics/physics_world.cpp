@@ -115,6 +115,39 @@ bool closesIn(btCollisionWorld& world, btCollisionObject& probe, btCollisionObje
   return after < kStepGap && after < distanceAt(from) - 1e-4f;
 }
 
+// The oblong under the body's box, along the box's axis that lies longest across the ground.
+Footprint footprintOf(const btRigidBody& body) {
+  btVector3 low;
+  btVector3 high;
+  body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  const btTransform& pose = body.getWorldTransform();
+  const btVector3 centre = pose * ((low + high) * 0.5f);
+  const btVector3 half = (high - low) * 0.5f;
+  std::array<Vec3, 3> axes{};
+  for (int i = 0; i < 3; ++i) {
+    axes[static_cast<size_t>(i)] = fromBullet(pose.getBasis().getColumn(i) * half[i]);
+  }
+  const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+  const Vec3 longest = *std::max_element(axes.begin(), axes.end(), [&](Vec3 a, Vec3 b) {
+    return glm::length(flat(a)) < glm::length(flat(b));
+  });
+  const float length = glm::length(flat(longest));
+  const Vec2 along = length > 1e-6f ? flat(longest) / length : Vec2(1.0f, 0.0f);
+  const Vec2 across(-along.y, along.x);
+  Footprint print;
+  float halfHeight = 0.0f;
+  float halfLength = 0.0f;
+  for (const Vec3& axis : axes) {
+    halfLength += std::abs(glm::dot(flat(axis), along));
+    print.halfWidth += std::abs(glm::dot(flat(axis), across));
+    halfHeight += std::abs(axis.y);
+  }
+  print.halfLength = along * halfLength;
+  print.height = 2.0f * halfHeight;
+  print.base = fromBullet(centre) - Vec3(0.0f, halfHeight, 0.0f);
+  return print;
+}
+
 btTransform colliderPose(const Collider& collider) {
   const GameObject& object = collider.gameObject();
   btTransform pose = toBullet(object.position(), object.rotation());
@@ -311,6 +344,16 @@ bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {
            TestAabbAgainstAabb2(low - gap, high + gap, proxy->m_aabbMin, proxy->m_aabbMax) &&
            closesIn(*world_, probe, solid, from, to);
   });
+}
+
+void PhysicsWorld::addMovingFootprints(std::vector<Footprint>& into) const {
+  for (const RigidBody* body : movingBodies_) {
+    const btRigidBody& solid = body->bullet();
+    if (solid.getBroadphaseHandle() != nullptr && solid.hasContactResponse() &&
+        solid.getCollisionShape() != nullptr) {
+      into.push_back(footprintOf(solid));
+    }
+  }
 }
 
 bool PhysicsWorld::nearMovingBody(Vec3 point) const {

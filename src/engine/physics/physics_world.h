@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/math/footprint.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layers.h"
 
@@ -63,6 +64,9 @@ class PhysicsWorld : public FrameSystem {
   // Its body is taken to reach no further than kWalkerReach from the object's position.
   bool wouldPush(GameObject& object, Vec3 step) const;
   static constexpr float kWalkerReach = 5.0f;
+  // Adds where each solid body that the simulation moves stands on the ground: its box, turned as
+  // the body is, seen from above.
+  void addMovingFootprints(std::vector<Footprint>& into) const;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
 

@@ -15,18 +15,24 @@ class AgentMeetsBodyTest : public NavTest {
  protected:
   AgentMeetsBodyTest() { physics::describePhysicsTypes(types); }
 
-  void startWithWalkerAndBox(Vec3 walkerAt, Vec3 boxAt) {
+  void startWithWalkerAndBox(Vec3 walkerAt, Vec3 boxAt, Vec3 boxSize = kBoxSize,
+                             float boxTurn = 0.0f, bool wallOnTheRight = false) {
     startWith([&](Scene& s) {
       buildFloor(s);
+      if (wallOnTheRight) {
+        // Up against the box's right end, so that there is no ground to pass it by on that side.
+        addBox(s, "wall", {7.4f, 1.5f, 0.0f}, {10.0f, 3.0f, 6.0f});
+      }
       GameObject& ground = s.create("ground");
       ground.setPosition({0.0f, -0.5f, 0.0f});
       ground.add<physics::BoxCollider>().size = {40.0f, 1.0f, 40.0f};
 
       GameObject& box = s.create("box");
       box.setPosition(boxAt);
+      box.setRotation(glm::angleAxis(glm::radians(boxTurn), Vec3(0.0f, 1.0f, 0.0f)));
       body = &box.add<physics::RigidBody>();
       body->setMass(1200.0f);
-      box.add<physics::BoxCollider>().size = kBoxSize;
+      box.add<physics::BoxCollider>().size = boxSize;
 
       GameObject& person = s.create("walker");
       person.setPosition(walkerAt);
@@ -43,6 +49,20 @@ class AgentMeetsBodyTest : public NavTest {
     restingAt = body->gameObject().position();
   }
 
+  // Frames, up to `limit` and at least the one that sets the walker off, with the box checked at
+  // rest in each; the frames it took the walker to arrive.
+  int walkPastTheBox(int limit) {
+    int taken = 0;
+    for (; taken < limit && (taken == 0 || walker->moving()); ++taken) {
+      frames(1);
+      EXPECT_LT(body->speed(), 0.01f) << "shoved in frame " << taken;
+      if (body->speed() >= 0.01f) {
+        break;
+      }
+    }
+    return taken;
+  }
+
   // Across the walker's way, 6 m wide and 2 m deep.
   static constexpr Vec3 kBoxSize{6.0f, 1.5f, 2.0f};
   physics::RigidBody* body = nullptr;
@@ -50,15 +70,60 @@ class AgentMeetsBodyTest : public NavTest {
   Vec3 restingAt{0.0f};
 };
 
-TEST_F(AgentMeetsBodyTest, AWalkerThatYieldsStopsAtABodyInItsWayAndWalksOnOnceItIsGone) {
-  startWithWalkerAndBox({0.0f, 0.0f, -6.0f}, {0.0f, 0.75f, 0.0f});
+// A body in the way, with room round it: the walker steers round it as it comes up, as round
+// another walker, and is at its destination about as soon as the way round takes.
+struct BodyInTheWay {
+  const char* what;
+  Vec3 size;
+  float turn;  // degrees about the vertical
+};
+
+void PrintTo(const BodyInTheWay& body, std::ostream* out) {
+  *out << body.what;
+}
+
+class AgentGoesRoundBodyTest : public AgentMeetsBodyTest,
+                               public ::testing::WithParamInterface<BodyInTheWay> {};
+
+TEST_P(AgentGoesRoundBodyTest, AWalkerThatYieldsGoesRoundABodyInItsWayWithoutTouchingIt) {
+  startWithWalkerAndBox({0.0f, 0.0f, -6.0f}, {0.0f, 0.75f, 0.0f}, GetParam().size, GetParam().turn);
   walker->SetDestination({0.0f, 0.0f, 6.0f});
-  for (int i = 0; i < 60 * 6; ++i) {
-    frames(1);
-    ASSERT_LT(body->speed(), 0.01f) << "shoved in frame " << i;
-  }
+  // 12 m straight on at 2 m/s; the way round a box 6 m wide adds about two seconds more.
+  const int taken = walkPastTheBox(60 * 10);
+  EXPECT_FALSE(walker->moving()) << "it is still on its way after " << taken << " frames";
+  EXPECT_LT(flatDistance(walker->gameObject().position(), {0.0f, 0.0f, 6.0f}), 0.6f);
   EXPECT_LT(glm::distance(body->gameObject().position(), restingAt), 0.005f);
-  const float nearSide = restingAt.z - kBoxSize.z * 0.5f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, AgentGoesRoundBodyTest,
+                         ::testing::Values(BodyInTheWay{"CarAcross", {2.0f, 1.5f, 4.5f}, 90.0f},
+                                           BodyInTheWay{"CarHalfAcross", {2.0f, 1.5f, 4.5f}, 45.0f},
+                                           BodyInTheWay{"CarAlong", {2.0f, 1.5f, 4.5f}, 0.0f},
+                                           BodyInTheWay{"LongBoxAcross", {6.0f, 1.5f, 2.0f}, 0.0f}),
+                         [](const ::testing::TestParamInfo<BodyInTheWay>& info) {
+                           return info.param.what;
+                         });
+
+// The shorter way round is cut off by a wall that the body stands against: the walker takes the
+// other side, rather than stand at the wall.
+TEST_F(AgentMeetsBodyTest, AWalkerGoesRoundTheSideOfABodyThatItCanWalkTo) {
+  startWithWalkerAndBox({0.8f, 0.0f, -6.0f}, {0.0f, 0.75f, 0.0f}, {2.0f, 1.5f, 4.5f}, 90.0f, true);
+  walker->SetDestination({0.8f, 0.0f, 6.0f});
+  walkPastTheBox(60 * 10);
+  EXPECT_FALSE(walker->moving());
+  EXPECT_LT(flatDistance(walker->gameObject().position(), {0.8f, 0.0f, 6.0f}), 0.6f);
+  EXPECT_LT(glm::distance(body->gameObject().position(), restingAt), 0.005f);
+}
+
+// A body that leaves no way round (it lies across the whole floor): the walker stops at it
+// rather than shove it, and walks on once it is gone.
+TEST_F(AgentMeetsBodyTest, AWalkerWithNoWayRoundABodyStopsAtItAndWalksOnOnceItIsGone) {
+  const Vec3 across{44.0f, 1.5f, 2.0f};
+  startWithWalkerAndBox({0.0f, 0.0f, -6.0f}, {0.0f, 0.75f, 0.0f}, across);
+  walker->SetDestination({0.0f, 0.0f, 6.0f});
+  walkPastTheBox(60 * 6);
+  EXPECT_LT(glm::distance(body->gameObject().position(), restingAt), 0.005f);
+  const float nearSide = restingAt.z - across.z * 0.5f;
   const Vec3 at = walker->gameObject().position();
   EXPECT_LT(at.z, nearSide - 0.4f) << "it stands before the box";
   EXPECT_GT(at.z, nearSide - 0.6f) << "it came up to the box";
