@@ -11,7 +11,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/shown_parts.h"
 #include "game/state/car_ownership.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
@@ -123,6 +123,7 @@ void putDown(Engine& engine, GameObject& object, Vec3 position, Vec3 eulerDegree
 
 void RaceManager::onLoad() {
   instance = this;
+  MissionZones::instance = this;
   parkourCountdownAtLoad_ = geriSayimForParkour;
   chooseCar();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/ui/widgets.h"
+#include "game/common/mission_zones.h"
 
 namespace bd::game {
 
@@ -17,7 +18,7 @@ class Money;
 // The city's one mission manager: the street race against the computer-driven racers, the paid
 // parkour run and the jetpack's cup mission, with the player's car that they all put in place,
 // the nitro boost and the button that puts the car back on its wheels.
-class RaceManager : public Component {
+class RaceManager : public MissionZones {
  public:
   static Published<RaceManager> instance;  // the race manager of the scene that loaded last
   static void describe(TypeBuilder<RaceManager>& type);
@@ -78,6 +79,11 @@ class RaceManager : public Component {
   void StartJetPackMis();
   void LoseJetPackMis();
   void WinJetPackMis();
+
+  void carReachedRaceFinish() override { earnRaceOnePrize(); }
+  void carTouchedParkourLoss() override { loseParkour(); }
+  void carReachedParkourFinish() override { WinParkour(); }
+  void cupCollected() override { ++cupSayan; }
 
   void onLoad() override;
   void onStart() override;

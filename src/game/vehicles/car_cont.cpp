@@ -8,8 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
-#include "game/missions/race_manager.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/mission_zones.h"
+#include "game/common/shown_parts.h"
 #include "game/state/pref_keys.h"
 
 namespace bd::game {
@@ -227,14 +227,14 @@ void CarCont::hideStartButtons(GameObject& /*volume*/) {
 
 namespace {
 
-// The race manager the car reports to; a scene without one hears nothing of it.
-RaceManager* raceManagerFor(const CarCont& car, const char* event) {
-  RaceManager* race = RaceManager::instance.in(car.engine());
-  if (race == nullptr) {
+// The mission manager the car reports to; a scene without one hears nothing of it.
+MissionZones* missionsFor(const CarCont& car, const char* event) {
+  MissionZones* missions = MissionZones::instance.in(car.engine());
+  if (missions == nullptr) {
     spdlog::warn("car '{}' {}, but no race manager is there to hear it", car.gameObject().name(),
                  event);
   }
-  return race;
+  return missions;
 }
 
 }  // namespace
@@ -249,20 +249,20 @@ void CarCont::reachRaceFinish(GameObject& /*finish*/) {
     return;
   }
   RaceIndex = 0;
-  if (RaceManager* race = raceManagerFor(*this, "reached the race finish")) {
-    race->earnRaceOnePrize();
+  if (MissionZones* missions = missionsFor(*this, "reached the race finish")) {
+    missions->carReachedRaceFinish();
   }
 }
 
 void CarCont::touchParkourLoss(GameObject& /*volume*/) {
-  if (RaceManager* race = raceManagerFor(*this, "touched a parkour losing volume")) {
-    race->loseParkour();
+  if (MissionZones* missions = missionsFor(*this, "touched a parkour losing volume")) {
+    missions->carTouchedParkourLoss();
   }
 }
 
 void CarCont::reachParkourFinish(GameObject& /*finish*/) {
-  if (RaceManager* race = raceManagerFor(*this, "reached the parkour finish")) {
-    race->WinParkour();
+  if (MissionZones* missions = missionsFor(*this, "reached the parkour finish")) {
+    missions->carReachedParkourFinish();
   }
 }
 

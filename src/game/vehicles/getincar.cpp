@@ -7,8 +7,8 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
-#include "game/on_foot/game_manager.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/player_weapons.h"
+#include "game/common/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
@@ -187,8 +187,8 @@ void Getincar::ExitCars() {
   }
   setObjectShown(speedometer, false);
   setObjectShown(PlayerCamera, true);
-  if (GameManager* weapons = GameManager::instance.in(engine())) {
-    weapons->gunsIndex = kUnarmed;
+  if (PlayerWeapons* weapons = PlayerWeapons::instance.in(engine())) {
+    weapons->putWeaponAway();
   }
 }
 
