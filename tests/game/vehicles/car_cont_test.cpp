@@ -307,6 +307,25 @@ TEST_F(CarContTest, TheZonesTagDecidesWhichButtonShows) {
   }
 }
 
+// Zone rows put on an object without a car to report for let every volume pass.
+TEST_F(CarContTest, ZoneRowsWithoutACarChangeNothing) {
+  GameObject& lone = scene().create("Lone");
+  auto& rows = lone.add<game::CarMissionZones>();
+  frames(1, kFixedStep);
+  GameObject& zone = scene().create("Zone");
+  zone.setPosition({100.0f, 50.0f, 0.0f});
+  Collider& volume = zone.add<physics::BoxCollider>();
+  for (const char* tag : {"Race1", "StartPar", "TargetRace7", "TargetRace8"}) {
+    zone.setTag(tag);
+    rows.onTriggerEnter(volume);
+    rows.onTriggerStay(volume);
+  }
+  EXPECT_FALSE(rows.car);
+  EXPECT_FALSE(car->StartRace1->gameObject().activeSelf());
+  EXPECT_FALSE(car->StartPark->gameObject().activeSelf());
+  EXPECT_EQ(car->RaceIndex, 0);
+}
+
 struct StoredCarCase {
   std::optional<int> stored;
   int shown;  // -1: the groups stay as the scene set them
