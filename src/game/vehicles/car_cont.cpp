@@ -7,12 +7,12 @@
 #include "engine/prefs/pref_store.h"
 #include "game/common/shown_parts.h"
 #include "game/state/pref_keys.h"
+#include "game/state/roster.h"
 
 namespace bd::game {
 
 namespace {
 
-constexpr int kCarSlots = 8;
 constexpr float kSteeringWheelStep = 1.0f;  // degrees a physics step, whatever the input's size
 constexpr float kBrakeTorquePerForce = 5.0f;
 constexpr size_t kForwardPicture = 0;
@@ -120,7 +120,7 @@ void CarCont::onStart() {
 
 void CarCont::showChosenPedals() {
   const int chosen = engine().prefs().getInt(keys::kCarSelect);
-  if (chosen < 0 || chosen >= kCarSlots) {
+  if (chosen < 0 || chosen >= static_cast<int>(kCarCount)) {
     return;
   }
   for (size_t i = 0; i < pedalsButtons.size(); ++i) {

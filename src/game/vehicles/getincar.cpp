@@ -19,7 +19,6 @@ Published<Getincar> Getincar::instance;
 
 namespace {
 
-constexpr float kDriverFullLife = 100.0f;
 constexpr float kCrash = 10.0f;
 constexpr float kSmokeAt = 30.0f;
 constexpr float kRepairOfferedAt = 50.0f;
@@ -74,9 +73,9 @@ void Getincar::onFrame() {
 // shows that once before the life is brought back within them.
 void Getincar::showLife() {
   if (LifeCar) {
-    LifeCar->fill = CurrentCarLife / kDriverFullLife;
+    LifeCar->fill = CurrentCarLife / kFullLife;
   }
-  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kDriverFullLife);
+  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kFullLife);
   setObjectShown(tustuOtuz, CurrentCarLife <= kSmokeAt);
   setObjectShown(RepairCar, CurrentCarLife <= kRepairOfferedAt);
 }
@@ -198,7 +197,7 @@ void Getincar::repCar() {
   if (wallet == nullptr) {
     return;
   }
-  if (CurrentCarLife < kDriverFullLife &&
+  if (CurrentCarLife < kFullLife &&
       wallet->buy({kRepairPrice, false, {}}) == PurchaseResult::Bought) {
     CurrentCarLife += kRepair;
   }

@@ -13,7 +13,6 @@ namespace bd::game {
 
 namespace {
 
-constexpr float kFullTank = 10.0f;
 constexpr float kBurn = 1.7f;      // fuel a second of thrust
 constexpr float kRecharge = 0.3f;  // fuel a second of idling
 constexpr float kHeightCap = 288.0f;
