@@ -4,7 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/shown_parts.h"
 
 namespace bd::game {
 

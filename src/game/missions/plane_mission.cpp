@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"

@@ -11,7 +11,8 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/shown_parts.h"
+#include "game/missions/whole_seconds.h"
 #include "game/state/car_ownership.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
@@ -79,16 +80,6 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
 
 namespace {
 
-constexpr int kBet = 50;
-constexpr int kRacePrize = 150;
-constexpr float kRaceTime = 120.0f;
-constexpr int kParkourFee = 250;
-constexpr int kParkourPrize = 350;
-constexpr int kJetPackPrize = 300;
-constexpr int32_t kCupsToWin = 6;
-constexpr float kJetPackTime = 300.0f;
-constexpr float kJetPackLeastTimeLeft = 1.0f;
-constexpr float kResultShownFor = 4.0f;
 constexpr float kNitroCoolDown = 3.0f;
 constexpr float kNitroReady = 0.01f;
 constexpr float kNitroFillStep = 0.00414f;  // a frame, whatever the frame time
@@ -98,12 +89,6 @@ constexpr Vec3 kFacingRaceStart{0.0f, -180.0f, 0.0f};
 constexpr Vec3 kUpright{0.0f, 0.0f, 0.0f};
 constexpr size_t kRacers = 3;
 constexpr const char* kJetPackDone = "End";
-
-// The whole seconds of a countdown, the fraction cut off towards zero.
-std::string wholeSeconds(float seconds) {
-  constexpr float kLimit = 1e9f;
-  return std::to_string(static_cast<long long>(std::trunc(std::clamp(seconds, -kLimit, kLimit))));
-}
 
 void setText(const Ref<ui::TextLabel>& label, const std::string& text) {
   if (label) {
@@ -123,7 +108,10 @@ void putDown(Engine& engine, GameObject& object, Vec3 position, Vec3 eulerDegree
 
 void RaceManager::onLoad() {
   instance = this;
-  parkourCountdownAtLoad_ = geriSayimForParkour;
+  MissionZones::instance = this;
+  // What the scene left on the clocks is every race's time and every parkour run's countdown.
+  street_.setRaceTime(lapTimerF);
+  parkour_.setCountdown(geriSayimForParkour);
   chooseCar();
 }
 
@@ -155,21 +143,22 @@ void RaceManager::onFrame() {
   countDownResult(dt);
 }
 
+// The timer shows the time as it ran down, before a loss sets it to 0.
 void RaceManager::runJetPackMission(float dt) {
-  if (!isJetPackStart) {
+  if (!cups_.running()) {
     setObjectShown(CupCounter, false);
     setObjectShown(JetPackTimer, false);
     setObjectShown(Cups, false);
     return;
   }
-  JetPackTimerFloat -= dt;
+  cups_.runDown(dt);
   setText(JetPackTimer, wholeSeconds(JetPackTimerFloat));
-  if (JetPackTimerFloat <= 0.0f) {
-    JetPackTimerFloat = 0.0f;
+  const CupMission::Outcome outcome = cups_.settle();
+  if (outcome == CupMission::Outcome::Lost) {
     LoseJetPackMis();
   }
-  setText(CupCounter, std::to_string(cupSayan) + " / 6");
-  if (cupSayan >= kCupsToWin && JetPackTimerFloat >= kJetPackLeastTimeLeft) {
+  setText(CupCounter, cups_.countText());
+  if (outcome == CupMission::Outcome::Won) {
     WinJetPackMis();
   }
 }
@@ -187,13 +176,13 @@ void RaceManager::coolNitro(float dt) {
 }
 
 void RaceManager::runParkourCountdown(float dt) {
-  if (isParkourStart) {
-    geriSayimForParkour -= dt;
+  if (parkour_.running()) {
+    parkour_.runDown(dt);
     setText(LapTimer, wholeSeconds(geriSayimForParkour));
     return;
   }
   setObjectShown(nitrobutton, false);
-  if (!isStart && !resultOnDisplay()) {
+  if (!street_.running() && !resultOnDisplay()) {
     setObjectShown(LapTimer, false);
   }
 }
@@ -206,14 +195,13 @@ bool RaceManager::resultOnDisplay() const {
 }
 
 void RaceManager::runStreetRace(float dt) {
-  if (!isStart) {
+  if (!street_.running()) {
     return;
   }
   setObjectShown(StartttButton, true);
   setObjectShown(AreUReady, true);
   setObjectShown(raceOneRotas, true);
-  lapTimerF -= dt;
-  if (lapTimerF <= 0.0f) {
+  if (street_.runDown(dt)) {
     loseRace();
   }
   setText(LapTimer, wholeSeconds(lapTimerF));
@@ -227,7 +215,7 @@ void RaceManager::hideWaitingTexts() {
 }
 
 void RaceManager::countDownResult(float dt) {
-  if (!LapTimer || !ForWinOrLose || isStart) {
+  if (!LapTimer || !ForWinOrLose || street_.running()) {
     return;
   }
   if (!LapTimer->gameObject().activeSelf() || !ForWinOrLose->gameObject().activeInHierarchy()) {
@@ -247,15 +235,15 @@ void RaceManager::bet50() {
     return;
   }
   Money* money = wallet("take the bet");
-  if (money == nullptr || money->currentMoney < kBet || startRaceOne->interactable) {
+  if (money == nullptr || !street_.mayBet(money->currentMoney, startRaceOne->interactable)) {
     return;
   }
-  money->PayMoney(kBet);
+  money->PayMoney(StreetRace::kBet);
   startRaceOne->interactable = true;
 }
 
 void RaceManager::startRaceOnee() {
-  isStart = true;
+  street_.setUp();
   setObjectShown(aiCars, false);
   setObjectShown(aiChars, false);
   setObjectShown(exitCar, false);
@@ -278,13 +266,13 @@ void RaceManager::Startttt() {
 
 void RaceManager::earnRaceOnePrize() {
   if (Money* money = wallet("pay the race prize")) {
-    money->addMoney(kRacePrize);
+    money->addMoney(StreetRace::kPrize);
     money->SaveMoney();
   }
   setObjectShown(raceOneRotas, false);
   setObjectShown(aiCars, true);
   setObjectShown(aiChars, true);
-  isStart = false;
+  street_.end();
   setObjectShown(exitCar, true);
   setObjectShown(raceCars, false);
   setObjectShown(raceEnv, false);
@@ -292,20 +280,18 @@ void RaceManager::earnRaceOnePrize() {
   setObjectShown(GoldEarn, true);
   showResult("You Win!");
   resetRacers();
-  lapTimerF = kRaceTime;
-  setText(GoldEarn, std::to_string(kRacePrize) + " Gold!");
+  setText(GoldEarn, std::to_string(StreetRace::kPrize) + " Gold!");
 }
 
 // The bet is not returned.
 void RaceManager::loseRace() {
-  isStart = false;
+  street_.end();
   setObjectShown(aiCars, true);
   setObjectShown(aiChars, true);
   showResult("You Lose!");
   setObjectShown(exitCar, true);
   showRaceScene(false);
   setObjectShown(GoldEarn, false);
-  lapTimerF = kRaceTime;
   resetRacers();
 }
 
@@ -341,11 +327,10 @@ void RaceManager::arabagiDuzelt() {
 
 void RaceManager::GoParkour() {
   Money* money = wallet("take the parkour fee");
-  if (money == nullptr || money->buy({kParkourFee, false, {}}) != PurchaseResult::Bought) {
+  if (money == nullptr || money->buy({ParkourRun::kFee, false, {}}) != PurchaseResult::Bought) {
     return;
   }
-  isParkourStart = true;
-  geriSayimForParkour = parkourCountdownAtLoad_;
+  parkour_.start();
   setObjectShown(startPlaceParkour, true);
   putCarAt(startPlaceParkour, kUpright);
   setObjectShown(loseParkourCond, true);
@@ -359,7 +344,7 @@ void RaceManager::GoParkour() {
 
 // The car stays where it touched the losing volume.
 void RaceManager::loseParkour() {
-  isParkourStart = false;
+  parkour_.end();
   setObjectShown(nitrobutton, false);
   setObjectShown(startPlaceParkour, false);
   setObjectShown(loseParkourCond, false);
@@ -372,13 +357,13 @@ void RaceManager::loseParkour() {
 }
 
 void RaceManager::WinParkour() {
-  isParkourStart = false;
+  parkour_.end();
   putCarAt(startPlaceParkour, kUpright);
   setObjectShown(nitrobutton, false);
   setObjectShown(startPlaceParkour, false);
   setObjectShown(loseParkourCond, false);
   if (Money* money = wallet("pay the parkour prize")) {
-    money->addMoney(kParkourPrize);
+    money->addMoney(ParkourRun::kPrize);
     money->SaveMoney();
   }
   setObjectShown(aiCars, true);
@@ -387,16 +372,13 @@ void RaceManager::WinParkour() {
   setObjectShown(ParkourRaceEnv, false);
   setObjectShown(GoldEarn, true);
   showResult("You Win!");
-  setText(GoldEarn, std::to_string(kParkourPrize) + " Gold!");
+  setText(GoldEarn, std::to_string(ParkourRun::kPrize) + " Gold!");
   setObjectShown(WinOrLoseText, true);
 }
 
-// Every mission starts afresh: a lost one leaves its time at 0, which would lose the next start
-// on its first frame, and the cups it collected hidden and counted.
+// Every mission starts afresh: a lost one leaves the cups it collected hidden.
 void RaceManager::StartJetPackMis() {
-  isJetPackStart = true;
-  JetPackTimerFloat = kJetPackTime;
-  cupSayan = 0;
+  cups_.start();
   showEveryCup();
   setObjectShown(Cups, true);
   setObjectShown(CupCounter, true);
@@ -414,21 +396,21 @@ void RaceManager::showEveryCup() {
 }
 
 void RaceManager::LoseJetPackMis() {
-  isJetPackStart = false;
+  cups_.end();
   setObjectShown(JetPackTimer, false);
   setObjectShown(CupCounter, false);
   setObjectShown(Cups, false);
 }
 
 void RaceManager::WinJetPackMis() {
-  isJetPackStart = false;
+  cups_.end();
   setObjectShown(JetPackTimer, false);
   setObjectShown(Cups, false);
   setObjectShown(CupCounter, false);
   // The prize and the mark that the mission is won go together: a run cut off between two
   // writes would pay the prize again for the next win.
   if (Money* money = wallet("pay the jetpack prize")) {
-    money->addMoney(kJetPackPrize);
+    money->addMoney(CupMission::kPrize);
     money->saveWith([](prefs::PrefTransaction& transaction) {
       transaction.setString(keys::kDes, kJetPackDone);
     });

@@ -9,16 +9,24 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/ui/widgets.h"
+#include "game/common/mission_zones.h"
+#include "game/missions/cup_mission.h"
+#include "game/missions/parkour_run.h"
+#include "game/missions/street_race.h"
 
 namespace bd::game {
 
 class Money;
 
-// The city's one mission manager: the street race against the computer-driven racers, the paid
-// parkour run and the jetpack's cup mission, with the player's car that they all put in place,
-// the nitro boost and the button that puts the car back on its wheels.
-class RaceManager : public Component {
+// The city's one mission manager as the scene and scripts see it: the street race against the
+// computer-driven racers, the paid parkour run and the jetpack's cup mission, with the player's
+// car that they all put in place, the nitro boost and the button that puts the car back on its
+// wheels. The rules and clocks of the three missions are plain classes of their own; this shows
+// and hides the scene's parts, pays and takes the money and places the car.
+class RaceManager : public MissionZones {
  public:
+  static constexpr float kResultShownFor = 4.0f;
+
   static Published<RaceManager> instance;  // the race manager of the scene that loaded last
   static void describe(TypeBuilder<RaceManager>& type);
 
@@ -38,16 +46,16 @@ class RaceManager : public Component {
   Ref<GameObject> raceOneRotas;
   Ref<GameObject> loseParkourCond;
   Ref<ui::TextLabel> LapTimer;
-  float lapTimerF = 120.0f;
-  float DisableTimer = 4.0f;
+  float lapTimerF = StreetRace::kRaceTime;  // every race's time, as it is when the manager loads
+  float DisableTimer = kResultShownFor;
   Ref<ui::TextLabel> ForWinOrLose;
-  float geriSayimForParkour = 0.0f;
+  float geriSayimForParkour = ParkourRun::kCountdown;  // every run's start, as at load
   bool isJetPackStart = false;
   Ref<GameObject> Cups;
   Ref<ui::TextLabel> JetPackTimer;
 
  private:
-  float JetPackTimerFloat = 300.0f;
+  float JetPackTimerFloat = CupMission::kTime;
 
  public:
   Ref<GameObject> startJetPlace;
@@ -79,6 +87,11 @@ class RaceManager : public Component {
   void LoseJetPackMis();
   void WinJetPackMis();
 
+  void carReachedRaceFinish() override { earnRaceOnePrize(); }
+  void carTouchedParkourLoss() override { loseParkour(); }
+  void carReachedParkourFinish() override { WinParkour(); }
+  void cupCollected() override { cups_.collect(); }
+
   void onLoad() override;
   void onStart() override;
   void onFrame() override;
@@ -100,7 +113,9 @@ class RaceManager : public Component {
   void putCarAt(const Ref<GameObject>& place, Vec3 eulerDegrees);
   Money* wallet(const char* forWhat) const;
 
-  float parkourCountdownAtLoad_ = 0.0f;  // every run counts down from the scene's value
+  StreetRace street_{isStart, lapTimerF};
+  ParkourRun parkour_{isParkourStart, geriSayimForParkour};
+  CupMission cups_{isJetPackStart, JetPackTimerFloat, cupSayan};
 };
 
 }  // namespace bd::game

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/type_builder.h"
+#include "game/common/shown_parts.h"
 #include "game/on_foot/player_cont.h"
-#include "game/on_foot/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/roster.h"
 
@@ -27,6 +27,11 @@ Ref<T> entryOr(const std::vector<Ref<T>>& list, size_t index, const Ref<T>& fall
 
 void GameManager::onLoad() {
   instance = this;
+  PlayerWeapons::instance = this;
+}
+
+void GameManager::putWeaponAway() {
+  gunsIndex = kUnarmed;
 }
 
 void GameManager::onStart() {

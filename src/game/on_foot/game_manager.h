@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
+#include "game/common/player_weapons.h"
 
 namespace bd::game {
 
@@ -20,7 +21,7 @@ inline constexpr int32_t kUnarmed = 1;
 // The weapon mode of the player on foot (0 bombs, 1 unarmed, 2 and above the pistol): the weapon
 // button cycles it, and every frame the view and the controls are made to suit it. It also sells
 // the meal that restores life.
-class GameManager : public Component {
+class GameManager : public PlayerWeapons {
  public:
   static Published<GameManager> instance;
 
@@ -39,6 +40,7 @@ class GameManager : public Component {
 
   void changeGun();
   void BuyMeal();
+  void putWeaponAway() override;
 
   static void describe(TypeBuilder<GameManager>& type);
   void onLoad() override;

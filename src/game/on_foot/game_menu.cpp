@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "game/common/shown_parts.h"
 #include "game/front_end/scene_names.h"
-#include "game/on_foot/shown_parts.h"
 #include "game/state/car_ownership.h"
 #include "game/state/pref_keys.h"
 

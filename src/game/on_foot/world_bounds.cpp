@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "game/common/shown_parts.h"
 #include "game/on_foot/player_cont.h"
-#include "game/on_foot/shown_parts.h"
 
 namespace bd::game {
 

@@ -1,22 +1,18 @@
 #include "game/vehicles/car_cont.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
-#include "game/missions/race_manager.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/shown_parts.h"
 #include "game/state/pref_keys.h"
+#include "game/state/roster.h"
 
 namespace bd::game {
 
 namespace {
 
-constexpr int kCarSlots = 8;
 constexpr float kSteeringWheelStep = 1.0f;  // degrees a physics step, whatever the input's size
 constexpr float kBrakeTorquePerForce = 5.0f;
 constexpr size_t kForwardPicture = 0;
@@ -124,7 +120,7 @@ void CarCont::onStart() {
 
 void CarCont::showChosenPedals() {
   const int chosen = engine().prefs().getInt(keys::kCarSelect);
-  if (chosen < 0 || chosen >= kCarSlots) {
+  if (chosen < 0 || chosen >= static_cast<int>(kCarCount)) {
     return;
   }
   for (size_t i = 0; i < pedalsButtons.size(); ++i) {
@@ -183,87 +179,6 @@ void CarCont::placeWheelModels() {
   placeModel(qabaqSag, qabaqSagTransform);
   placeModel(arxaSol, arxaSolTransform);
   placeModel(arxaSag, arxaSagTransform);
-}
-
-// The start buttons show while the car is in their zones; leaving any volume hides both, and a
-// zone the car is still in shows its own again on the next physics step.
-// clang-format off
-const TagTable<CarCont> CarCont::kVolumes{
-    // tag          on entering                         while staying                   on leaving
-    {"TargetRace7", &CarCont::passLastCheckpointButOne, nullptr,                        nullptr},
-    {"TargetRace8", &CarCont::reachRaceFinish,          nullptr,                        nullptr},
-    {"Race1",       nullptr,                            &CarCont::showRaceStart,        nullptr},
-    {"StartPar",    &CarCont::showParkourStart,         &CarCont::showParkourStart,     nullptr},
-    {"LosePar",     nullptr,                            &CarCont::touchParkourLoss,     nullptr},
-    {"FinishPar",   nullptr,                            &CarCont::reachParkourFinish,   nullptr},
-    {kAnyTag,       nullptr,                            nullptr,                        &CarCont::hideStartButtons},
-};
-// clang-format on
-
-void CarCont::onTriggerEnter(Collider& other) {
-  kVolumes.enter(*this, other.gameObject());
-}
-
-void CarCont::onTriggerStay(Collider& other) {
-  kVolumes.stay(*this, other.gameObject());
-}
-
-void CarCont::onTriggerLeave(Collider& other) {
-  kVolumes.leave(*this, other.gameObject());
-}
-
-void CarCont::showRaceStart(GameObject& /*zone*/) {
-  setObjectShown(StartRace1, true);
-}
-
-void CarCont::showParkourStart(GameObject& /*zone*/) {
-  setObjectShown(StartPark, true);
-}
-
-void CarCont::hideStartButtons(GameObject& /*volume*/) {
-  setObjectShown(StartRace1, false);
-  setObjectShown(StartPark, false);
-}
-
-namespace {
-
-// The race manager the car reports to; a scene without one hears nothing of it.
-RaceManager* raceManagerFor(const CarCont& car, const char* event) {
-  RaceManager* race = RaceManager::instance.in(car.engine());
-  if (race == nullptr) {
-    spdlog::warn("car '{}' {}, but no race manager is there to hear it", car.gameObject().name(),
-                 event);
-  }
-  return race;
-}
-
-}  // namespace
-
-void CarCont::passLastCheckpointButOne(GameObject& /*checkpoint*/) {
-  RaceIndex = 1;
-}
-
-// Only a finish reached after the checkpoint before it wins the race.
-void CarCont::reachRaceFinish(GameObject& /*finish*/) {
-  if (RaceIndex != 1) {
-    return;
-  }
-  RaceIndex = 0;
-  if (RaceManager* race = raceManagerFor(*this, "reached the race finish")) {
-    race->earnRaceOnePrize();
-  }
-}
-
-void CarCont::touchParkourLoss(GameObject& /*volume*/) {
-  if (RaceManager* race = raceManagerFor(*this, "touched a parkour losing volume")) {
-    race->loseParkour();
-  }
-}
-
-void CarCont::reachParkourFinish(GameObject& /*finish*/) {
-  if (RaceManager* race = raceManagerFor(*this, "reached the parkour finish")) {
-    race->WinParkour();
-  }
 }
 
 }  // namespace bd::game

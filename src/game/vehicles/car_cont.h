@@ -6,16 +6,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/tag_table.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/widgets.h"
 
 namespace bd::game {
 
 // The player's car while the player drives it: the pedals and the steering input become torques
-// and angles on the four physics wheels, and the visible wheels follow the physics ones. Its
-// trigger handling shows the race and parkour start buttons in their start zones and tells the
-// race manager of the race's finish and the parkour's ends, whether or not the player is in it.
+// and angles on the four physics wheels, and the visible wheels follow the physics ones. The race
+// and parkour volumes are `CarMissionZones`'s, beside it on the car; the start buttons they show
+// and the race's checkpoint memory are kept here, where scenes and scripts address them.
 class CarCont : public Component {
  public:
   static void describe(TypeBuilder<CarCont>& type);
@@ -60,9 +59,6 @@ class CarCont : public Component {
 
   void onStart() override;
   void onPhysicsStep() override;
-  void onTriggerEnter(Collider& other) override;
-  void onTriggerStay(Collider& other) override;
-  void onTriggerLeave(Collider& other) override;
 
  private:
   void showChosenPedals();
@@ -73,17 +69,6 @@ class CarCont : public Component {
   void applySteering();
   void placeWheelModels();
   void showDirection(size_t picture);
-
-  // What the tagged volumes do, one row a tag.
-  static const TagTable<CarCont> kVolumes;
-  void showRaceStart(GameObject& zone);
-  void showParkourStart(GameObject& zone);
-  void hideStartButtons(GameObject& volume);
-  // The street race and the parkour run hear of the car at their checkpoints through these.
-  void passLastCheckpointButOne(GameObject& checkpoint);
-  void reachRaceFinish(GameObject& finish);
-  void touchParkourLoss(GameObject& volume);
-  void reachParkourFinish(GameObject& finish);
 };
 
 }  // namespace bd::game

@@ -7,8 +7,8 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
-#include "game/on_foot/game_manager.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/player_weapons.h"
+#include "game/common/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
@@ -19,7 +19,6 @@ Published<Getincar> Getincar::instance;
 
 namespace {
 
-constexpr float kDriverFullLife = 100.0f;
 constexpr float kCrash = 10.0f;
 constexpr float kSmokeAt = 30.0f;
 constexpr float kRepairOfferedAt = 50.0f;
@@ -74,9 +73,9 @@ void Getincar::onFrame() {
 // shows that once before the life is brought back within them.
 void Getincar::showLife() {
   if (LifeCar) {
-    LifeCar->fill = CurrentCarLife / kDriverFullLife;
+    LifeCar->fill = CurrentCarLife / kFullLife;
   }
-  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kDriverFullLife);
+  CurrentCarLife = std::clamp(CurrentCarLife, 0.0f, kFullLife);
   setObjectShown(tustuOtuz, CurrentCarLife <= kSmokeAt);
   setObjectShown(RepairCar, CurrentCarLife <= kRepairOfferedAt);
 }
@@ -187,8 +186,8 @@ void Getincar::ExitCars() {
   }
   setObjectShown(speedometer, false);
   setObjectShown(PlayerCamera, true);
-  if (GameManager* weapons = GameManager::instance.in(engine())) {
-    weapons->gunsIndex = kUnarmed;
+  if (PlayerWeapons* weapons = PlayerWeapons::instance.in(engine())) {
+    weapons->putWeaponAway();
   }
 }
 
@@ -198,7 +197,7 @@ void Getincar::repCar() {
   if (wallet == nullptr) {
     return;
   }
-  if (CurrentCarLife < kDriverFullLife &&
+  if (CurrentCarLife < kFullLife &&
       wallet->buy({kRepairPrice, false, {}}) == PurchaseResult::Bought) {
     CurrentCarLife += kRepair;
   }

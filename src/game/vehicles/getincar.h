@@ -21,6 +21,8 @@ namespace bd::game {
 // the car's camera views. It sits on the car's own object, beside its body and trigger volume.
 class Getincar : public Component {
  public:
+  static constexpr float kFullLife = 100.0f;
+
   static Published<Getincar> instance;  // the car that started last
   static void describe(TypeBuilder<Getincar>& type);
 
@@ -39,7 +41,7 @@ class Getincar : public Component {
   std::vector<Ref<GameObject>> PersonModels;   // per character index
   Ref<ui::Button> RepairCar;
   Ref<GameObject> PlayerCamera;
-  float CurrentCarLife = 100.0f;
+  float CurrentCarLife = kFullLife;
   Ref<ui::Image> LifeCar;
   Ref<ui::Slider> ArabaCan;
   Ref<ui::Button> changeCameraButton;

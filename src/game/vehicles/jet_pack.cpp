@@ -6,14 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
-#include "game/missions/race_manager.h"
-#include "game/on_foot/shown_parts.h"
+#include "game/common/mission_zones.h"
+#include "game/common/shown_parts.h"
 
 namespace bd::game {
 
 namespace {
 
-constexpr float kFullTank = 10.0f;
 constexpr float kBurn = 1.7f;      // fuel a second of thrust
 constexpr float kRecharge = 0.3f;  // fuel a second of idling
 constexpr float kHeightCap = 288.0f;
@@ -174,13 +173,13 @@ void JetPack::showMissionStart(GameObject& /*zone*/) {
 
 // With no mission manager to count it, the cup stays where it is rather than vanish uncounted.
 void JetPack::collectCup(GameObject& cup) {
-  RaceManager* race = RaceManager::instance.in(engine());
-  if (race == nullptr) {
+  MissionZones* missions = MissionZones::instance.in(engine());
+  if (missions == nullptr) {
     spdlog::warn("jetpack reached cup '{}', but no race manager is there to count it", cup.name());
     return;
   }
   cup.setActive(false);
-  ++race->cupSayan;
+  missions->cupCollected();
 }
 
 void JetPack::hideMissionStart(GameObject& /*volume*/) {

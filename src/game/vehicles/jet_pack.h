@@ -18,10 +18,12 @@ class JetPack : public Component {
  public:
   static void describe(TypeBuilder<JetPack>& type);
 
+  static constexpr float kFullTank = 10.0f;
+
   Ref<physics::RigidBody> rb;
   int32_t jetPackForce = 2;
-  float jetPackFuel = 10.0f;  // a full tank is 10
-  bool isUsing = false;       // thrust held, from a press that found fuel until the release
+  float jetPackFuel = kFullTank;
+  bool isUsing = false;  // thrust held, from a press that found fuel until the release
   bool isJet = false;
   bool mustMove = false;
   Ref<ui::Image> UIBar;

@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
+#include "game/vehicles/car_mission_zones.h"
 #include "game/vehicles/getincar.h"
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"
@@ -17,6 +18,7 @@ namespace bd::game {
 void describeVehiclesTypes(TypeRegistry& types) {
   registerType<TrafficCar>(types, "TrafficCar");
   registerType<CarCont>(types, "CarCont");
+  registerType<CarMissionZones>(types, "CarMissionZones");
   registerType<Speedometer>(types, "Speedometer");
   registerType<Getincar>(types, "Getincar");
   registerType<CarCameraFollow>(types, "CarCameraFollow");

@@ -10,6 +10,7 @@
 #include "engine/ui/bind.h"
 #include "game/state/pref_keys.h"
 #include "game/vehicles/car_camera_follow.h"
+#include "game/vehicles/car_mission_zones.h"
 #include "game/vehicles/getincar.h"
 #include "scenes/car_kinds.h"
 #include "scenes/city/city_air.h"
@@ -268,11 +269,14 @@ void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud
   keepOnlyTheChosenCar(cars, music.scene());
 }
 
+// Each car meets the race and parkour volumes through its own zone rows, which show the race
+// hud's start buttons.
 void wireRaceStarts(const PlayerCars& cars, const RaceHud& hud) {
   for (const PlayerCar& own : cars.cars) {
     if (own.cont != nullptr) {
       own.cont->StartRace1 = hud.StartRace1;
       own.cont->StartPark = hud.StartPark;
+      own.car->add<game::CarMissionZones>().car = own.cont;
     }
   }
 }

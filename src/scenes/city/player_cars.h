@@ -44,7 +44,8 @@ PlayerCars addPlayerCars(Scene& scene, const CityPlaces& places, const DrivingHu
 void addCarSeats(const PlayerCars& cars, const PlayerCast& cast, const OnFootHud& onFoot,
                  const DrivingHud& driving, GameObject& music);
 
-// The start zones' controls that every car shows while it stands in a zone.
+// The race and parkour volumes of every car: its zone rows, and the start zones' controls that
+// it shows while it stands in a zone.
 void wireRaceStarts(const PlayerCars& cars, const RaceHud& hud);
 
 }  // namespace bd::scenes

@@ -12,10 +12,6 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr float kRaceTime = 120.0f;
-// The parkour countdown is only a guide: the run goes on when it has run out.
-constexpr float kParkourTime = 60.0f;
-
 void setPlaces(game::RaceManager& manager, const RaceSetup& race) {
   manager.startPlace = race.startPlace;
   manager.startPlaceParkour = race.startPlaceParkour;
@@ -76,8 +72,7 @@ void bindButtons(game::RaceManager& manager, const RaceHud& hud, const DrivingHu
 game::RaceManager& addRaceManager(Scene& scene, const RaceSetup& race, const PlayerCars& cars,
                                   const DrivingHud& driving) {
   auto& manager = scene.create("RaceManager").add<game::RaceManager>();
-  manager.lapTimerF = kRaceTime;
-  manager.geriSayimForParkour = kParkourTime;
+  // The race time and the parkour countdown are the manager's own (StreetRace, ParkourRun).
   setPlaces(manager, race);
   setControls(manager, race.hud);
   setCars(manager, scene, cars, driving);

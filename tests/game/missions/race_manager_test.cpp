@@ -16,6 +16,7 @@
 #include "engine/ui/widgets.h"
 #include "game/state/money.h"
 #include "game/vehicles/car_cont.h"
+#include "game/vehicles/car_mission_zones.h"
 
 namespace bd::testing {
 namespace {
@@ -40,9 +41,10 @@ bool shown(const Ref<C>& part) {
 }
 
 // The city's mission pieces as the race manager expects them: a wallet, a one-tonne box car
-// driven by a CarCont on wide ground, eight selectable cars, three racers with their start places,
-// the route, the parkour course, the jetpack mission and every label and button, each on its
-// own object. The scene leaves the race pieces hidden and the traffic showing.
+// driven by a CarCont, with its race and parkour zone rows, on wide ground, eight selectable cars,
+// three racers with their start places, the route, the parkour course, the jetpack mission and
+// every label and button, each on its own object. The scene leaves the race pieces hidden and the
+// traffic showing.
 class RaceManagerTest : public GameFixture {
  public:
   void SetUp() override { build(); }
@@ -58,6 +60,9 @@ class RaceManagerTest : public GameFixture {
       ground.add<physics::BoxCollider>().size = {200.0f, 1.0f, 200.0f};
       race = &s.create("RaceManager").add<RaceManager>();
       race->geriSayimForParkour = 30.0f;
+      if (raceTime) {
+        race->lapTimerF = *raceTime;
+      }
       buildCar(s);
       buildRace(s);
       buildMissions(s);
@@ -72,6 +77,7 @@ class RaceManagerTest : public GameFixture {
     body.add<physics::RigidBody>().setMass(1000.0f);
     body.add<physics::BoxCollider>().size = {1.8f, 0.5f, 4.0f};
     car = &body.add<CarCont>();
+    body.add<game::CarMissionZones>();  // finds the car beside it
     race->myCar = &body;
     for (int i = 0; i < 8; ++i) {
       race->myCars.push_back(&s.create("Choice" + std::to_string(i)));
@@ -158,8 +164,13 @@ class RaceManagerTest : public GameFixture {
   void carTouches(const char* tag, bool staying = false) {
     GameObject* volume = findTagged(tag);
     ASSERT_NE(volume, nullptr) << tag;
-    Collider& collider = *volume->get<Collider>();
-    staying ? car->onTriggerStay(collider) : car->onTriggerEnter(collider);
+    report(*volume->get<Collider>(), staying);
+  }
+  // To every component of the car, as the physics reports a volume.
+  void report(Collider& volume, bool staying) {
+    for (const auto& part : car->gameObject().components()) {
+      staying ? part->onTriggerStay(volume) : part->onTriggerEnter(volume);
+    }
   }
   GameObject* findTagged(const char* tag) {
     for (const Ref<GameObject>& group : {race->raceOneRotas, race->ParkourRaceEnv}) {
@@ -193,6 +204,7 @@ class RaceManagerTest : public GameFixture {
 
   RaceManager* race = nullptr;
   CarCont* car = nullptr;
+  std::optional<float> raceTime;  // the scene's, if it sets one
 };
 
 TEST_F(RaceManagerTest, OneBetOpensTheStartButtonForOneRace) {
@@ -301,6 +313,21 @@ TEST_F(RaceManagerTest, TheCarAtTheFinishAfterTheLastCheckpointButOneWinsAndIsPa
   EXPECT_TRUE(shown(race->ForWinOrLose)) << "a win's result stays";
 }
 
+// The time the scene gives the manager is every race's, not only the first one's.
+TEST_F(RaceManagerTest, EveryRaceHasTheRaceTimeTheSceneGave) {
+  raceTime = 90.0f;
+  build();
+  raceToTimeOut();
+  EXPECT_FLOAT_EQ(race->lapTimerF, 90.0f);
+  EXPECT_EQ(race->LapTimer->text, "90");
+  setUpRace();
+  call("Startttt");
+  carTouches("TargetRace7");
+  carTouches("TargetRace8");
+  ASSERT_FALSE(race->isStart) << "won";
+  EXPECT_FLOAT_EQ(race->lapTimerF, 90.0f);
+}
+
 TEST_F(RaceManagerTest, TheFinishWithoutTheCheckpointBeforeItPaysNothing) {
   setUpRace();
   carTouches("TargetRace8");
@@ -331,8 +358,8 @@ TEST_F(RaceManagerTest, TheCarRowsWithoutARaceManagerChangeNothingElse) {
   Collider& collider = volume.add<physics::BoxCollider>();
   for (const char* tag : {"TargetRace7", "TargetRace8", "LosePar", "FinishPar"}) {
     volume.setTag(tag);
-    car->onTriggerEnter(collider);
-    car->onTriggerStay(collider);
+    report(collider, false);
+    report(collider, true);
   }
   EXPECT_EQ(car->RaceIndex, 0);
   EXPECT_EQ(money(), kStartMoney);

@@ -13,6 +13,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/widgets.h"
 #include "game/vehicles/car_cont.h"
+#include "game/vehicles/car_mission_zones.h"
 
 namespace bd::testing {
 namespace {
@@ -29,7 +30,8 @@ constexpr Vec3 kCarContAt{30.0f, 0.9f, 40.0f};
 enum WheelAt { FrontRight, FrontLeft, RearRight, RearLeft };
 
 // A one-tonne box car on four wheels on wide ground, with its wheel models, steering wheel,
-// pedal groups and start buttons, driven by a CarCont. Each frame is one physics step.
+// pedal groups and start buttons, driven by a CarCont, with its race and parkour zone rows beside
+// it. Each frame is one physics step.
 class CarContTest : public GameFixture {
  protected:
   void SetUp() override { build(); }
@@ -55,6 +57,8 @@ class CarContTest : public GameFixture {
     auto& box = body.add<physics::BoxCollider>();
     box.size = {1.8f, 0.5f, 4.0f};
     car = &body.add<CarCont>();
+    zones = &body.add<game::CarMissionZones>();
+    zones->car = car;
     car->motorForce = kMotor;
     car->breakForce = kBrake;
     car->maxSteeringAngle = kLock;
@@ -120,6 +124,7 @@ class CarContTest : public GameFixture {
   }
 
   CarCont* car = nullptr;
+  game::CarMissionZones* zones = nullptr;
   std::array<WheelCollider*, 4> wheels{};
   std::array<GameObject*, 4> models{};
 };
@@ -290,16 +295,35 @@ TEST_F(CarContTest, TheZonesTagDecidesWhichButtonShows) {
   for (const TagCase& c : cases) {
     SCOPED_TRACE(c.tag);
     zone.setTag(c.tag);
-    car->onTriggerEnter(volume);
+    zones->onTriggerEnter(volume);
     EXPECT_EQ(car->StartRace1->gameObject().activeSelf(), c.enterShowsRace);
     EXPECT_EQ(car->StartPark->gameObject().activeSelf(), c.enterShowsPark);
-    car->onTriggerStay(volume);
+    zones->onTriggerStay(volume);
     EXPECT_EQ(car->StartRace1->gameObject().activeSelf(), c.stayShowsRace);
     EXPECT_EQ(car->StartPark->gameObject().activeSelf(), c.stayShowsPark);
-    car->onTriggerLeave(volume);
+    zones->onTriggerLeave(volume);
     EXPECT_FALSE(car->StartRace1->gameObject().activeSelf());
     EXPECT_FALSE(car->StartPark->gameObject().activeSelf());
   }
+}
+
+// Zone rows put on an object without a car to report for let every volume pass.
+TEST_F(CarContTest, ZoneRowsWithoutACarChangeNothing) {
+  GameObject& lone = scene().create("Lone");
+  auto& rows = lone.add<game::CarMissionZones>();
+  frames(1, kFixedStep);
+  GameObject& zone = scene().create("Zone");
+  zone.setPosition({100.0f, 50.0f, 0.0f});
+  Collider& volume = zone.add<physics::BoxCollider>();
+  for (const char* tag : {"Race1", "StartPar", "TargetRace7", "TargetRace8"}) {
+    zone.setTag(tag);
+    rows.onTriggerEnter(volume);
+    rows.onTriggerStay(volume);
+  }
+  EXPECT_FALSE(rows.car);
+  EXPECT_FALSE(car->StartRace1->gameObject().activeSelf());
+  EXPECT_FALSE(car->StartPark->gameObject().activeSelf());
+  EXPECT_EQ(car->RaceIndex, 0);
 }
 
 struct StoredCarCase {
@@ -339,7 +363,7 @@ TEST_F(CarContTest, ADisabledCarDoesNoPhysicsStepWorkButStillShowsItsButtons) {
   GameObject& zone = scene().create("Zone");
   zone.setPosition({100.0f, 50.0f, 0.0f});
   zone.setTag("Race1");
-  car->onTriggerStay(zone.add<physics::BoxCollider>());
+  zones->onTriggerStay(zone.add<physics::BoxCollider>());
   EXPECT_TRUE(car->StartRace1->gameObject().activeSelf());
   car->setEnabled(true);
   steps(1);
