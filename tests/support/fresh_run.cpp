@@ -45,7 +45,10 @@ char** endOfEnvironment() {
 int runFresh(const std::string& filter, const fs::path& into, const fs::path& log) {
   const std::string binary = fs::read_symlink("/proc/self/exe").string();
   const std::string filterArgument = "--gtest_filter=" + filter;
-  std::string marker = std::string(kFreshRunMarker) + "=" + into.string();
+  // Appended piece by piece: GCC 12 at -O2 reads an overflow into the one-line sum that is not
+  // there (-Warray-bounds), depending on the files built with this one.
+  std::string marker(kFreshRunMarker);
+  marker.append("=").append(into.string());
   std::vector<char*> envp(environ, endOfEnvironment());
   envp.push_back(marker.data());
   envp.push_back(nullptr);
