@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "scenes/cast.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/driving_hud.h"
@@ -40,7 +41,7 @@ class PlayerCarsTest : public GameFixture {
       }
       GameObject& canvas = scenes::makeCanvas(s, "Canvas");
       const scenes::DrivingHud hud = scenes::makeDrivingHud(s, canvas);
-      cars = scenes::addPlayerCars(s, places, hud);
+      cars = scenes::addPlayerCars(s, scenes::shippedCast(), places, hud);
       for (const scenes::PlayerCar& car : cars.cars) {
         logs.push_back(&car.car->add<SeatLog>());
       }

@@ -100,10 +100,7 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   GameObject& canvas = *parts.canvas;
   auto& menu = scene.create("GameMenu").add<game::GameMenu>();
   menu.CurrentPersons.assign(parts.people.begin(), parts.people.end());
-  // The city's cars by car index, as it names them.
-  for (const CarModel& model : carModels()) {
-    menu.myCars.push_back(scene.findByName(model.name));
-  }
+  menu.myCars.assign(parts.cars.begin(), parts.cars.end());
   addResetPlaces(scene, menu);
 
   makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {340.0f, -40.0f}, {64.0f, 64.0f}}, menu,

@@ -13,6 +13,7 @@ namespace bd::scenes {
 struct PauseMenuParts {
   GameObject* canvas = nullptr;
   std::array<GameObject*, game::kCharacterCount> people{};  // by character index
+  std::array<GameObject*, game::kCarCount> cars{};          // by car index
   ui::Button* rewardButton = nullptr;                       // the rewarded ad's offer
 };
 
