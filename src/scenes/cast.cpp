@@ -1,10 +1,5 @@
 #include "scenes/cast.h"
 
-#include <spdlog/spdlog.h>
-
-#include <stdexcept>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "scenes/content/data_file.h"
 
@@ -92,34 +87,6 @@ std::optional<std::array<Row, Count>> readTable(const std::filesystem::path& fil
   return out;
 }
 
-std::filesystem::path shippedAssets() {
-  return BLOCKDRIVE_ASSETS_DIR;
-}
-
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec);
-}
-
-// The table `fileName` in `assets`, else the shipped one.
-template <typename Table, typename Reader>
-Table tableOrShipped(const std::filesystem::path& assets, const char* fileName, Reader reader) {
-  const std::filesystem::path own = assets / fileName;
-  const std::filesystem::path shipped = shippedAssets() / fileName;
-  std::string problem;
-  if (!assets.empty() && !sameFile(own, shipped)) {
-    if (std::optional<Table> table = reader(own, problem)) {
-      return std::move(*table);
-    }
-    spdlog::error("{}; the shipped {} is used instead", problem, fileName);
-  }
-  if (std::optional<Table> table = reader(shipped, problem)) {
-    return std::move(*table);
-  }
-  throw std::runtime_error("the game's own " + std::string(fileName) +
-                           " cannot be used: " + problem);
-}
-
 }  // namespace
 
 std::optional<std::array<Character, game::kCharacterCount>> readCharacters(
@@ -145,9 +112,8 @@ game::Roster Cast::roster() const {
 
 Cast loadCast(const std::filesystem::path& assets) {
   Cast cast;
-  cast.characters = tableOrShipped<std::array<Character, game::kCharacterCount>>(
-      assets, kCharacterFile, readCharacters);
-  cast.cars = tableOrShipped<std::array<CarKind, game::kCarCount>>(assets, kCarFile, readCars);
+  cast.characters = ownOrShipped(assets, kCharacterFile, readCharacters);
+  cast.cars = ownOrShipped(assets, kCarFile, readCars);
   return cast;
 }
 

@@ -73,12 +73,13 @@ void buildCity(Scene& scene) {
   addCarSeats(cars, cast, hud, driving, music);
   const Townsfolk townsfolk = addTownsfolk(scene, places);
   game::PlaneMission& plane = addPlaneMission(scene, {places, cast, hud, canvas});
-  const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
+  const RaceSetup race =
+      buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas, plane.UcakCamera.get()});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
-  wireJetPack(scene, {cast, jetPack, manager});
-  game::GameMenu& menu =
-      addPauseMenu(scene, {&canvas, cast.people, cars.objects(), rewarded.reklams.get()});
+  wireJetPack({places.jetPack.pack, cast, jetPack, manager});
+  game::GameMenu& menu = addPauseMenu(
+      scene, {&canvas, cast.people, cars.objects(), places.jetPack.pack, rewarded.reklams.get()});
   addWorldBounds(scene, canvas, menu, plane);
   addTurnPhoneNotice(scene);
 }

@@ -14,7 +14,7 @@
 #include "scenes/cast.h"
 #include "scenes/scene_list.h"
 
-namespace bd::testing {
+namespace bd::testing::cast_table {
 namespace {
 
 namespace keys = game::keys;
@@ -217,4 +217,4 @@ TEST_F(CastFixtureTable, TheCityDrivesTheCarsByTheTable) {
 }
 
 }  // namespace
-}  // namespace bd::testing
+}  // namespace bd::testing::cast_table

@@ -68,8 +68,8 @@ void buildAirfield(GameObject& root, CityPlaces& places) {
   hangar(field);
   tower(field);
   buildPlane(field, places);
-  buildJetPack(field);
-  buildJetPackCups(field);
+  buildJetPack(field, places.jetPack);
+  buildJetPackCups(field, places.jetPack);
   buildRings(field, places);
   places.guardPosts.push_back({150.0f, 0.0f, 428.0f});
   places.guardPosts.push_back({424.0f, 0.0f, 416.0f});

@@ -13,6 +13,7 @@
 #include "game/vehicles/jet_pack_turn.h"
 #include "scenes/city/city_air.h"
 #include "scenes/city/city_layers.h"
+#include "scenes/city/city_layout.h"
 #include "scenes/city/city_parts.h"
 #include "scenes/city/jet_pack_hud.h"
 #include "scenes/city/player_cast.h"
@@ -113,7 +114,7 @@ void addFlame(GameObject& pack) {
   flame.setActive(false);
 }
 
-void addChaseView(GameObject& pack) {
+GameObject& addChaseView(GameObject& pack) {
   GameObject& view = pack.scene().create("JetPackCamera", &pack);
   view.setTag("MainCamera");
   view.setLocalPosition(kChaseView);
@@ -124,18 +125,20 @@ void addChaseView(GameObject& pack) {
   camera.cullDistance = kFogEnd;
   camera.background = kFogColour;
   view.setActive(false);
+  return view;
 }
 
-void addStartPad(GameObject& field, Vec3 pad) {
+GameObject& addStartPad(GameObject& field, Vec3 pad) {
   GameObject& start = boxTrigger(field, "JetMissionStart", "JetMisStart",
                                  pad + Vec3(0.0f, 1.5f, 0.0f), {6.0f, 3.0f, 6.0f});
   decor(start, "JetMissionPad", render::Shape::Cylinder, pad + Vec3(0.0f, 0.05f, 0.0f),
         {6.0f, 0.1f, 6.0f}, {0.95f, 0.8f, 0.2f});
+  return start;
 }
 
 }  // namespace
 
-void buildJetPack(GameObject& field) {
+void buildJetPack(GameObject& field, JetPackPlaces& out) {
   Scene& scene = field.scene();
   decor(field, "JetPackStand", render::Shape::Box,
         kStandBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
@@ -147,7 +150,8 @@ void buildJetPack(GameObject& field) {
   keepPackToGroundAndVolumes(scene);
   addRider(pack);
   addFlame(pack);
-  addChaseView(pack);
+  out.pack = &pack;
+  out.chaseView = &addChaseView(pack);
   placeMark(pack, "enmeYeriJet", pack.position() + kExitPoint);
   auto& flight = pack.add<game::JetPack>();
   flight.gitmehizi = kForwardSpeed;
@@ -156,12 +160,12 @@ void buildJetPack(GameObject& field) {
   auto& turn = pack.add<game::JetPackTurn>();
   turn.pack = &flight;
   turn.turnSpeed = kTurnRate;
-  addStartPad(field, kStandBase + Vec3(16.0f, 0.0f, 0.0f));
+  out.missionStart = &addStartPad(field, kStandBase + Vec3(16.0f, 0.0f, 0.0f));
 }
 
 // A loop over the runway and the apron, low enough to reach on a tank or two: about 330 m from
 // the start pad round to the last cup, under a minute of forward flight.
-void buildJetPackCups(GameObject& field) {
+void buildJetPackCups(GameObject& field, JetPackPlaces& out) {
   GameObject& cups = group(field.scene(), "Cups", &field);
   int n = 0;
   for (const Vec3& at :
@@ -173,6 +177,7 @@ void buildJetPackCups(GameObject& field) {
           kCupGold, "paint");
   }
   cups.setActive(false);
+  out.cups = &cups;
 }
 
 }  // namespace bd::scenes::city
@@ -215,8 +220,8 @@ void wireSwitch(game::PlayerCont& player, GameObject& pack, const JetPackHud& hu
 
 }  // namespace
 
-void wireJetPack(Scene& scene, const JetPackScene& from) {
-  GameObject* pack = scene.findByName("JetPack");
+void wireJetPack(const JetPackScene& from) {
+  GameObject* pack = from.pack;
   game::JetPack* flight = pack != nullptr ? pack->get<game::JetPack>() : nullptr;
   if (flight == nullptr) {
     return;

@@ -14,7 +14,8 @@ struct PauseMenuParts {
   GameObject* canvas = nullptr;
   std::array<GameObject*, game::kCharacterCount> people{};  // by character index
   std::array<GameObject*, game::kCarCount> cars{};          // by car index
-  ui::Button* rewardButton = nullptr;                       // the rewarded ad's offer
+  GameObject* jetPack = nullptr;
+  ui::Button* rewardButton = nullptr;  // the rewarded ad's offer
 };
 
 // The pause button on the HUD, the pause menu with the ways back to the menus, the reset, the

@@ -1,7 +1,10 @@
 #include "scenes/content/data_file.h"
 
+#include <spdlog/spdlog.h>
+
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/whole_file.h"
@@ -36,6 +39,24 @@ const char* kindOf(const toml::node& node) {
 }
 
 }  // namespace
+
+std::filesystem::path shippedAssets() {
+  return BLOCKDRIVE_ASSETS_DIR;
+}
+
+bool isOwnFile(const std::filesystem::path& own, const std::filesystem::path& shipped) {
+  std::error_code ec;
+  return !std::filesystem::equivalent(own, shipped, ec);
+}
+
+void logRefusal(const std::string& problem, const char* fileName) {
+  spdlog::error("{}; the shipped {} is used instead", problem, fileName);
+}
+
+void refuseShipped(const std::string& problem, const char* fileName) {
+  throw std::runtime_error("the game's own " + std::string(fileName) +
+                           " cannot be used: " + problem);
+}
 
 std::optional<std::string> readDataFile(const std::filesystem::path& path, toml::table& table) {
   std::error_code ec;
@@ -102,12 +123,22 @@ const toml::node* DataRow::find(const char* field, const char* wanted) {
   return node;
 }
 
+DataRow DataRow::section(const toml::table& top, std::string file, const std::string& name) {
+  DataRow row(top[name].as_table(), std::move(file), name, 0);
+  row.single_ = true;
+  if (row.row_ == nullptr) {
+    row.problem_ = row.file_ + ": there is no [" + name + "] table";
+  }
+  return row;
+}
+
 void DataRow::refuse(const char* field, const std::string& why) {
   if (!problem_.empty()) {
     return;
   }
-  problem_ = file_ + ": " + table_ + " row " + std::to_string(index_ + 1) + ", field " + prefix_ +
-             field + ": " + why;
+  const std::string where =
+      single_ ? "[" + table_ + "]" : table_ + " row " + std::to_string(index_ + 1);
+  problem_ = file_ + ": " + where + ", field " + prefix_ + field + ": " + why;
 }
 
 std::string DataRow::text(const char* field) {
@@ -188,6 +219,7 @@ Vec3 DataRow::triple(const char* field) {
 
 DataRow DataRow::part(const char* field) {
   DataRow sub(nullptr, file_, table_, index_);
+  sub.single_ = single_;
   sub.prefix_ = prefix_ + field + ".";
   const toml::node* node = find(field, "a table");
   if (node != nullptr) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <toml++/toml.h>
@@ -13,6 +14,33 @@
 // of its arrays of tables, each field checked for its presence and type. The first problem found
 // is kept with the file, the row and the field it is in, so the message says where to look.
 namespace bd::scenes {
+
+// The assets folder the game was built with.
+std::filesystem::path shippedAssets();
+// Whether `own` is another file than `shipped`, so that refusing it leaves the shipped one to try.
+bool isOwnFile(const std::filesystem::path& own, const std::filesystem::path& shipped);
+// Writes the refusal of a file and the fallback to the shipped one to the log.
+void logRefusal(const std::string& problem, const char* fileName);
+[[noreturn]] void refuseShipped(const std::string& problem, const char* fileName);
+
+// The data file `fileName` of `assets` as `read` reads it, else the shipped one; an empty `assets`
+// means the shipped folder. `read(path, problem)` gives an optional of the data.
+template <typename Read>
+auto ownOrShipped(const std::filesystem::path& assets, const char* fileName, Read read) {
+  const std::filesystem::path shipped = shippedAssets() / fileName;
+  std::string problem;
+  if (!assets.empty() && isOwnFile(assets / fileName, shipped)) {
+    if (auto data = read(assets / fileName, problem)) {
+      return std::move(*data);
+    }
+    logRefusal(problem, fileName);
+  }
+  auto data = read(shipped, problem);
+  if (!data) {
+    refuseShipped(problem, fileName);
+  }
+  return std::move(*data);
+}
 
 // Why `path` cannot be read as TOML, or nullopt with `table` read from it.
 std::optional<std::string> readDataFile(const std::filesystem::path& path, toml::table& table);
@@ -30,6 +58,8 @@ class DataRow {
  public:
   // `row` may be null: every read then finds its field missing.
   DataRow(const toml::table* row, std::string file, std::string table, size_t index);
+  // The single table `name` of `top` ([name]), read as a row; messages name it so.
+  static DataRow section(const toml::table& top, std::string file, const std::string& name);
 
   std::string text(const char* field);
   int whole(const char* field, int lowest, int highest);
@@ -53,6 +83,7 @@ class DataRow {
   size_t index_;
   std::string prefix_;
   std::string problem_;
+  bool single_ = false;
 };
 
 }  // namespace bd::scenes
