@@ -57,21 +57,24 @@ TEST_P(CityDataRefusal, TheFileIsRefusedNamingFileRowAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CityDataRefusal,
-    ::testing::Values(Refusal{"checkpoint_without_heading", "[[checkpoint]]", 3, "heading = 90.0\n",
-                              "", "checkpoint row 3, field heading: is missing"},
-                      Refusal{"key_given_text", "[[key]]", 2, "at = [460, 6, 90]",
-                              "at = \"plateau\"", "key row 2, field at: is text"},
-                      Refusal{"life_with_two_numbers", "[[life]]", 3, "at = [440, 6, 60]",
-                              "at = [440, 6]", "life row 3, field at"},
-                      Refusal{"teleport_destination_missing", "[[teleport]]", 1, "destination",
-                              "desti", "teleport row 1, field destination: is missing"},
-                      Refusal{"race_start_place_as_a_number", "[race]", 1,
-                              "start_place = [17.5, 1, 330]", "start_place = 17.5",
-                              "[race], field start_place"},
-                      Refusal{"eight_checkpoints", "[[checkpoint]]", 0, "", "",
-                              "8 [[checkpoint]] rows, but there must be 9"},
-                      Refusal{"seven_car_spots", "[[car_spot]]", 0, "", "",
-                              "7 [[car_spot]] rows, but there must be 8"}),
+    ::testing::Values(
+        Refusal{"checkpoint_without_heading", "[[checkpoint]]", 3, "heading = 90.0\n", "",
+                "checkpoint row 3, field heading: is missing"},
+        Refusal{"key_given_text", "[[key]]", 2, "at = [460, 6, 90]", "at = \"plateau\"",
+                "key row 2, field at: is text"},
+        Refusal{"life_with_two_numbers", "[[life]]", 3, "at = [440, 6, 60]", "at = [440, 6]",
+                "life row 3, field at"},
+        Refusal{"teleport_destination_missing", "[[teleport]]", 1, "destination", "desti",
+                "teleport row 1, field destination: is missing"},
+        Refusal{"race_start_place_as_a_number", "[race]", 1, "start_place = [17.5, 1, 330]",
+                "start_place = 17.5", "[race], field start_place"},
+        Refusal{"eight_checkpoints", "[[checkpoint]]", 0, "", "",
+                "8 [[checkpoint]] rows, but there must be 9"},
+        Refusal{"seven_car_spots", "[[car_spot]]", 0, "", "",
+                "7 [[car_spot]] rows, but there must be 8"},
+        Refusal{"ring_heading_as_text", "[[ring]]", 5, "heading = 270.0", "heading = \"west\"",
+                "ring row 5, field heading: is text"},
+        Refusal{"five_cups", "[[cup]]", 0, "", "", "5 [[cup]] rows, but there must be 6"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The city's layout built over an assets folder of the test's own.
@@ -99,9 +102,10 @@ TEST(CityData, MovingACheckpointOrAPickupInTheFileMovesItInTheCity) {
     text.replace(text.find(from), from.size(), to);
   };
   // The fourth checkpoint 40 m further north up the east side; the second red cross onto the
-  // square's other corner.
+  // square's other corner; the third cup 2 m higher.
   replace("at = [480, 0, 67.777832]", "at = [480, 0, 107.777832]");
   replace("at = [225, 0.12, 333]", "at = [230, 0.12, 300]");
+  replace("at = [330, 14, 462]", "at = [330, 16, 462]");
   scratch.write("city.toml", text);
   LayoutOver shipped(kShipped);
   LayoutOver moved(scratch.path());
@@ -111,6 +115,7 @@ TEST(CityData, MovingACheckpointOrAPickupInTheFileMovesItInTheCity) {
   EXPECT_EQ(moved.places.raceCheckpoints[3], moved.engine->scene().findByName("TargetRace3"));
   EXPECT_EQ(moved.at("Life1"), Vec3(230.0f, 1.12f, 300.0f));
   EXPECT_EQ(moved.at("Life0"), shipped.at("Life0"));
+  EXPECT_EQ(moved.at("Cup2"), Vec3(330.0f, 16.0f, 462.0f));
 }
 
 TEST(CityData, ARefusedFileGivesWayToTheShippedCity) {

@@ -54,7 +54,11 @@ bool readSections(const toml::table& top, const std::string& file, CityData& cit
   city.raceStartZone = placed(race, "start_zone", "start_zone_heading");
   DataRow parkour = DataRow::section(top, file, "parkour");
   city.parkourStartZone = placed(parkour, "start_zone", "start_zone_heading");
-  for (const DataRow* section : {&player, &race, &parkour}) {
+  DataRow jetPack = DataRow::section(top, file, "jet_pack");
+  city.jetPackMissionPad = jetPack.triple("mission_pad");
+  DataRow plane = DataRow::section(top, file, "plane");
+  city.planeMissionPad = plane.triple("mission_pad");
+  for (const DataRow* section : {&player, &race, &parkour, &jetPack, &plane}) {
     if (!section->ok()) {
       problem = section->problem();
       return false;
@@ -79,7 +83,9 @@ std::optional<CityData> readCityData(const std::filesystem::path& file, std::str
                     readRows(top, name, "racer_start", city.racerStarts, readAt, problem) &&
                     readRows(top, name, "key", city.keys, readAt, problem) &&
                     readRows(top, name, "life", city.lifePickups, readAt, problem) &&
-                    readRows(top, name, "teleport", city.teleports, readTeleport, problem);
+                    readRows(top, name, "teleport", city.teleports, readTeleport, problem) &&
+                    readRows(top, name, "cup", city.cups, readAt, problem) &&
+                    readRows(top, name, "ring", city.rings, readPlaced, problem);
   if (!read) {
     return std::nullopt;
   }

@@ -36,6 +36,10 @@ struct CityData {
   std::array<Vec3, 10> keys{};  // the ground under each
   std::array<Vec3, 3> lifePickups{};
   std::array<TeleportPlan, 3> teleports{};
+  Vec3 jetPackMissionPad{0.0f};
+  std::array<Vec3, 6> cups{};
+  Vec3 planeMissionPad{0.0f};
+  std::array<Placed, 8> rings{};  // facing the heading of flight
 };
 
 // The city's placements in `file`, or nullopt with `problem` naming the file, the row and the

@@ -25,7 +25,7 @@ CityPlaces buildCityLayout(Scene& scene) {
   city::buildSquare(root, places);
   city::buildPark(root, places);
   city::buildRaisedArea(root, places);
-  city::buildAirfield(root, places);
+  city::buildAirfield(root, data, places);
   city::buildPickups(root, data, places);
   city::buildCityEdge(root);
   city::buildTraffic(data, places);

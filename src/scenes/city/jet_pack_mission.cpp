@@ -12,6 +12,7 @@
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"
 #include "scenes/city/city_air.h"
+#include "scenes/city/city_data.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_parts.h"
@@ -138,7 +139,7 @@ GameObject& addStartPad(GameObject& field, Vec3 pad) {
 
 }  // namespace
 
-void buildJetPack(GameObject& field, JetPackPlaces& out) {
+void buildJetPack(GameObject& field, const CityData& data, JetPackPlaces& out) {
   Scene& scene = field.scene();
   decor(field, "JetPackStand", render::Shape::Box,
         kStandBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
@@ -160,17 +161,14 @@ void buildJetPack(GameObject& field, JetPackPlaces& out) {
   auto& turn = pack.add<game::JetPackTurn>();
   turn.pack = &flight;
   turn.turnSpeed = kTurnRate;
-  out.missionStart = &addStartPad(field, kStandBase + Vec3(16.0f, 0.0f, 0.0f));
+  out.missionStart = &addStartPad(field, data.jetPackMissionPad);
 }
 
-// A loop over the runway and the apron, low enough to reach on a tank or two: about 330 m from
-// the start pad round to the last cup, under a minute of forward flight.
-void buildJetPackCups(GameObject& field, JetPackPlaces& out) {
+// Where the city's data file places them.
+void buildJetPackCups(GameObject& field, const CityData& data, JetPackPlaces& out) {
   GameObject& cups = group(field.scene(), "Cups", &field);
   int n = 0;
-  for (const Vec3& at :
-       {Vec3(235.0f, 6.0f, 414.0f), Vec3(280.0f, 10.0f, 450.0f), Vec3(330.0f, 14.0f, 462.0f),
-        Vec3(385.0f, 12.0f, 445.0f), Vec3(360.0f, 9.0f, 405.0f), Vec3(300.0f, 7.0f, 398.0f)}) {
+  for (const Vec3& at : data.cups) {
     GameObject& cup = sphereTrigger(cups, "Cup" + std::to_string(n++), "Cup", at, kCupRadius);
     decor(cup, "CupBody", render::Shape::Cylinder, at, {1.2f, 1.6f, 1.2f}, kCupGold, "paint");
     decor(cup, "CupBase", render::Shape::Cylinder, at - Vec3(0.0f, 1.0f, 0.0f), {0.8f, 0.3f, 0.8f},

@@ -9,10 +9,12 @@ struct JetPackPlaces;
 
 namespace bd::scenes::city {
 
+struct CityData;
+
 // The parked jetpack by the airfield's apron, with the cup mission's start pad ahead of it.
-void buildJetPack(GameObject& field, JetPackPlaces& out);
+void buildJetPack(GameObject& field, const CityData& data, JetPackPlaces& out);
 // The mission's cups in one group, "Cups", over the airfield, hidden until the mission starts.
-void buildJetPackCups(GameObject& field, JetPackPlaces& out);
+void buildJetPackCups(GameObject& field, const CityData& data, JetPackPlaces& out);
 
 }  // namespace bd::scenes::city
 
