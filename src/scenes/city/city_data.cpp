@@ -55,10 +55,14 @@ bool readSections(const toml::table& top, const std::string& file, CityData& cit
   DataRow parkour = DataRow::section(top, file, "parkour");
   city.parkourStartZone = placed(parkour, "start_zone", "start_zone_heading");
   DataRow jetPack = DataRow::section(top, file, "jet_pack");
+  city.jetPackStand = jetPack.triple("stand");
   city.jetPackMissionPad = jetPack.triple("mission_pad");
+  DataRow square = DataRow::section(top, file, "square");
+  city.mealStand = square.triple("meal_stand");
+  city.saveIcon = square.triple("save_icon");
   DataRow plane = DataRow::section(top, file, "plane");
   city.planeMissionPad = plane.triple("mission_pad");
-  for (const DataRow* section : {&player, &race, &parkour, &jetPack, &plane}) {
+  for (const DataRow* section : {&player, &race, &parkour, &jetPack, &plane, &square}) {
     if (!section->ok()) {
       problem = section->problem();
       return false;

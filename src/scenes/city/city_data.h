@@ -36,6 +36,9 @@ struct CityData {
   std::array<Vec3, 10> keys{};  // the ground under each
   std::array<Vec3, 3> lifePickups{};
   std::array<TeleportPlan, 3> teleports{};
+  Vec3 mealStand{0.0f};  // the ground under each
+  Vec3 saveIcon{0.0f};
+  Vec3 jetPackStand{0.0f};
   Vec3 jetPackMissionPad{0.0f};
   std::array<Vec3, 6> cups{};
   Vec3 planeMissionPad{0.0f};

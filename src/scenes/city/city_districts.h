@@ -14,7 +14,7 @@ void buildGround(GameObject& root);
 void buildStreets(GameObject& root);
 void buildTraffic(const CityData& data, CityPlaces& places);
 void buildBlocks(GameObject& root, CityPlaces& places);
-void buildSquare(GameObject& root, CityPlaces& places);
+void buildSquare(GameObject& root, const CityData& data, CityPlaces& places);
 void buildPark(GameObject& root, CityPlaces& places);
 void buildRaisedArea(GameObject& root, CityPlaces& places);
 void buildRingRoad(GameObject& root, const CityData& data, CityPlaces& places);

@@ -22,7 +22,7 @@ CityPlaces buildCityLayout(Scene& scene) {
   city::buildRingRoad(root, data, places);
   city::buildParkourCourse(root, places);
   city::buildBlocks(root, places);
-  city::buildSquare(root, places);
+  city::buildSquare(root, data, places);
   city::buildPark(root, places);
   city::buildRaisedArea(root, places);
   city::buildAirfield(root, data, places);

@@ -34,7 +34,6 @@ constexpr float kJetPackDrag = 1.0f;
 constexpr float kForwardSpeed = 12.0f;  // the pack's gitmehizi, metres a second
 constexpr float kTurnRate = 90.0f;      // degrees a second while a turn button is held
 
-constexpr Vec3 kStandBase{190.0f, 0.0f, 412.0f};
 constexpr float kStandHeight = 0.8f;
 // The pack's origin is at the rider's back; its body reaches down to the rider's feet.
 constexpr float kRiderFeet = -1.3f;
@@ -141,11 +140,12 @@ GameObject& addStartPad(GameObject& field, Vec3 pad) {
 
 void buildJetPack(GameObject& field, const CityData& data, JetPackPlaces& out) {
   Scene& scene = field.scene();
+  const Vec3 standBase = data.jetPackStand;
   decor(field, "JetPackStand", render::Shape::Box,
-        kStandBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
+        standBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
   GameObject& pack = scene.create("JetPack", &field);
   pack.setTag("JetPack");
-  pack.setPosition(kStandBase + Vec3(0.0f, -kRiderFeet, 0.0f));
+  pack.setPosition(standBase + Vec3(0.0f, -kRiderFeet, 0.0f));
   addModel(pack);
   addBody(pack);
   keepPackToGroundAndVolumes(scene);
