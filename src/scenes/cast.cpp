@@ -71,18 +71,9 @@ std::optional<std::array<Row, Count>> readTable(const std::filesystem::path& fil
     problem = *unreadable;
     return std::nullopt;
   }
-  const auto rows = dataRows(table, file.string(), name, Count, problem);
-  if (!rows.has_value()) {
-    return std::nullopt;
-  }
   std::array<Row, Count> out{};
-  for (size_t i = 0; i < Count; ++i) {
-    DataRow row((*rows)[i], file.string(), name, i);
-    out[i] = read(row);
-    if (!row.ok()) {
-      problem = row.problem();
-      return std::nullopt;
-    }
+  if (!readRows(table, file.string(), name, out, read, problem)) {
+    return std::nullopt;
   }
   return out;
 }

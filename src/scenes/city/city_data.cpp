@@ -12,26 +12,6 @@ Placed placed(DataRow& row, const char* at, const char* heading) {
   return {row.triple(at), row.number(heading)};
 }
 
-// Reads each row of the array of tables `name` into `out`; false with `problem` at the first
-// refusal.
-template <typename T, size_t Count, typename Read>
-bool readRows(const toml::table& top, const std::string& file, const std::string& name,
-              std::array<T, Count>& out, Read read, std::string& problem) {
-  const auto rows = dataRows(top, file, name, Count, problem);
-  if (!rows.has_value()) {
-    return false;
-  }
-  for (size_t i = 0; i < Count; ++i) {
-    DataRow row((*rows)[i], file, name, i);
-    out[i] = read(row);
-    if (!row.ok()) {
-      problem = row.problem();
-      return false;
-    }
-  }
-  return true;
-}
-
 Vec3 readAt(DataRow& row) {
   return row.triple("at");
 }

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "engine/physics/collider.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -85,5 +86,25 @@ class DataRow {
   std::string problem_;
   bool single_ = false;
 };
+
+// Reads each row of the array of tables `name` of `top` into `out` with `read(DataRow&)`; false
+// with `problem` at the first refusal, the count's included.
+template <typename T, size_t Count, typename Read>
+bool readRows(const toml::table& top, const std::string& file, const std::string& name,
+              std::array<T, Count>& out, Read read, std::string& problem) {
+  const auto rows = dataRows(top, file, name, Count, problem);
+  if (!rows.has_value()) {
+    return false;
+  }
+  for (size_t i = 0; i < Count; ++i) {
+    DataRow row((*rows)[i], file, name, i);
+    out[i] = read(row);
+    if (!row.ok()) {
+      problem = row.problem();
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace bd::scenes
