@@ -15,6 +15,8 @@ inline constexpr int kDefaultScreenHeight = 720;
 
 // The exit status of a run stopped by a command line it cannot use.
 inline constexpr int kBadCommandLine = 2;
+// The exit status of a run stopped because the game's own data files cannot be used.
+inline constexpr int kBrokenAssets = 3;
 
 // What the command line asks of a run.
 struct AppOptions {

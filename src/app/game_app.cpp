@@ -18,6 +18,7 @@
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/settings/settings.h"
 #include "game/game_types.h"
+#include "scenes/cast.h"
 #include "scenes/scene_list.h"
 
 namespace bd::app {
@@ -99,6 +100,14 @@ int runGame(const AppOptions& options) {
   std::optional<Settings> read = loadSettings(options);
   if (!read.has_value()) {
     return kBadCommandLine;
+  }
+  // No scene can be built without the tables of cars and characters: a broken install is said
+  // at once rather than when the first scene is built.
+  try {
+    scenes::loadCast(assetsFolder(options));
+  } catch (const std::runtime_error& error) {
+    std::cerr << error.what() << "\n";
+    return kBrokenAssets;
   }
   auto run = std::make_shared<GameRun>(std::move(*read));
   const Settings& settings = run->settings;

@@ -2,6 +2,7 @@
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "scenes/ads.h"
+#include "scenes/cast.h"
 #include "scenes/city/city_features.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/driving_hud.h"
@@ -61,21 +62,24 @@ void buildCity(Scene& scene) {
   game::ReklamCont& rewarded = addRewardedAd(scene, canvas);
   addInterstitial(scene, canvas);
 
-  const PlayerCast cast = makePlayerCast(scene, places.playerStart, hud);
+  const Cast roster = castForScene(scene);
+  const PlayerCast cast = makePlayerCast(scene, roster, places.playerStart, hud);
   addWeapons(scene, cast, hud);
   addKeyHunt(scene, places, hud);
   addTeleports(places);
   addPickupRespawns(scene, places);
   addPickupSounds(places);
-  const PlayerCars cars = addPlayerCars(scene, places, driving);
+  const PlayerCars cars = addPlayerCars(scene, roster, places, driving);
   addCarSeats(cars, cast, hud, driving, music);
   const Townsfolk townsfolk = addTownsfolk(scene, places);
   game::PlaneMission& plane = addPlaneMission(scene, {places, cast, hud, canvas});
-  const RaceSetup race = buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas});
+  const RaceSetup race =
+      buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas, plane.UcakCamera.get()});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
-  wireJetPack(scene, {cast, jetPack, manager});
-  game::GameMenu& menu = addPauseMenu(scene, {&canvas, cast.people, rewarded.reklams.get()});
+  wireJetPack({places.jetPack.pack, cast, jetPack, manager});
+  game::GameMenu& menu = addPauseMenu(
+      scene, {&canvas, cast.people, cars.objects(), places.jetPack.pack, rewarded.reklams.get()});
   addWorldBounds(scene, canvas, menu, plane);
   addTurnPhoneNotice(scene);
 }

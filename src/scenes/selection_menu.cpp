@@ -24,11 +24,12 @@ const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f,
                          {0.95f, 0.8f, 0.1f},  {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
                          {0.6f, 0.2f, 0.7f}};
 
-void addModels(Scene& scene, game::SelectionMenu& menu) {
-  for (const Character& c : characters()) {
+void addModels(Scene& scene, const Cast& cast, game::SelectionMenu& menu) {
+  for (const Character& c : cast.characters) {
     menu.People.push_back(&makePerson(scene, c.name, c.look, kTurntable));
   }
-  for (const CarModel& c : carModels()) {
+  for (const CarKind& car : cast.cars) {
+    const CarModel& c = car.model;
     menu.Cars.push_back(&makeCar(scene, c.name, c.paint, c.body, kTurntable));
   }
   GameObject& turntable = scene.create("Turntable");
@@ -159,7 +160,7 @@ void buildSelectionMenu(Scene& scene) {
   addShape(floor, render::Shape::Plane, {40.0f, 1.0f, 40.0f}, {0.22f, 0.24f, 0.3f}, "checker");
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
-  addModels(scene, menu);
+  addModels(scene, castForScene(scene), menu);
   addPhaseGroups(scene, canvas, menu);
   addSteppingButtons(scene, canvas, menu);
   addBuySystem(scene, canvas, menu);

@@ -81,9 +81,9 @@ game::BuySystem& addBuySystem(Scene& scene, GameObject& canvas, game::SelectionM
   shop.selectCar = menu.selectCarButton;
   GameObject& characterGroup = menu.PersonPapka ? *menu.PersonPapka : canvas;
   GameObject& carGroup = menu.CarsBuyPapka ? *menu.CarsBuyPapka : canvas;
-  addListParts(scene, characterGroup, shop, "Char", game::characterEntries(),
+  addListParts(scene, characterGroup, shop, "Char", game::roster().characters,
                {shop.charsBuyButtons, shop.charsLock});
-  addListParts(scene, carGroup, shop, "Car", game::carEntries(),
+  addListParts(scene, carGroup, shop, "Car", game::roster().cars,
                {shop.carsBuyButtons, shop.carsLock});
   addNoMoneyText(scene, canvas, shop);
   return shop;

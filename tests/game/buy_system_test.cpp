@@ -96,12 +96,12 @@ struct ShopCase {
 };
 
 std::string keyOf(List list, int entry) {
-  const auto& entries = list == List::Characters ? game::characterEntries() : game::carEntries();
+  const auto& entries = list == List::Characters ? game::roster().characters : game::roster().cars;
   return std::string(entries[static_cast<size_t>(entry)].key);
 }
 
 int priceOf(List list, int entry) {
-  const auto& entries = list == List::Characters ? game::characterEntries() : game::carEntries();
+  const auto& entries = list == List::Characters ? game::roster().characters : game::roster().cars;
   return entries[static_cast<size_t>(entry)].price;
 }
 

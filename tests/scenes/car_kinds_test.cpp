@@ -68,7 +68,7 @@ void flatGround(Scene& s) {
 // step, so time is counted in simulated steps.
 class CarKindTest : public GameFixture, public ::testing::WithParamInterface<size_t> {
  protected:
-  const CarKind& kind() const { return scenes::carKinds()[GetParam()]; }
+  const CarKind& kind() const { return scenes::shippedCast().cars[GetParam()]; }
   std::string name() const { return kind().model.name; }
 
   // The car is let settle on its springs for a second, the brake held if `braked`.
@@ -160,7 +160,7 @@ TEST_P(CarKindTest, AcceleratesBrakesAndTopsOutLikeItsKind) {
   EXPECT_LE(topKmh, 220.0f) << name();
   EXPECT_LT(gained, 0.1f * kKmh) << name() << " was still gaining speed";
   std::printf("%-16s %-20s 0-100 km/h %4.1f s   top %3.0f km/h   100-0 km/h in %4.1f m\n",
-              name().c_str(), kind().kind, zeroToHundred, topKmh, stoppingDistance);
+              name().c_str(), kind().kind.c_str(), zeroToHundred, topKmh, stoppingDistance);
 }
 
 // What one full-lock turn did.
@@ -305,7 +305,7 @@ TEST_P(CarKindTest, WheelModelsSitOnTheGroundRollAndSteer) {
 }
 
 std::string kindName(const ::testing::TestParamInfo<size_t>& info) {
-  return scenes::carKinds()[info.param].model.name;
+  return scenes::shippedCast().cars[info.param].model.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EightCars, CarKindTest, ::testing::Range<size_t>(0, 8), kindName);

@@ -8,6 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/state/pref_keys.h"
+#include "game/vehicles/car_cont.h"
+#include "scenes/cast.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/driving_hud.h"
@@ -40,7 +43,7 @@ class PlayerCarsTest : public GameFixture {
       }
       GameObject& canvas = scenes::makeCanvas(s, "Canvas");
       const scenes::DrivingHud hud = scenes::makeDrivingHud(s, canvas);
-      cars = scenes::addPlayerCars(s, places, hud);
+      cars = scenes::addPlayerCars(s, scenes::shippedCast(), places, hud);
       for (const scenes::PlayerCar& car : cars.cars) {
         logs.push_back(&car.car->add<SeatLog>());
       }
@@ -108,3 +111,57 @@ TEST_F(PlayerCarsTest, ASeatVolumeMeetsNothingButThePlayer) {
 
 }  // namespace
 }  // namespace bd::testing
+
+namespace bd::testing::pedal_groups {
+namespace {
+
+// The cars as the city parks them, with a table in which the saloon (car 1) shares the hatch's
+// pedal group 0, so that no car drives by group 1.
+class SharedPedalGroupTest : public GameFixture {
+ protected:
+  void build(int chosen) {
+    store.setInt(game::keys::kCarSelect, chosen);
+    play([this, chosen](Scene& s) {
+      scenes::Cast cast = scenes::shippedCast();
+      cast.cars[1].pedalGroup = 0;
+      scenes::CityPlaces places;
+      for (size_t k = 0; k < game::kCarCount; ++k) {
+        places.carSpots.push_back({-140.0f + 40.0f * static_cast<float>(k), 0.0f, 0.0f});
+      }
+      GameObject& canvas = scenes::makeCanvas(s, "Canvas");
+      hud = scenes::makeDrivingHud(s, canvas);
+      cars = scenes::addPlayerCars(s, cast, places, hud);
+      // As the player gets in: only the chosen car is active, and its controller on.
+      for (size_t k = 0; k < cars.cars.size(); ++k) {
+        cars.cars[k].car->setActive(static_cast<int>(k) == chosen);
+      }
+      cars.cars[static_cast<size_t>(chosen)].cont->setEnabled(true);
+    });
+    frames(1);
+  }
+  std::string shownGroups() const {
+    std::string shown;
+    for (size_t g = 0; g < hud.pedalGroups.size(); ++g) {
+      if (hud.pedalGroups[g].group->activeSelf()) {
+        shown += std::to_string(g);
+      }
+    }
+    return shown;
+  }
+
+  scenes::DrivingHud hud;
+  scenes::PlayerCars cars;
+};
+
+TEST_F(SharedPedalGroupTest, EachCarShowsTheGroupItDrivesByAndHidesTheRest) {
+  for (const int chosen : {0, 1, 2}) {
+    SCOPED_TRACE(chosen);
+    build(chosen);
+    const size_t own = chosen == 1 ? 0 : static_cast<size_t>(chosen);
+    EXPECT_EQ(shownGroups(), std::to_string(own));
+    EXPECT_EQ(cars.cars[static_cast<size_t>(chosen)].cont->Gassss.get(), hud.pedalGroups[own].gas);
+  }
+}
+
+}  // namespace
+}  // namespace bd::testing::pedal_groups

@@ -6,7 +6,6 @@
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
 #include "game/front_end/shown_objects.h"
-#include "game/state/car_ownership.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 
@@ -15,24 +14,6 @@ namespace bd::game {
 namespace {
 
 constexpr float kMessageSeconds = 2.0f;
-
-const std::array<ShopEntry, kCharacterCount> kCharacters = {{{keys::kDefaultChar, 0},
-                                                             {keys::kJacket, 300},
-                                                             {keys::kHoodie, 750},
-                                                             {keys::kFeJacket, 900},
-                                                             {keys::kBusinessWoman, 1100},
-                                                             {{}, 0},
-                                                             {keys::kFePolice, 1500},
-                                                             {keys::kFeCo, 1800}}};
-
-const std::array<ShopEntry, kCarCount> kCars = {{{kCarOwnershipKeys[0], 0},
-                                                 {kCarOwnershipKeys[1], 900},
-                                                 {kCarOwnershipKeys[2], 950},
-                                                 {kCarOwnershipKeys[3], 2250},
-                                                 {kCarOwnershipKeys[4], 3600},
-                                                 {kCarOwnershipKeys[5], 0},
-                                                 {kCarOwnershipKeys[6], 4500},
-                                                 {kCarOwnershipKeys[7], 0}}};
 
 bool onDisplay(const std::vector<Ref<GameObject>>& models, int index) {
   const GameObject* model = entryAt(models, index);
@@ -117,14 +98,6 @@ void applyOwnership(const ShopList& list, const prefs::PrefStore& store) {
 
 }  // namespace
 
-const std::array<ShopEntry, kCharacterCount>& characterEntries() {
-  return kCharacters;
-}
-
-const std::array<ShopEntry, kCarCount>& carEntries() {
-  return kCars;
-}
-
 void BuySystem::onLoad() {
   setShown(noMoneyText ? &noMoneyText->gameObject() : nullptr, false);
 }
@@ -139,9 +112,13 @@ void BuySystem::onStart() {
 
 void BuySystem::onFrame() {
   countDownMessage();
+  const Roster& shop = roster();
+  if (!shop.known) {
+    return;
+  }
   const ShopList characters{chars,      charsBuyButtons, charsLock,
-                            selectChar, lockNumberChar,  kCharacters};
-  const ShopList vehicles{cars, carsBuyButtons, carsLock, selectCar, lockNumberCar, kCars};
+                            selectChar, lockNumberChar,  shop.characters};
+  const ShopList vehicles{cars, carsBuyButtons, carsLock, selectCar, lockNumberCar, shop.cars};
   updateBuyButtons(characters, false);
   updateBuyButtons(vehicles, true);
   updateLocks(characters);
@@ -167,11 +144,15 @@ void BuySystem::countDownMessage() {
 }
 
 void BuySystem::buyCharacter(int index) {
-  buy(kCharacters[static_cast<size_t>(index)], index == 1);
+  if (roster().known) {
+    buy(roster().characters[static_cast<size_t>(index)], index == 1);
+  }
 }
 
 void BuySystem::buyCar(int index) {
-  buy(kCars[static_cast<size_t>(index)], false);
+  if (roster().known) {
+    buy(roster().cars[static_cast<size_t>(index)], false);
+  }
 }
 
 void BuySystem::buy(const ShopEntry& entry, bool tellWhenShort) {

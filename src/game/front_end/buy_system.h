@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,19 +9,12 @@
 
 namespace bd::game {
 
-// One entry of the shop's lists: the key that records its ownership (empty: always owned) and
-// its price (0: not for sale).
-struct ShopEntry {
-  std::string_view key;
-  int price = 0;
-};
-
-// Index = character index or car index. Entry 0's key says whether the free entry may be chosen.
-const std::array<ShopEntry, kCharacterCount>& characterEntries();
-const std::array<ShopEntry, kCarCount>& carEntries();
+// One entry of the shop's lists: the key that records its ownership and its price.
+using ShopEntry = RosterEntry;
 
 // The selection scene's shop: lock icons and buy buttons for the characters and cars not yet
 // owned, purchases paid from the wallet, and the confirm buttons usable only for what is owned.
+// It sells by the roster's keys and prices; before a roster is known it sells nothing.
 class BuySystem : public Component {
  public:
   std::vector<Ref<GameObject>> chars;

@@ -5,10 +5,11 @@
 namespace bd::game {
 
 bool isCarOwned(const prefs::PrefStore& store, int carIndex) {
-  if (carIndex < 0 || static_cast<size_t>(carIndex) >= kCarOwnershipKeys.size()) {
+  const Roster& cars = roster();
+  if (!cars.known || carIndex < 0 || static_cast<size_t>(carIndex) >= cars.cars.size()) {
     return false;
   }
-  const std::string_view key = kCarOwnershipKeys[static_cast<size_t>(carIndex)];
+  const std::string& key = cars.cars[static_cast<size_t>(carIndex)].key;
   return key.empty() || keys::isSet(store.getInt(key));
 }
 

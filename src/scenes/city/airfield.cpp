@@ -62,15 +62,15 @@ void tower(GameObject& field) {
 
 }  // namespace
 
-void buildAirfield(GameObject& root, CityPlaces& places) {
+void buildAirfield(GameObject& root, const CityData& data, CityPlaces& places) {
   GameObject& field = group(root.scene(), "Airfield", &root);
   runway(field);
   hangar(field);
   tower(field);
-  buildPlane(field, places);
-  buildJetPack(field);
-  buildJetPackCups(field);
-  buildRings(field, places);
+  buildPlane(field, data, places);
+  buildJetPack(field, data, places.jetPack);
+  buildJetPackCups(field, data, places.jetPack);
+  buildRings(field, data, places);
   places.guardPosts.push_back({150.0f, 0.0f, 428.0f});
   places.guardPosts.push_back({424.0f, 0.0f, 416.0f});
   addPatrol(field, places,

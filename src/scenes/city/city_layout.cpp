@@ -1,5 +1,6 @@
 #include "scenes/city/city_layout.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/environment.h"
 
 #include "scenes/city/city_air.h"
@@ -9,6 +10,7 @@
 namespace bd::scenes {
 
 CityPlaces buildCityLayout(Scene& scene) {
+  const city::CityData data = city::loadCityData(scene.engine().options().assets);
   CityPlaces places;
   GameObject& root = city::group(scene, "City");
   auto& air = city::group(scene, "Air", &root).add<render::Environment>();
@@ -17,16 +19,16 @@ CityPlaces buildCityLayout(Scene& scene) {
   air.fogEnd = kFogEnd;
   city::buildGround(root);
   city::buildStreets(root);
-  city::buildRingRoad(root, places);
+  city::buildRingRoad(root, data, places);
   city::buildParkourCourse(root, places);
   city::buildBlocks(root, places);
-  city::buildSquare(root, places);
+  city::buildSquare(root, data, places);
   city::buildPark(root, places);
   city::buildRaisedArea(root, places);
-  city::buildAirfield(root, places);
-  city::buildPickups(root, places);
+  city::buildAirfield(root, data, places);
+  city::buildPickups(root, data, places);
   city::buildCityEdge(root);
-  city::buildTraffic(places);
+  city::buildTraffic(data, places);
   return places;
 }
 

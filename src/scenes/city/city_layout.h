@@ -37,6 +37,14 @@ struct PlanePlaces {
   std::vector<GameObject*> ringList;
 };
 
+// The jetpack and its cup mission, built with the airfield.
+struct JetPackPlaces {
+  GameObject* pack = nullptr;          // tagged "JetPack"
+  GameObject* chaseView = nullptr;     // "JetPackCamera", a child of the pack
+  GameObject* missionStart = nullptr;  // the cup mission's start pad, tagged "JetMisStart"
+  GameObject* cups = nullptr;          // "Cups", hidden at load
+};
+
 struct CityPlaces {
   Vec3 playerStart{0.0f};  // on a pavement near the square, facing up a street (+z)
   GameObject* mealStand = nullptr;
@@ -57,6 +65,7 @@ struct CityPlaces {
   std::vector<GameObject*> raceCheckpoints;
   RacePlaces race;
   PlanePlaces plane;
+  JetPackPlaces jetPack;
 };
 
 CityPlaces buildCityLayout(Scene& scene);

@@ -12,7 +12,9 @@
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"
 #include "scenes/city/city_air.h"
+#include "scenes/city/city_data.h"
 #include "scenes/city/city_layers.h"
+#include "scenes/city/city_layout.h"
 #include "scenes/city/city_parts.h"
 #include "scenes/city/jet_pack_hud.h"
 #include "scenes/city/player_cast.h"
@@ -32,7 +34,6 @@ constexpr float kJetPackDrag = 1.0f;
 constexpr float kForwardSpeed = 12.0f;  // the pack's gitmehizi, metres a second
 constexpr float kTurnRate = 90.0f;      // degrees a second while a turn button is held
 
-constexpr Vec3 kStandBase{190.0f, 0.0f, 412.0f};
 constexpr float kStandHeight = 0.8f;
 // The pack's origin is at the rider's back; its body reaches down to the rider's feet.
 constexpr float kRiderFeet = -1.3f;
@@ -113,7 +114,7 @@ void addFlame(GameObject& pack) {
   flame.setActive(false);
 }
 
-void addChaseView(GameObject& pack) {
+GameObject& addChaseView(GameObject& pack) {
   GameObject& view = pack.scene().create("JetPackCamera", &pack);
   view.setTag("MainCamera");
   view.setLocalPosition(kChaseView);
@@ -124,30 +125,34 @@ void addChaseView(GameObject& pack) {
   camera.cullDistance = kFogEnd;
   camera.background = kFogColour;
   view.setActive(false);
+  return view;
 }
 
-void addStartPad(GameObject& field, Vec3 pad) {
+GameObject& addStartPad(GameObject& field, Vec3 pad) {
   GameObject& start = boxTrigger(field, "JetMissionStart", "JetMisStart",
                                  pad + Vec3(0.0f, 1.5f, 0.0f), {6.0f, 3.0f, 6.0f});
   decor(start, "JetMissionPad", render::Shape::Cylinder, pad + Vec3(0.0f, 0.05f, 0.0f),
         {6.0f, 0.1f, 6.0f}, {0.95f, 0.8f, 0.2f});
+  return start;
 }
 
 }  // namespace
 
-void buildJetPack(GameObject& field) {
+void buildJetPack(GameObject& field, const CityData& data, JetPackPlaces& out) {
   Scene& scene = field.scene();
+  const Vec3 standBase = data.jetPackStand;
   decor(field, "JetPackStand", render::Shape::Box,
-        kStandBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
+        standBase + Vec3(0.0f, kStandHeight * 0.5f, 0.0f), {1.4f, kStandHeight, 1.4f}, Vec3(0.4f));
   GameObject& pack = scene.create("JetPack", &field);
   pack.setTag("JetPack");
-  pack.setPosition(kStandBase + Vec3(0.0f, -kRiderFeet, 0.0f));
+  pack.setPosition(standBase + Vec3(0.0f, -kRiderFeet, 0.0f));
   addModel(pack);
   addBody(pack);
   keepPackToGroundAndVolumes(scene);
   addRider(pack);
   addFlame(pack);
-  addChaseView(pack);
+  out.pack = &pack;
+  out.chaseView = &addChaseView(pack);
   placeMark(pack, "enmeYeriJet", pack.position() + kExitPoint);
   auto& flight = pack.add<game::JetPack>();
   flight.gitmehizi = kForwardSpeed;
@@ -156,23 +161,21 @@ void buildJetPack(GameObject& field) {
   auto& turn = pack.add<game::JetPackTurn>();
   turn.pack = &flight;
   turn.turnSpeed = kTurnRate;
-  addStartPad(field, kStandBase + Vec3(16.0f, 0.0f, 0.0f));
+  out.missionStart = &addStartPad(field, data.jetPackMissionPad);
 }
 
-// A loop over the runway and the apron, low enough to reach on a tank or two: about 330 m from
-// the start pad round to the last cup, under a minute of forward flight.
-void buildJetPackCups(GameObject& field) {
+// Where the city's data file places them.
+void buildJetPackCups(GameObject& field, const CityData& data, JetPackPlaces& out) {
   GameObject& cups = group(field.scene(), "Cups", &field);
   int n = 0;
-  for (const Vec3& at :
-       {Vec3(235.0f, 6.0f, 414.0f), Vec3(280.0f, 10.0f, 450.0f), Vec3(330.0f, 14.0f, 462.0f),
-        Vec3(385.0f, 12.0f, 445.0f), Vec3(360.0f, 9.0f, 405.0f), Vec3(300.0f, 7.0f, 398.0f)}) {
+  for (const Vec3& at : data.cups) {
     GameObject& cup = sphereTrigger(cups, "Cup" + std::to_string(n++), "Cup", at, kCupRadius);
     decor(cup, "CupBody", render::Shape::Cylinder, at, {1.2f, 1.6f, 1.2f}, kCupGold, "paint");
     decor(cup, "CupBase", render::Shape::Cylinder, at - Vec3(0.0f, 1.0f, 0.0f), {0.8f, 0.3f, 0.8f},
           kCupGold, "paint");
   }
   cups.setActive(false);
+  out.cups = &cups;
 }
 
 }  // namespace bd::scenes::city
@@ -215,8 +218,8 @@ void wireSwitch(game::PlayerCont& player, GameObject& pack, const JetPackHud& hu
 
 }  // namespace
 
-void wireJetPack(Scene& scene, const JetPackScene& from) {
-  GameObject* pack = scene.findByName("JetPack");
+void wireJetPack(const JetPackScene& from) {
+  GameObject* pack = from.pack;
   game::JetPack* flight = pack != nullptr ? pack->get<game::JetPack>() : nullptr;
   if (flight == nullptr) {
     return;

@@ -36,7 +36,7 @@ GameObject* placeOf(Scene& scene, const std::string& name, const GameObject* thi
 }
 
 // An index the saved game holds, or 0 when it holds none that names an entry.
-void addResetPlaces(Scene& scene, game::GameMenu& menu) {
+void addResetPlaces(Scene& scene, game::GameMenu& menu, GameObject* jetPack) {
   const size_t person = storedIndex(scene, game::keys::kPersonSelect, menu.CurrentPersons.size());
   const size_t car = storedIndex(scene, game::keys::kCarSelect, menu.myCars.size());
   menu.MyCurrentPlayerPlace =
@@ -44,7 +44,7 @@ void addResetPlaces(Scene& scene, game::GameMenu& menu) {
               menu.CurrentPersons.empty() ? nullptr : menu.CurrentPersons[person].get());
   menu.MyCurrentCarPlace =
       placeOf(scene, "CarPlace", menu.myCars.empty() ? nullptr : menu.myCars[car].get());
-  menu.jetPackTransform = scene.findByName("JetPack");
+  menu.jetPackTransform = jetPack;
   menu.jetPackTransformPlace = placeOf(scene, "JetPackPlace", menu.jetPackTransform.get());
 }
 
@@ -100,11 +100,8 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   GameObject& canvas = *parts.canvas;
   auto& menu = scene.create("GameMenu").add<game::GameMenu>();
   menu.CurrentPersons.assign(parts.people.begin(), parts.people.end());
-  // The city's cars by car index, as it names them.
-  for (const CarModel& model : carModels()) {
-    menu.myCars.push_back(scene.findByName(model.name));
-  }
-  addResetPlaces(scene, menu);
+  menu.myCars.assign(parts.cars.begin(), parts.cars.end());
+  addResetPlaces(scene, menu, parts.jetPack);
 
   makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {340.0f, -40.0f}, {64.0f, 64.0f}}, menu,
              "pauseMenuuu");

@@ -13,7 +13,9 @@ namespace bd::scenes {
 struct PauseMenuParts {
   GameObject* canvas = nullptr;
   std::array<GameObject*, game::kCharacterCount> people{};  // by character index
-  ui::Button* rewardButton = nullptr;                       // the rewarded ad's offer
+  std::array<GameObject*, game::kCarCount> cars{};          // by car index
+  GameObject* jetPack = nullptr;
+  ui::Button* rewardButton = nullptr;  // the rewarded ad's offer
 };
 
 // The pause button on the HUD, the pause menu with the ways back to the menus, the reset, the

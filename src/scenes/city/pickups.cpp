@@ -4,43 +4,13 @@
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_parts.h"
 
-// The things to find and use about the city: the keys, the life pickups and the teleport pads.
+// The things to find and use about the city: the keys, the life pickups and the teleport pads,
+// where the city's data file places them.
 namespace bd::scenes::city {
 namespace {
 
 constexpr Vec3 kGold{0.95f, 0.78f, 0.2f};
 constexpr float kFloat = 1.0f;  // pickups hover this far over what they stand on
-
-// On the plateau, in the park, down alleys, on the airfield: each above the ground it is on.
-const std::array<Vec3, 10> kKeyPlaces = {{
-    {370.0f, kRaisedHeight, 60.0f},
-    {460.0f, kRaisedHeight, 90.0f},
-    {270.0f, kKerbHeight, 322.0f},
-    {220.0f, kKerbHeight, 360.0f},
-    {66.0f, kKerbHeight, 170.0f},
-    {429.0f, kKerbHeight, 232.0f},
-    {140.0f, kKerbHeight, 335.0f},
-    {350.0f, kKerbHeight, 155.0f},
-    {300.0f, 0.0f, 400.0f},
-    {60.0f, 0.0f, 398.0f},
-}};
-
-const std::array<Vec3, 3> kLifePlaces = {{
-    {258.0f, kKerbHeight, 214.0f},
-    {225.0f, kKerbHeight, 333.0f},
-    {440.0f, kRaisedHeight, 60.0f},
-}};
-
-struct PadPlan {
-  Vec3 entry;
-  Vec3 destination;
-};
-// Square to plateau, plateau to park, airfield to square: no destination is on a pad.
-const std::array<PadPlan, 3> kPads = {{
-    {{232.0f, kKerbHeight, 228.0f}, {350.0f, kRaisedHeight, 66.0f}},
-    {{455.0f, kRaisedHeight, 60.0f}, {245.0f, kKerbHeight, 350.0f}},
-    {{240.0f, 0.0f, 405.0f}, {258.0f, kKerbHeight, 262.0f}},
-}};
 
 GameObject& key(GameObject& papka, int index, Vec3 ground) {
   const Vec3 at = ground + Vec3(0.0f, kFloat, 0.0f);
@@ -65,7 +35,7 @@ GameObject& life(GameObject& pickups, int index, Vec3 ground) {
   return pickup;
 }
 
-TeleportPlaces pad(GameObject& pickups, int index, const PadPlan& plan) {
+TeleportPlaces pad(GameObject& pickups, int index, const TeleportPlan& plan) {
   const std::string n = std::to_string(index);
   GameObject& entry = boxTrigger(pickups, "Teleport" + n, "Untagged",
                                  plan.entry + Vec3(0.0f, 1.0f, 0.0f), {2.5f, 2.0f, 2.5f});
@@ -80,18 +50,18 @@ TeleportPlaces pad(GameObject& pickups, int index, const PadPlan& plan) {
 
 }  // namespace
 
-void buildPickups(GameObject& root, CityPlaces& places) {
+void buildPickups(GameObject& root, const CityData& data, CityPlaces& places) {
   GameObject& pickups = group(root.scene(), "Pickups", &root);
   GameObject& papka = group(root.scene(), "KeyPapka", &root);
   places.keyPapka = &papka;
-  for (size_t i = 0; i < kKeyPlaces.size(); ++i) {
-    places.keys.push_back(&key(papka, static_cast<int>(i), kKeyPlaces[i]));
+  for (size_t i = 0; i < data.keys.size(); ++i) {
+    places.keys.push_back(&key(papka, static_cast<int>(i), data.keys[i]));
   }
-  for (size_t i = 0; i < kLifePlaces.size(); ++i) {
-    places.lifePickups.push_back(&life(pickups, static_cast<int>(i), kLifePlaces[i]));
+  for (size_t i = 0; i < data.lifePickups.size(); ++i) {
+    places.lifePickups.push_back(&life(pickups, static_cast<int>(i), data.lifePickups[i]));
   }
-  for (size_t i = 0; i < kPads.size(); ++i) {
-    places.teleports.push_back(pad(pickups, static_cast<int>(i), kPads[i]));
+  for (size_t i = 0; i < data.teleports.size(); ++i) {
+    places.teleports.push_back(pad(pickups, static_cast<int>(i), data.teleports[i]));
   }
 }
 

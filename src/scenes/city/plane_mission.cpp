@@ -21,13 +21,6 @@ constexpr Vec3 kTrim{0.85f, 0.2f, 0.2f};
 constexpr float kCourseHeight = 60.0f;  // over every roof of the city
 // A flight begins over the runway's west end, short of the course's first leg.
 constexpr float kStartAt = 70.0f;
-constexpr float kDegreesPerRadian = 57.2957795f;
-constexpr float kTurnRadius = kPlaneTopSpeed * kDegreesPerRadian / kPlaneTurnRate;
-// The corners' centres lie on this rectangle; the legs run a turn's radius outside it.
-constexpr float kWest = 120.0f;
-constexpr float kEast = 380.0f;
-constexpr float kSouth = 120.0f;
-constexpr float kNorth = kRunwayMiddle - kTurnRadius;
 constexpr float kRingSize = 26.0f;  // across; the hole is 15.6 m wide
 constexpr Vec3 kRingGate{14.0f, 14.0f, 2.0f};
 
@@ -63,30 +56,11 @@ void solid(GameObject& ucak) {
 
 // Beside the plane's left wing, clear of the plane itself: a parked plane inside the volume would
 // keep offering itself to the whole city.
-void boardingZone(GameObject& field, PlanePlaces& out) {
-  const Vec3 pad{kParkedAt, 0.0f, kRunwayMiddle + 9.5f};
+void boardingZone(GameObject& field, Vec3 pad, PlanePlaces& out) {
   out.zone = &boxTrigger(field, "PlaneMission", "Untagged", pad + Vec3(0.0f, 1.5f, 0.0f),
                          {8.0f, 3.0f, 5.0f});
   decor(field, "PlaneMissionPad", render::Shape::Box, pad + Vec3(0.0f, 0.03f, 0.0f),
         {8.0f, 0.06f, 5.0f}, {0.95f, 0.8f, 0.2f}, "paint");
-}
-
-struct Leg {
-  Vec3 from;
-  Vec3 to;
-  float heading;
-};
-
-// Clockwise seen from above: east along the runway, south, west, north.
-std::array<Leg, 4> courseLegs() {
-  const float r = kTurnRadius;
-  const float y = kCourseHeight;
-  return {{
-      {{kWest, y, kNorth + r}, {kEast, y, kNorth + r}, 90.0f},
-      {{kEast + r, y, kNorth}, {kEast + r, y, kSouth}, 180.0f},
-      {{kEast, y, kSouth - r}, {kWest, y, kSouth - r}, 270.0f},
-      {{kWest - r, y, kSouth}, {kWest - r, y, kNorth}, 0.0f},
-  }};
 }
 
 GameObject& ring(GameObject& rings, int number, Vec3 at, float heading) {
@@ -99,7 +73,7 @@ GameObject& ring(GameObject& rings, int number, Vec3 at, float heading) {
 
 }  // namespace
 
-void buildPlane(GameObject& field, CityPlaces& places) {
+void buildPlane(GameObject& field, const CityData& data, CityPlaces& places) {
   PlanePlaces& out = places.plane;
   GameObject& ucak = field.scene().create("Plane", &field);
   ucak.setTag("Ucak");
@@ -112,18 +86,15 @@ void buildPlane(GameObject& field, CityPlaces& places) {
   out.parking = &placeMark(field, "PlaneYeri", ucak.position());
   out.start =
       &placeMark(field, "PlaneMissionBaslamaYeri", {kStartAt, kCourseHeight, kRunwayMiddle});
-  boardingZone(field, out);
+  boardingZone(field, data.planeMissionPad, out);
 }
 
-void buildRings(GameObject& field, CityPlaces& places) {
+void buildRings(GameObject& field, const CityData& data, CityPlaces& places) {
   PlanePlaces& out = places.plane;
   out.rings = &group(field.scene(), "halkalar", &field);
   int number = 0;
-  for (const Leg& leg : courseLegs()) {
-    for (const float along : {0.3f, 0.7f}) {
-      out.ringList.push_back(
-          &ring(*out.rings, number++, glm::mix(leg.from, leg.to, along), leg.heading));
-    }
+  for (const Placed& at : data.rings) {
+    out.ringList.push_back(&ring(*out.rings, number++, at.at, at.heading));
   }
   out.rings->setActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/scene.h"
+#include "scenes/city/city_data.h"
 #include "scenes/city/city_layout.h"
 
 // The plane on the airfield and the course of rings it flies, high over the city.
@@ -15,8 +16,8 @@ inline constexpr float kPlaneTurnRate = 40.0f;  // degrees a second
 
 // Parked at the west end of the runway, nose to the east, with the volume where the mission is
 // offered beside it.
-void buildPlane(GameObject& field, CityPlaces& places);
+void buildPlane(GameObject& field, const CityData& data, CityPlaces& places);
 // A loop of rings round the city, first eastwards along the runway.
-void buildRings(GameObject& field, CityPlaces& places);
+void buildRings(GameObject& field, const CityData& data, CityPlaces& places);
 
 }  // namespace bd::scenes::city

@@ -1,5 +1,6 @@
 #include "scenes/city/player_cars.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -129,21 +130,38 @@ void bindPedals(game::CarCont& cont, const PedalGroup& group) {
   ui::bindOperation(group.toggle->onPress, cont, "dr");
 }
 
-void wirePedals(game::CarCont& cont, const DrivingHud& hud, size_t index) {
-  const PedalGroup& own = hud.pedalGroups[index];
+// CarCont shows the entry of its list at the chosen car's index and hides the others: entry i is
+// the group of car i, left out where it is this car's own group, and after them come the groups
+// no car drives by, so that they are hidden too.
+void listPedalGroups(game::CarCont& cont, const Cast& roster, const DrivingHud& hud, size_t index) {
+  const size_t own = roster.cars[index].pedalGroup;
+  std::array<bool, game::kCarCount> used{};
+  for (size_t i = 0; i < roster.cars.size(); ++i) {
+    const size_t group = roster.cars[i].pedalGroup;
+    used[group] = true;
+    const bool hidesOwn = i != index && group == own;
+    cont.pedalsButtons.push_back(hidesOwn ? nullptr : hud.pedalGroups[group].group);
+  }
+  for (size_t group = 0; group < used.size(); ++group) {
+    if (!used[group]) {
+      cont.pedalsButtons.push_back(hud.pedalGroups[group].group);
+    }
+  }
+}
+
+void wirePedals(game::CarCont& cont, const Cast& roster, const DrivingHud& hud, size_t index) {
+  const PedalGroup& own = hud.pedalGroups[roster.cars[index].pedalGroup];
   cont.Gassss = own.gas;
   cont.Breakkk = own.brake;
   cont.DRRR = own.toggle;
   cont.ireliGeri = {"drive_forward", "drive_reverse"};
-  for (const PedalGroup& group : hud.pedalGroups) {
-    cont.pedalsButtons.push_back(group.group);
-  }
+  listPedalGroups(cont, roster, hud, index);
   bindPedals(cont, own);
 }
 
-PlayerCar makePlayerCar(Scene& scene, const CityPlaces& places, const DrivingHud& hud,
-                        size_t index) {
-  const CarKind& kind = carKinds()[index];
+PlayerCar makePlayerCar(Scene& scene, const Cast& roster, const CityPlaces& places,
+                        const DrivingHud& hud, size_t index) {
+  const CarKind& kind = roster.cars[index];
   const float heading = index < places.carHeadings.size() ? places.carHeadings[index] : 0.0f;
   PlayerCar out;
   out.car = &makeDrivableCar(scene, kind, places.carSpots[index], heading);
@@ -153,7 +171,7 @@ PlayerCar makePlayerCar(Scene& scene, const CityPlaces& places, const DrivingHud
   out.body->setInterpolate(true);
   // Parked until the player gets in.
   out.cont->setEnabled(false);
-  wirePedals(*out.cont, hud, index);
+  wirePedals(*out.cont, roster, hud, index);
   addSeatVolume(scene, out, kind);
   addCameraRig(scene, out, kind, index);
   addSmoke(scene, out, kind);
@@ -230,12 +248,21 @@ GameObject& addEngineSound(Scene& scene) {
 
 }  // namespace
 
-PlayerCars addPlayerCars(Scene& scene, const CityPlaces& places, const DrivingHud& hud) {
+std::array<GameObject*, game::kCarCount> PlayerCars::objects() const {
+  std::array<GameObject*, game::kCarCount> out{};
+  for (size_t i = 0; i < cars.size(); ++i) {
+    out[i] = cars[i].car;
+  }
+  return out;
+}
+
+PlayerCars addPlayerCars(Scene& scene, const Cast& roster, const CityPlaces& places,
+                         const DrivingHud& hud) {
   keepSeatsForThePlayer(scene);
   PlayerCars cars;
   const size_t count = std::min(places.carSpots.size(), cars.cars.size());
   for (size_t i = 0; i < count; ++i) {
-    cars.cars[i] = makePlayerCar(scene, places, hud, i);
+    cars.cars[i] = makePlayerCar(scene, roster, places, hud, i);
   }
   cars.engineSound = &addEngineSound(scene);
   hud.speedometer->AS = cars.engineSound->get<audio::AudioSource>();

@@ -12,6 +12,7 @@
 
 namespace bd::scenes {
 
+struct Cast;
 struct CityPlaces;
 struct DrivingHud;
 struct OnFootHud;
@@ -33,11 +34,15 @@ struct PlayerCar {
 struct PlayerCars {
   std::array<PlayerCar, game::kCarCount> cars{};
   GameObject* engineSound = nullptr;  // one hum for whichever car is driven
+
+  // The cars' objects by car index.
+  std::array<GameObject*, game::kCarCount> objects() const;
 };
 
 // The player's eight cars parked by the start, each with its pedals, camera views, smoke and
 // crash sound, and a volume round it where the walking player may get in.
-PlayerCars addPlayerCars(Scene& scene, const CityPlaces& places, const DrivingHud& hud);
+PlayerCars addPlayerCars(Scene& scene, const Cast& roster, const CityPlaces& places,
+                         const DrivingHud& hud);
 
 // What each car needs to take the walking player in and out: the cast, the controls of both
 // ways of moving, and the music that walking plays.

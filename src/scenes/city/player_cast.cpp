@@ -109,12 +109,12 @@ void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud
 
 }  // namespace
 
-PlayerCast makePlayerCast(Scene& scene, Vec3 start, const OnFootHud& hud) {
+PlayerCast makePlayerCast(Scene& scene, const Cast& roster, Vec3 start, const OnFootHud& hud) {
   scene.engine().system<physics::PhysicsWorld>().setLayersCollide(kPlayerLayer, kPlayerLayer,
                                                                   false);
   PlayerCast cast;
   for (size_t i = 0; i < cast.people.size(); ++i) {
-    const Character& character = characters()[i];
+    const Character& character = roster.characters[i];
     GameObject& person = makePerson(scene, character.name, character.look, start);
     person.setTag("Player");
     addBody(person);

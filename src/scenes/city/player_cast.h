@@ -10,6 +10,7 @@
 
 namespace bd::scenes {
 
+struct Cast;
 struct OnFootHud;
 
 // The player objects, one per character, each with its normal and its fire camera.
@@ -21,6 +22,6 @@ struct PlayerCast {
   std::array<anim::AnimationController*, game::kCharacterCount> animators{};
 };
 
-PlayerCast makePlayerCast(Scene& scene, Vec3 start, const OnFootHud& hud);
+PlayerCast makePlayerCast(Scene& scene, const Cast& roster, Vec3 start, const OnFootHud& hud);
 
 }  // namespace bd::scenes

@@ -83,8 +83,8 @@ void addWayPoints(Scene& scene, const RaceScene& from) {
   }
   // The flying views too: a view switched on without a marker of its own would leave the last
   // view's marker standing where it was.
-  for (const char* flyingView : {"JetPackCamera", "UcakCamera"}) {
-    if (GameObject* view = scene.findByName(flyingView)) {
+  for (GameObject* view : {from.places.jetPack.chaseView, from.planeView}) {
+    if (view != nullptr) {
       viewers.push_back(view);
     }
   }
@@ -122,8 +122,8 @@ RaceSetup buildRaceCourse(Scene& scene, const RaceScene& from) {
   setup.ParkourRaceEnv = race.parkourCourse;
   setup.raceOneRotas = race.route;
   setup.loseParkourCond = race.parkourLosing;
-  setup.startJetPlace = scene.findByTag("JetMisStart");
-  setup.Cups = scene.findByName("Cups");
+  setup.startJetPlace = from.places.jetPack.missionStart;
+  setup.Cups = from.places.jetPack.cups;
   setup.aiChars = from.townsfolk.aiChars;
   setup.aiCars = from.townsfolk.aiCars;
   addRacers(scene, from.places, setup);

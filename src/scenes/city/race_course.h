@@ -37,6 +37,7 @@ struct RaceScene {
   const PlayerCars& cars;
   const Townsfolk& townsfolk;
   GameObject& canvas;
+  GameObject* planeView;  // the plane mission's camera
 };
 
 // The racers, the race controls, the marker over the player's car on every view and the arrow

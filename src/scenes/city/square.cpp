@@ -76,7 +76,7 @@ void benches(GameObject& square, Vec3 centre) {
 
 }  // namespace
 
-void buildSquare(GameObject& root, CityPlaces& places) {
+void buildSquare(GameObject& root, const CityData& data, CityPlaces& places) {
   GameObject& square = group(root.scene(), "Square", &root);
   const Area cell = cellArea(2, 2);
   const Area plaza = cell.inset(kPavementWidth);
@@ -84,8 +84,8 @@ void buildSquare(GameObject& root, CityPlaces& places) {
   marking(square, "Plaza", plaza, surface() + 0.01f, {0.8f, 0.76f, 0.68f}, "checker");
   fountain(square, centre);
   benches(square, centre);
-  places.mealStand = &mealStand(square, {plaza.x0 + 14.0f, surface(), plaza.z1 - 12.0f});
-  places.saveIcon = &saveIcon(square, {plaza.x1 - 14.0f, surface(), plaza.z0 + 12.0f});
+  places.mealStand = &mealStand(square, data.mealStand);
+  places.saveIcon = &saveIcon(square, data.saveIcon);
 
   const Area planters = plaza.inset(8.0f);
   const Area guards = plaza.inset(4.0f);

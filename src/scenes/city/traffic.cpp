@@ -1,7 +1,6 @@
 #include <cmath>
 #include <vector>
 
-#include "game/state/roster.h"
 #include "scenes/city/city_districts.h"
 #include "scenes/city/city_plan.h"
 
@@ -45,7 +44,7 @@ std::vector<Vec3> laneLoop(const std::vector<Vec2>& crossings) {
 
 }  // namespace
 
-void buildTraffic(CityPlaces& places) {
+void buildTraffic(const CityData& data, CityPlaces& places) {
   const std::vector<std::vector<Vec2>> loops = {
       {{110.0f, 110.0f}, {110.0f, 290.0f}, {290.0f, 290.0f}, {290.0f, 110.0f}},
       {{200.0f, 200.0f}, {380.0f, 200.0f}, {380.0f, 380.0f}, {200.0f, 380.0f}},
@@ -56,17 +55,12 @@ void buildTraffic(CityPlaces& places) {
     places.trafficLoops.push_back(laneLoop(crossings));
   }
 
-  // The street west of the start runs north to the square and no traffic loop uses this
-  // stretch of it, so its northbound lane is a car park with a spot for each of the player's cars.
-  const float street = kLines[2];
-  const Area startBlock = cellArea(2, 1);
-  constexpr float kSpotLength = 8.5f;
-  for (size_t spot = 0; spot < game::kCarCount; ++spot) {
-    places.carSpots.push_back({street + kLaneOffset + 0.5f, 0.0f,
-                               startBlock.z0 + 10.0f + kSpotLength * static_cast<float>(spot)});
-    places.carHeadings.push_back(0.0f);
+  // The car park and the player's start are placed by the city's data file.
+  for (const Placed& spot : data.carSpots) {
+    places.carSpots.push_back(spot.at);
+    places.carHeadings.push_back(spot.heading);
   }
-  places.playerStart = {startBlock.x0 + kPavementWidth * 0.5f, kKerbHeight, startBlock.z1 - 8.0f};
+  places.playerStart = data.playerStart;
 }
 
 }  // namespace bd::scenes::city

@@ -37,7 +37,8 @@ class CarCameraFollowTest : public GameFixture {
       ground.vertices = {
           {-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}};
       ground.indices = {0, 2, 1, 0, 3, 2};
-      car = &scenes::makeDrivableCar(s, scenes::carKinds()[kSportsCar], {0, 0, -1500}, 0.0f);
+      car =
+          &scenes::makeDrivableCar(s, scenes::shippedCast().cars[kSportsCar], {0, 0, -1500}, 0.0f);
       car->get<physics::RigidBody>()->setInterpolate(interpolate);
       GameObject& view = s.create("ChaseCamera");
       follow = &view.add<game::CarCameraFollow>();

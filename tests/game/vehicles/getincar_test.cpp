@@ -30,7 +30,7 @@ constexpr int kViews = 3;
 constexpr int kStepsPerSecond = 50;
 
 const scenes::CarKind& ourKind() {
-  return scenes::carKinds()[kOurCar];
+  return scenes::shippedCast().cars[kOurCar];
 }
 
 // The player's car parked on wide ground with everything its Getincar shows and hides: the
