@@ -2,12 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/missions/race_manager.h"
 #include "game/on_foot/shown_parts.h"
 #include "game/state/pref_keys.h"
