@@ -71,9 +71,15 @@ function(blockdrive_speed_up_directories)
   endforeach()
 endfunction()
 
+# A target whose BLOCKDRIVE_PCH_FROM names another compiled with the same definitions and options
+# uses that one's precompiled header instead of making its own, whatever its size: the engine's
+# folders are many small targets that would otherwise each pay for one.
 function(blockdrive_speed_up target)
   blockdrive_source_count(${target} count)
-  if(BLOCKDRIVE_PCH AND count GREATER_EQUAL BLOCKDRIVE_PCH_MIN_SOURCES)
+  get_target_property(pch_from ${target} BLOCKDRIVE_PCH_FROM)
+  if(BLOCKDRIVE_PCH AND pch_from)
+    target_precompile_headers(${target} REUSE_FROM ${pch_from})
+  elseif(BLOCKDRIVE_PCH AND count GREATER_EQUAL BLOCKDRIVE_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${BLOCKDRIVE_PCH_HEADERS})
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if("GTest::gtest" IN_LIST libraries)

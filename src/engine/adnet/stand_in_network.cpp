@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/adnet/stand_in_ads.h"
+#include "engine/core/scene.h"
 
 namespace bd::adnet {
 

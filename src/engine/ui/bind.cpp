@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/registry.h"
 #include "engine/core/scene.h"
 
 namespace bd::ui {
