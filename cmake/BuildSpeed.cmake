@@ -88,8 +88,10 @@ function(blockdrive_speed_up target)
   endif()
   # A batch size of 0 puts the whole target in one file: the quick way to find every name two
   # files of a target both define, whatever batches later additions shift them into.
+  # The engine's folders, small as most of them are, gain from batching as the big targets do:
+  # their sources share most headers.
   if(BLOCKDRIVE_UNITY AND count GREATER 1
-     AND (BLOCKDRIVE_UNITY_BATCH EQUAL 0 OR count GREATER BLOCKDRIVE_UNITY_BATCH))
+     AND (pch_from OR BLOCKDRIVE_UNITY_BATCH EQUAL 0 OR count GREATER BLOCKDRIVE_UNITY_BATCH))
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${BLOCKDRIVE_UNITY_BATCH})
   endif()
