@@ -59,7 +59,7 @@ void checkTheDepthCheck(std::string_view text) {
   }
   try {
     const toml::table table = toml::parse(text);
-    bd::fuzz::require(builtTomlDepth(table) <= 2 * nesting.deepest,
+    bd::fuzz::require(bd::builtTomlDepth(table) <= 2 * nesting.deepest,
                       "toml++ nested deeper than the depth check measured");
   } catch (const toml::parse_error&) {
   }
