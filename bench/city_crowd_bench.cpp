@@ -16,13 +16,13 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/anim/procedural_pose.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "game/on_foot/citizen_ai.h"
 #include "scenes/models.h"

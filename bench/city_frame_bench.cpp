@@ -14,12 +14,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
@@ -17,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/visible_set.h"
 #include "engine/render/window.h"
+#include "engine/runtime/engine.h"
 #include "synthetic_city.h"
 
 namespace {

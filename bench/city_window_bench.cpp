@@ -29,12 +29,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/automation/script_driver.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 #include "window_stage.h"

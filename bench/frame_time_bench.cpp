@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 #include "window_stage.h"

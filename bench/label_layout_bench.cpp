@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/font_set.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_recipes.h"
 #include "engine/render/ui_widget_painter.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/nav/nav_types.h"
 #include "engine/nav/nav_world.h"
+#include "engine/runtime/engine.h"
 #include "synthetic_city.h"
 
 namespace {

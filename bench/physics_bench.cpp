@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
 #include "synthetic_city.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/runtime/engine.h"
 #include "engine/settings/settings.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"

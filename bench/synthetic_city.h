@@ -4,8 +4,8 @@
 #include <memory>
 #include <random>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 
 // The city of blocks the benchmarks measure: a square ground with blocks standing in rows on a
 // street grid, the same every run.

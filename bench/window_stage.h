@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::bench {
 

@@ -71,9 +71,15 @@ function(blockdrive_speed_up_directories)
   endforeach()
 endfunction()
 
+# A target whose BLOCKDRIVE_PCH_FROM names another compiled with the same definitions and options
+# uses that one's precompiled header instead of making its own, whatever its size: the engine's
+# folders are many small targets that would otherwise each pay for one.
 function(blockdrive_speed_up target)
   blockdrive_source_count(${target} count)
-  if(BLOCKDRIVE_PCH AND count GREATER_EQUAL BLOCKDRIVE_PCH_MIN_SOURCES)
+  get_target_property(pch_from ${target} BLOCKDRIVE_PCH_FROM)
+  if(BLOCKDRIVE_PCH AND pch_from)
+    target_precompile_headers(${target} REUSE_FROM ${pch_from})
+  elseif(BLOCKDRIVE_PCH AND count GREATER_EQUAL BLOCKDRIVE_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${BLOCKDRIVE_PCH_HEADERS})
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if("GTest::gtest" IN_LIST libraries)
@@ -82,8 +88,10 @@ function(blockdrive_speed_up target)
   endif()
   # A batch size of 0 puts the whole target in one file: the quick way to find every name two
   # files of a target both define, whatever batches later additions shift them into.
+  # The engine's folders, small as most of them are, gain from batching as the big targets do:
+  # their sources share most headers.
   if(BLOCKDRIVE_UNITY AND count GREATER 1
-     AND (BLOCKDRIVE_UNITY_BATCH EQUAL 0 OR count GREATER BLOCKDRIVE_UNITY_BATCH))
+     AND (pch_from OR BLOCKDRIVE_UNITY_BATCH EQUAL 0 OR count GREATER BLOCKDRIVE_UNITY_BATCH))
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${BLOCKDRIVE_UNITY_BATCH})
   endif()

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/automation/subject_resolver.h"
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_types.h"
 #include "engine/ui/widgets.h"
 #include "fuzz_support.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/page_report.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/storage_sync.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"
 

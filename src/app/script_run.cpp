@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::app {
 

@@ -1,6 +1,6 @@
 #include "scenes/cast.h"
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "scenes/content/data_file.h"
 
 namespace bd::scenes {

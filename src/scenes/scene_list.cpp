@@ -1,6 +1,6 @@
 #include "scenes/scene_list.h"
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "scenes/art/game_sprites.h"
 #include "scenes/sound/game_sounds.h"
 

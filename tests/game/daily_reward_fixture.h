@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "../engine/net/local_server.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "game/front_end/daily_reward.h"
 #include "game/game_types.h"

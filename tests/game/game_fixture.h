@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "../engine/prefs/prefs_test_support.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/game_multi_lang.h"
 #include "game/game_types.h"
 

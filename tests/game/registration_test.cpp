@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/automation/subject_resolver.h"
-#include "engine/core/engine.h"
 #include "engine/core/number_format.h"
 #include "engine/core/registry.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../engine/prefs/prefs_test_support.h"
-#include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/core/value.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/font_layout.h"
 #include "engine/render/font_set.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/front_end/game_multi_lang.h"
 #include "game/front_end/text_translator.h"

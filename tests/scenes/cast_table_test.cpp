@@ -4,10 +4,10 @@
 #include <string>
 
 #include "../support/scratch_folder.h"
-#include "engine/core/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/buy_system.h"
 #include "game/game_types.h"
 #include "game/state/pref_keys.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../support/scratch_folder.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_layout.h"
 

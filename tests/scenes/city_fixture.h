@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
 #include "engine/nav/nav_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "scenes/city/city_layout.h"
 
 namespace bd::city_test {

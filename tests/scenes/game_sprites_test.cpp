@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../engine/ui_draw/sprite_digest.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/game_types.h"
 #include "scenes/scene_list.h"

@@ -18,12 +18,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/automation/script_driver.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/font_layout.h"
 #include "engine/render/ui_draw_order.h"
+#include "engine/runtime/engine.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widgets.h"

@@ -1,12 +1,12 @@
 #include "engine/adnet/ad_network.h"
 
 #include "engine/adnet/stand_in_network.h"
-#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 
 namespace bd::adnet {
 
-AdNetwork& network(Engine& engine) {
-  return engine.system<StandInNetwork>();
+AdNetwork& network(Scene& scene) {
+  return scene.system<StandInNetwork>();
 }
 
 }  // namespace bd::adnet

@@ -7,7 +7,7 @@
 #include "engine/adnet/ad_event.h"
 
 namespace bd {
-class Engine;
+class Scene;
 }
 
 // The advertising network the game talks to. A network delivers every event on the main thread,
@@ -65,6 +65,6 @@ class AdNetwork {
 };
 
 // The network this build serves ads from; the one place that knows which network that is.
-AdNetwork& network(Engine& engine);
+AdNetwork& network(Scene& scene);
 
 }  // namespace bd::adnet

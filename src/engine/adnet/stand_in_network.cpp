@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/adnet/stand_in_ads.h"
+#include "engine/core/scene.h"
 
 namespace bd::adnet {
 
@@ -20,8 +21,8 @@ const char* kindName(AdKind kind) {
 
 }  // namespace
 
-StandInNetwork::StandInNetwork(Engine& engine)
-    : engine_(engine), behaviour_(StandInSettings::from(engine.settings())) {}
+StandInNetwork::StandInNetwork(SceneHost& host, const Settings& settings)
+    : host_(host), behaviour_(StandInSettings::from(settings)) {}
 
 void StandInNetwork::initialize(std::function<void()> onComplete) {
   spdlog::info("stand-in ad network: starting (fill {}, load {} s, ad {} s)", behaviour_.fill,
@@ -87,7 +88,7 @@ void StandInNetwork::show(Slot& slot) {
   slot.opened = false;
   slot.showEnds = now() + behaviour_.durationSeconds;
   slot.overlay =
-      &AdOverlay::open(engine_.scene(), slot.kind == AdKind::Rewarded, behaviour_.durationSeconds);
+      &AdOverlay::open(*host_.scene(), slot.kind == AdKind::Rewarded, behaviour_.durationSeconds);
 }
 
 void StandInNetwork::release(Slot& slot) {

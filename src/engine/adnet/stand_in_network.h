@@ -8,7 +8,12 @@
 #include "engine/adnet/ad_network.h"
 #include "engine/adnet/stand_in_settings.h"
 #include "engine/adnet/stand_in_slot.h"
-#include "engine/core/engine.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/scene_host.h"
+
+namespace bd {
+class Settings;
+}
 
 namespace bd::adnet {
 
@@ -17,7 +22,7 @@ namespace bd::adnet {
 // and how long loading and the ad take, in unscaled time.
 class StandInNetwork : public FrameSystem, public AdNetwork {
  public:
-  explicit StandInNetwork(Engine& engine);
+  StandInNetwork(SceneHost& host, const Settings& settings);
 
   void initialize(std::function<void()> onComplete) override;
   std::unique_ptr<RewardedAd> createRewardedAd(const std::string& unitId) override;
@@ -41,9 +46,9 @@ class StandInNetwork : public FrameSystem, public AdNetwork {
   void endShowing(Slot& slot);
   void refuseToShow(Slot& slot, std::string why);
   bool anotherShowing(const Slot& slot) const;
-  double now() const { return engine_.clock().unscaledTime; }
+  double now() const { return host_.clock().unscaledTime; }
 
-  Engine& engine_;
+  SceneHost& host_;
   StandInSettings behaviour_;
   std::vector<std::weak_ptr<Slot>> slots_;
   std::vector<std::function<void()>> startUpCallbacks_;

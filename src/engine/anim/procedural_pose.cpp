@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 
 namespace bd::anim {
@@ -49,7 +49,7 @@ float wrapped(float radians) {
 }  // namespace
 
 void ProceduralPose::onFrame() {
-  advance(controller(), engine().clock().delta());
+  advance(controller(), scene().clock().delta());
   pose();
 }
 

@@ -2,8 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 
 namespace bd::audio {
@@ -24,18 +25,18 @@ void AudioSource::play() {
                   clip);
     return;
   }
-  voice_ = engine().audio().play(clip, settings());
+  voice_ = scene().system<AudioSystem>().play(clip, settings());
 }
 
 void AudioSource::stop() {
   if (voice_ != kNoVoice) {
-    engine().audio().stop(voice_);
+    scene().system<AudioSystem>().stop(voice_);
     voice_ = kNoVoice;
   }
 }
 
 bool AudioSource::isPlaying() const {
-  return voice_ != kNoVoice && engine().audio().isPlaying(voice_);
+  return voice_ != kNoVoice && scene().system<AudioSystem>().isPlaying(voice_);
 }
 
 // The first time the source comes up it waits for its start, as every component does.
@@ -57,7 +58,7 @@ void AudioSource::onFrame() {
     return;
   }
   if (isPlaying()) {
-    engine().audio().adjust(voice_, settings());
+    scene().system<AudioSystem>().adjust(voice_, settings());
   } else {
     stop();  // gives the device its voice back
   }

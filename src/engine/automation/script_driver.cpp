@@ -10,7 +10,7 @@
 #include "engine/automation/script_operation.h"
 #include "engine/automation/subject_resolver.h"
 #include "engine/automation/value_compare.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 

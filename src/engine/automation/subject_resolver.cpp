@@ -9,10 +9,10 @@
 
 #include "engine/automation/script_operation.h"
 #include "engine/automation/value_compare.h"
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/rotation.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 

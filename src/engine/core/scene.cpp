@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/engine.h"
 #include "engine/core/registry.h"
 
 namespace bd {
@@ -21,8 +20,8 @@ void collect(GameObject& object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine, std::string name, int index)
-    : engine_(&engine), name_(std::move(name)), index_(index) {}
+Scene::Scene(SceneHost& host, std::string name, int index)
+    : host_(&host), name_(std::move(name)), index_(index) {}
 
 Scene::~Scene() = default;
 
@@ -119,7 +118,7 @@ void Scene::bury(GameObject& object) {
 }
 
 void Scene::destroy(GameObject& object, float delaySeconds) {
-  pendingDestroy_.push_back({&object, engine_->clock().time + std::max(0.0f, delaySeconds)});
+  pendingDestroy_.push_back({&object, host_->clock().time + std::max(0.0f, delaySeconds)});
 }
 
 void Scene::destroy(Component& component) {
@@ -178,7 +177,7 @@ std::vector<Component*> Scene::liveComponents() const {
 
 std::vector<Component*> Scene::componentsOf(const TypeInfo* type) const {
   std::vector<Component*> found;
-  const TypeRegistry& types = engine_->types();
+  const TypeRegistry& types = host_->types();
   for (Component* c : liveComponents()) {
     const TypeInfo* info = types.of(*c);
     if (type == nullptr || (info != nullptr && info->isA(*type))) {
@@ -271,7 +270,7 @@ void Scene::onEnabledChanged(Component& c) {
 }
 
 void Scene::onComponentAdded(Component& c) {
-  c.sequence_ = engine_->nextSequence();
+  c.sequence_ = host_->nextSequence();
   components_.push_back(&c);
   bringUp(c);
 }
@@ -332,7 +331,7 @@ void Scene::runLateFrame() {
 
 void Scene::invoke(Component& target, std::string operation, float delay, float repeatEvery) {
   scheduled_.push_back(
-      {&target, std::move(operation), engine_->clock().time + std::max(0.0f, delay), repeatEvery});
+      {&target, std::move(operation), host_->clock().time + std::max(0.0f, delay), repeatEvery});
 }
 
 void Scene::cancelInvoke(Component& target, std::string_view operation) {
@@ -353,7 +352,7 @@ void Scene::runWaiting() {
 }
 
 void Scene::runScheduled() {
-  const double now = engine_->clock().time;
+  const double now = host_->clock().time;
   std::vector<Scheduled> due;
   for (auto it = scheduled_.begin(); it != scheduled_.end();) {
     if (!it->target) {
@@ -376,7 +375,7 @@ void Scene::runScheduled() {
     if (target == nullptr || !target->gameObject().activeInHierarchy()) {
       continue;
     }
-    const TypeInfo* info = engine_->types().of(*target);
+    const TypeInfo* info = host_->types().of(*target);
     const OperationInfo* op = info != nullptr ? info->operation(s.operation) : nullptr;
     if (op == nullptr || !op->call(*target, std::nullopt)) {
       spdlog::error("scheduled call '{}' has no operation on {}", s.operation,
@@ -389,7 +388,7 @@ void Scene::startRoutine(Component& owner, Routine routine) {
   if (!routine.valid() || !owner.gameObject().activeInHierarchy()) {
     return;
   }
-  routine.bind(engine_->clock());
+  routine.bind(host_->clock());
   Ref<Component> ownerRef = &owner;
   routine.resume();
   if (auto error = routine.error()) {
@@ -397,7 +396,7 @@ void Scene::startRoutine(Component& owner, Routine routine) {
     return;
   }
   if (!routine.done() && ownerRef) {
-    routines_.push_back({ownerRef, std::move(routine), engine_->clock().frameCount});
+    routines_.push_back({ownerRef, std::move(routine), host_->clock().frameCount});
   }
 }
 
@@ -415,7 +414,7 @@ void Scene::resumeRoutines() {
   resuming_ = std::move(routines_);
   routines_.clear();
   std::vector<RunningRoutine> kept;
-  const int64_t frame = engine_->clock().frameCount;
+  const int64_t frame = host_->clock().frameCount;
   for (RunningRoutine& r : resuming_) {
     if (!r.owner || !r.owner->gameObject().activeInHierarchy()) {
       continue;
@@ -444,7 +443,7 @@ void Scene::resumeRoutines() {
 // End of frame and scene changes.
 
 void Scene::endFrame() {
-  const double now = engine_->clock().time;
+  const double now = host_->clock().time;
   std::vector<Ref<GameObject>> due;
   std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
     if (!p.object) {

@@ -10,22 +10,32 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_host.h"
 #include "engine/core/template.h"
 
 namespace bd {
 
-class Engine;
 struct TypeInfo;
 
 // The running scene: owns its objects, runs their lifecycle, and keeps the scene's timers.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name, int index);
+  Scene(SceneHost& host, std::string name, int index);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Engine& engine() const { return *engine_; }
+  Engine& engine() const { return host_->engine(); }
+  // What the scene shares with the rest of the run; a subsystem's component finds its system
+  // here by type.
+  SceneHost& host() const { return *host_; }
+  template <class T>
+  T& system() const {
+    return host_->system<T>();
+  }
+  Clock& clock() const { return host_->clock(); }
+  Random& random() const { return host_->random(); }
+  const TypeRegistry& types() const { return host_->types(); }
   const std::string& name() const { return name_; }
   int index() const { return index_; }
   bool loaded() const { return loaded_; }
@@ -125,7 +135,7 @@ class Scene {
   void runScheduled();
   void resumeRoutines();
 
-  Engine* engine_;
+  SceneHost* host_;
   std::string name_;
   int index_;
   bool loaded_ = false;

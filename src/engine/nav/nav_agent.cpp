@@ -7,8 +7,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/rotation.h"
 #include "engine/nav/nav_world.h"
@@ -72,7 +72,7 @@ float NavAgent::remainingDistance() const {
 }
 
 PathProgress& NavAgent::pathFrom(Vec3 position) const {
-  NavWorld& world = engine().system<NavWorld>();
+  NavWorld& world = scene().system<NavWorld>();
   world.ensureMesh();
   if (!pathFits(world, position)) {
     path_.progress.follow(world.pathCorners(position, destination, areaMask));
@@ -102,16 +102,16 @@ Vec3 NavAgent::velocity() const {
 }
 
 void NavAgent::onEnable() {
-  engine().system<NavWorld>().join(*this);
+  scene().system<NavWorld>().join(*this);
 }
 
 void NavAgent::onDisable() {
-  engine().system<NavWorld>().leave(*this);
+  scene().system<NavWorld>().leave(*this);
 }
 
 // The world must not keep an agent that is gone, however it went.
 void NavAgent::onDestroy() {
-  engine().system<NavWorld>().leave(*this);
+  scene().system<NavWorld>().leave(*this);
 }
 
 dtCrowdAgentParams NavAgent::crowdParams(bool looksForShortcut) const {
@@ -198,7 +198,7 @@ void NavAgent::steerRound(NavWorld& world) {
   }
   const Vec3 at = gameObject().position();
   if (detour_) {
-    detour_->left -= engine().clock().delta();
+    detour_->left -= scene().clock().delta();
     const Vec2 off(at.x - detour_->point.x, at.z - detour_->point.z);
     if (glm::length(off) > kDetourReached && detour_->left > 0.0f) {
       return;

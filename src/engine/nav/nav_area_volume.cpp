@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/nav/nav_world.h"
 
@@ -92,11 +92,11 @@ std::optional<NavAreaBox> NavAreaVolume::worldBox() const {
 
 // A volume that comes or goes changes the areas; the mesh is rebuilt when next needed.
 void NavAreaVolume::onLoad() {
-  engine().system<NavWorld>().rebuild();
+  scene().system<NavWorld>().rebuild();
 }
 
 void NavAreaVolume::onDestroy() {
-  engine().system<NavWorld>().rebuild();
+  scene().system<NavWorld>().rebuild();
 }
 
 }  // namespace bd::nav

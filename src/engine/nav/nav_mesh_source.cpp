@@ -1,7 +1,7 @@
 #include "engine/nav/nav_mesh_source.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/nav/nav_world.h"
 
@@ -22,11 +22,11 @@ void NavMeshSource::appendTo(NavGeometry& geometry) const {
 
 // Geometry that comes or goes makes the mesh stale; it is rebuilt when next needed.
 void NavMeshSource::onLoad() {
-  engine().system<NavWorld>().rebuild();
+  scene().system<NavWorld>().rebuild();
 }
 
 void NavMeshSource::onDestroy() {
-  engine().system<NavWorld>().rebuild();
+  scene().system<NavWorld>().rebuild();
 }
 
 }  // namespace bd::nav

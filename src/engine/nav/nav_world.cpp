@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 
+#include "engine/core/scene.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_area_volume.h"
 #include "engine/nav/nav_geometry.h"
@@ -80,7 +81,7 @@ NavAreas gatherAreas(Scene& scene) {
 
 }  // namespace
 
-NavWorld::NavWorld(Engine& engine) : engine_(engine) {}
+NavWorld::NavWorld(SceneHost& host, const Settings& /*settings*/) : host_(host) {}
 
 NavWorld::~NavWorld() {
   for (NavAgent* agent : members_) {
@@ -130,8 +131,8 @@ void NavWorld::build() {
   ++meshGeneration_;
 
   const auto started = std::chrono::steady_clock::now();
-  const NavGeometry geometry = gatherSources(engine_.scene());
-  areas_ = gatherAreas(engine_.scene());
+  const NavGeometry geometry = gatherSources(*host_.scene());
+  areas_ = gatherAreas(*host_.scene());
   NavMeshPtr mesh = buildOrLoad(geometry);
   lastBuildMilliseconds_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -172,7 +173,7 @@ NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
   NavBuildResult built = buildNavMesh(geometry, settings_, areas_);
   if (!built.mesh) {
     if (!geometry.empty()) {
-      spdlog::warn("scene '{}' has no navigation mesh: {}", engine_.scene().name(), built.error);
+      spdlog::warn("scene '{}' has no navigation mesh: {}", host_.scene()->name(), built.error);
     }
     return nullptr;
   }
@@ -367,7 +368,7 @@ void NavWorld::frame(Scene& /*scene*/) {
   for (NavAgent* agent : members_) {
     agent->pushToCrowd(*this);
   }
-  const float dt = engine_.clock().delta();
+  const float dt = host_.clock().delta();
   if (dt <= 0.0f) {
     return;  // paused game time: the crowd stands where it is
   }

@@ -7,12 +7,17 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/scene_host.h"
 #include "engine/math/footprint.h"
 #include "engine/math/types.h"
 #include "engine/nav/nav_areas.h"
 #include "engine/nav/nav_build_settings.h"
 #include "engine/nav/recast_handles.h"
+
+namespace bd {
+class Settings;
+}
 
 namespace bd::nav {
 
@@ -27,7 +32,7 @@ inline constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
 // scene's mesh sources when first needed after they change (a scene load changes them all).
 class NavWorld : public FrameSystem {
  public:
-  explicit NavWorld(Engine& engine);
+  NavWorld(SceneHost& host, const Settings& settings);
   ~NavWorld() override;
   NavWorld(const NavWorld&) = delete;
   NavWorld& operator=(const NavWorld&) = delete;
@@ -118,7 +123,7 @@ class NavWorld : public FrameSystem {
   int crowdFilterFor(uint32_t areaMask);
   void gatherBodies();
 
-  Engine& engine_;
+  SceneHost& host_;
   StepCheck stepCheck_;
   BodySource bodySource_;
   std::vector<Footprint> bodies_;  // kept from one frame to the next

@@ -84,7 +84,7 @@ bool openLink(std::string_view url) {
   return true;
 }
 
-Links::Links(Engine& /*engine*/) {}
+Links::Links(SceneHost& /*host*/, const Settings& /*settings*/) {}
 
 bool Links::open(std::string_view url) {
   if (!isWebLink(url)) {

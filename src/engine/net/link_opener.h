@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/scene_host.h"
 
 namespace bd {
 class Settings;
@@ -37,7 +38,7 @@ class Links : public FrameSystem {
  public:
   using Opener = std::function<bool(std::string_view url)>;
 
-  explicit Links(Engine& engine);
+  Links(SceneHost& host, const Settings& settings);
 
   void openOnDesktop() { setOpener(openLink); }
   // An empty opener only records.

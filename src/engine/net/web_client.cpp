@@ -54,7 +54,8 @@ CURLM* multiOf(void* multi) {
 
 }  // namespace
 
-WebClient::WebClient(Engine& engine) : WebClient(WebLimits::fromSettings(engine.settings())) {}
+WebClient::WebClient(SceneHost& /*host*/, const Settings& settings)
+    : WebClient(WebLimits::fromSettings(settings)) {}
 
 WebClient::Session::Session() {
   const CurlCalls& curl = curlCalls();

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/frame_system.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_host.h"
 #include "engine/core/worker_threads.h"
 #include "engine/net/web_limits.h"
+
+namespace bd {
+class Settings;
+}
 
 namespace bd::net {
 
@@ -25,7 +30,7 @@ class WebTransfer;
 // dropped at the next frame.
 class WebClient : public FrameSystem {
  public:
-  explicit WebClient(Engine& engine);
+  WebClient(SceneHost& host, const Settings& settings);
   explicit WebClient(WebLimits limits);
   ~WebClient() override;
   WebClient(const WebClient&) = delete;

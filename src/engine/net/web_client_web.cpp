@@ -183,7 +183,8 @@ class WebTransfer {
   bool overCap_ = false;
 };
 
-WebClient::WebClient(Engine& engine) : WebClient(WebLimits::fromSettings(engine.settings())) {}
+WebClient::WebClient(SceneHost& /*host*/, const Settings& settings)
+    : WebClient(WebLimits::fromSettings(settings)) {}
 
 // The browser's HTTP needs no library set up: a session holds nothing.
 WebClient::Session::Session() = default;

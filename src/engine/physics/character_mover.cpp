@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/layers.h"
@@ -133,7 +133,7 @@ bool CharacterMover::walkable(Vec3 normal) const {
 }
 
 Vec3 CharacterMover::recover(Vec3 at) {
-  PhysicsWorld& world = engine().system<PhysicsWorld>();
+  PhysicsWorld& world = scene().system<PhysicsWorld>();
   for (int i = 0; i < kRecoverTries; ++i) {
     probe_->setWorldTransform(upright(at));
     Overlap overlap(world, layer, *probe_);
@@ -151,7 +151,7 @@ Vec3 CharacterMover::sweepTo(Vec3 from, Vec3 to, Vec3* hitNormal, Vec3* hitPoint
   if (length < kTiny) {
     return from;
   }
-  PhysicsWorld& world = engine().system<PhysicsWorld>();
+  PhysicsWorld& world = scene().system<PhysicsWorld>();
   Sweep sweep(world, layer, *probe_, from, to);
   world.bullet().convexSweepTest(shape_.get(), upright(from), upright(to), sweep);
   if (!sweep.hasHit()) {
@@ -213,7 +213,7 @@ bool CharacterMover::edgeOfFloor(Vec3 centreAt, Vec3 contact) {
   }
   outward = glm::normalize(outward) * kEdgeProbe;
   const Vec3 above = contact + outward + Vec3(0.0f, kEdgeProbe, 0.0f);
-  const PhysicsWorld& world = engine().system<PhysicsWorld>();
+  const PhysicsWorld& world = scene().system<PhysicsWorld>();
   const auto hit = world.rayCast(above, Vec3(0.0f, -1.0f, 0.0f), 2.0f * kEdgeProbe, layerMask());
   if (!hit || !walkable(hit->normal)) {
     return false;
@@ -223,7 +223,7 @@ bool CharacterMover::edgeOfFloor(Vec3 centreAt, Vec3 contact) {
 }
 
 uint32_t CharacterMover::layerMask() const {
-  const PhysicsWorld& world = engine().system<PhysicsWorld>();
+  const PhysicsWorld& world = scene().system<PhysicsWorld>();
   uint32_t mask = 0;
   for (int other = 0; other < kLayerCount; ++other) {
     mask |= world.layersCollide(layer, other) ? layerBit(other) : 0u;

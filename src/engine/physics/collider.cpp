@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/layers.h"
@@ -38,7 +38,7 @@ void Collider::onEnable() {
     return;  // makeShape has said what is wrong
   }
   shape_->setLocalScaling(physics::toBullet(glm::abs(gameObject().lossyScale())));
-  world_ = &engine().system<physics::PhysicsWorld>();
+  world_ = &scene().system<physics::PhysicsWorld>();
   refreshPlacement();
 }
 

@@ -158,7 +158,7 @@ btTransform colliderPose(const Collider& collider) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+PhysicsWorld::PhysicsWorld(SceneHost& /*host*/, const Settings& /*settings*/)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),

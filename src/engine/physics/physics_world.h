@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/scene_host.h"
 #include "engine/math/footprint.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layers.h"
@@ -19,6 +20,10 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
 struct btOverlapFilterCallback;
+
+namespace bd {
+class Settings;
+}
 
 namespace bd::physics {
 
@@ -38,7 +43,7 @@ struct RayHit {
 // table of layers that collide, contact reports and queries.
 class PhysicsWorld : public FrameSystem {
  public:
-  explicit PhysicsWorld(Engine& engine);
+  PhysicsWorld(SceneHost& host, const Settings& settings);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
@@ -182,7 +182,7 @@ bool RigidBody::rotationFrozen(Axis axis) const {
 }
 
 void RigidBody::onEnable() {
-  world_ = &engine().system<PhysicsWorld>();
+  world_ = &scene().system<PhysicsWorld>();
   teleportToObject(true);
   world_->addBody(*this);
   for (const auto& component : gameObject().components()) {

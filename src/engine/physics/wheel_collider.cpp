@@ -1,7 +1,7 @@
 #include "engine/physics/wheel_collider.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -25,7 +25,7 @@ void WheelCollider::onEnable() {
   // Until the world has placed the wheel, it is where it hangs from.
   pose_.position = gameObject().position();
   pose_.rotation = gameObject().rotation();
-  world_ = &engine().system<PhysicsWorld>();
+  world_ = &scene().system<PhysicsWorld>();
   world_->addWheel(*this);
 }
 

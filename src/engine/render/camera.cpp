@@ -6,10 +6,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
+#include "engine/render/camera_list.h"
 
 namespace bd::render {
 namespace {
@@ -95,15 +95,15 @@ bool Camera::renders() const {
 }
 
 void Camera::onEnable() {
-  engine().cameras().switchedOn(*this);
+  scene().system<CameraList>().switchedOn(*this);
 }
 
 void Camera::onDisable() {
-  engine().cameras().switchedOff(*this);
+  scene().system<CameraList>().switchedOff(*this);
 }
 
 void Camera::onDestroy() {
-  engine().cameras().switchedOff(*this);
+  scene().system<CameraList>().switchedOff(*this);
 }
 
 namespace {
@@ -138,7 +138,7 @@ Camera* Camera::main(const Scene& scene) {
   Camera* rendering = nullptr;
   int taggedCount = 0;
   int renderingCount = 0;
-  for (Camera* camera : scene.engine().cameras().on()) {
+  for (Camera* camera : scene.system<CameraList>().on()) {
     if (!camera->renders()) {
       continue;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 
 namespace bd::render {
@@ -58,7 +58,7 @@ void ParticleEffect::onStart() {
 }
 
 void ParticleEffect::onFrame() {
-  advance(engine().clock().delta());
+  advance(scene().clock().delta());
 }
 
 void ParticleEffect::advance(float seconds) {
@@ -108,7 +108,7 @@ void ParticleEffect::emitDue(float seconds) {
 }
 
 void ParticleEffect::emitOne() {
-  Random& random = engine().random();
+  Random& random = scene().random();
   // Uniform over the cap of the cone, not bunched at its axis.
   const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
   const float cosTheta = random.range(cosSpread, 1.0f);

@@ -55,6 +55,12 @@ const SpriteRecipe& SpriteRecipes::recipeOf(std::string_view name) const {
   return recipes_.front();
 }
 
+float SpriteRecipes::aspectOf(std::string_view sprite) const {
+  const SpriteRecipe& recipe = recipeOf(sprite);
+  return recipe.height > 0 ? static_cast<float>(recipe.width) / static_cast<float>(recipe.height)
+                           : 1.0f;
+}
+
 std::vector<uint8_t> SpriteRecipes::paint(std::string_view name, int width, int height) const {
   if (!makeable(width, height)) {
     return {};

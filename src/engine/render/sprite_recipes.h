@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite_paint.h"
+#include "engine/ui/sprite_sizes.h"
 
 namespace bd::render {
 
@@ -32,7 +33,7 @@ inline constexpr int kMaxSpriteSide = 4096;
 // rounded frame and the pictures of the engine's widgets (the dropdown's caret, the slider's
 // knob, the joystick, the steering wheel, the arrows of an axis button). A game adds its own
 // before the interface is first drawn.
-class SpriteRecipes {
+class SpriteRecipes : public ui::SpriteSizes {
  public:
   SpriteRecipes();
 
@@ -42,6 +43,7 @@ class SpriteRecipes {
   bool knows(std::string_view name) const;
   // The recipe of a name, or the default sprite's when the name is not known.
   const SpriteRecipe& recipeOf(std::string_view name) const;
+  float aspectOf(std::string_view sprite) const override;
   // In the order they were first added, the engine's own first.
   const std::vector<SpriteRecipe>& all() const { return recipes_; }
 

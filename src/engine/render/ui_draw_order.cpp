@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -54,7 +53,7 @@ std::vector<const ui::Canvas*> canvasesInDrawOrder(const Scene& scene) {
     std::vector<size_t> sceneOrder;
   };
   std::vector<Placed> shown;
-  for (const ui::Canvas* canvas : scene.engine().ui().canvasesOn()) {
+  for (const ui::Canvas* canvas : scene.system<ui::UiSystem>().canvasesOn()) {
     const GameObject& object = canvas->gameObject();
     // As an object's own canvas is its first one, a second on the same object draws nothing.
     if (canvas->alive() && canvas->enabled() && object.activeInHierarchy() &&

@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/core/scene.h"
 
 namespace bd::ui {
 
 void bindOperation(UiEvent& event, Component& target, std::string_view operation,
                    std::optional<std::string> argument) {
-  const TypeInfo* info = target.engine().types().of(target);
+  const TypeInfo* info = target.scene().types().of(target);
   const OperationInfo* op = info != nullptr ? info->operation(operation) : nullptr;
   if (op == nullptr || op->takesArgument != argument.has_value()) {
     throw std::logic_error("cannot bind " + std::string(operation) + " to a button");

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
+#include "engine/ui/ui_system.h"
 
 namespace bd::ui {
 
@@ -32,39 +33,39 @@ float wrapDegrees(float degrees) {
 
 // The interface reads the controls that feed axes every frame, so they tell it when they are on.
 void Joystick::onEnable() {
-  engine().ui().switchedOn(*this);
+  scene().system<UiSystem>().switchedOn(*this);
 }
 
 void Joystick::onDisable() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void Joystick::onDestroy() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void SteeringWheel::onEnable() {
-  engine().ui().switchedOn(*this);
+  scene().system<UiSystem>().switchedOn(*this);
 }
 
 void SteeringWheel::onDisable() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void SteeringWheel::onDestroy() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void AxisButton::onEnable() {
-  engine().ui().switchedOn(*this);
+  scene().system<UiSystem>().switchedOn(*this);
 }
 
 void AxisButton::onDisable() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void AxisButton::onDestroy() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void Joystick::describe(TypeBuilder<Joystick>& type) {
@@ -148,7 +149,7 @@ void SteeringWheel::onFrame() {
     return;
   }
   // Unscaled, so that the wheel still settles while the game is paused.
-  const float step = returnSpeed * engine().clock().unscaledDelta;
+  const float step = returnSpeed * scene().clock().unscaledDelta;
   if (returnSpeed <= 0.0f || std::abs(angle) <= step) {
     angle = 0.0f;
   } else {

@@ -29,6 +29,10 @@ enum class EventKind { Click, Press, Release };
 // dropdown is open.
 class UiSystem {
  public:
+  // The player's size of the interface over the usual one (the setting ui.scale).
+  float scale() const { return scale_; }
+  void setScale(float scale) { scale_ = scale; }
+
   GameObject* selected() const { return selected_.get(); }
   void select(GameObject* object) { selected_ = object; }
 
@@ -96,6 +100,7 @@ class UiSystem {
   Ref<Dropdown> open_;
   std::vector<Canvas*> canvases_;
   std::vector<Widget*> controls_;
+  float scale_ = 1.0f;
 };
 
 }  // namespace bd::ui

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
+#include "engine/ui/sprite_sizes.h"
+#include "engine/ui/ui_system.h"
 
 namespace bd::ui {
 
@@ -13,15 +16,15 @@ void Canvas::describe(TypeBuilder<Canvas>& type) {
 }
 
 void Canvas::onEnable() {
-  engine().ui().switchedOn(*this);
+  scene().system<UiSystem>().switchedOn(*this);
 }
 
 void Canvas::onDisable() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 void Canvas::onDestroy() {
-  engine().ui().switchedOff(*this);
+  scene().system<UiSystem>().switchedOff(*this);
 }
 
 // Nothing of its own: the kinds built on it carry what scripts address.
@@ -46,9 +49,7 @@ std::optional<Rect> Image::catchRect(int screenWidth, int screenHeight) const {
 }
 
 float Image::spriteAspect() const {
-  const render::SpriteRecipe& recipe = engine().sprites().recipeOf(sprite);
-  return recipe.height > 0 ? static_cast<float>(recipe.width) / static_cast<float>(recipe.height)
-                           : 1.0f;
+  return scene().system<SpriteSizes>().aspectOf(sprite);
 }
 
 namespace {
@@ -114,12 +115,12 @@ Canvas* Widget::canvas() const {
 }
 
 float Widget::pixelsPerUnit(int screenHeight) const {
-  return ui::pixelsPerUnit(screenHeight, engine().uiScale());
+  return ui::pixelsPerUnit(screenHeight, scene().system<UiSystem>().scale());
 }
 
 Rect Widget::screenRect(int screenWidth, int screenHeight) const {
-  const Rect laidOut =
-      keptInShape(*this, layout.screenRect(screenWidth, screenHeight, engine().uiScale()));
+  const Rect laidOut = keptInShape(
+      *this, layout.screenRect(screenWidth, screenHeight, scene().system<UiSystem>().scale()));
   const Vec3 scale = gameObject().lossyScale();
   if (scale.x == 1.0f && scale.y == 1.0f) {
     return laidOut;
@@ -156,7 +157,7 @@ void Button::click() {
   // Before the bound operations, which may switch the button off or load another scene; the
   // sound belongs to the audio system, so it is heard out either way.
   if (!clickSound.empty()) {
-    engine().audio().play(clickSound, {});
+    scene().system<audio::AudioSystem>().play(clickSound, {});
   }
   onClick.invoke();
 }

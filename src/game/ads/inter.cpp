@@ -1,7 +1,7 @@
 #include "game/ads/inter.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/ad_units.h"
 
 namespace bd::game {
@@ -19,7 +19,7 @@ void Inter::onDestroy() {
 }
 
 void Inter::ReklamCall() {
-  myAd = adnet::network(engine()).createInterstitialAd(interstitialUnit(engine().settings()));
+  myAd = adnet::network(scene()).createInterstitialAd(interstitialUnit(engine().settings()));
   myAd->load(adnet::AdRequest{});
 }
 

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/ad_units.h"
 #include "game/state/money.h"
 
@@ -18,7 +18,7 @@ void ReklamCont::describe(TypeBuilder<ReklamCont>& type) {
 }
 
 void ReklamCont::onStart() {
-  adnet::AdNetwork& network = adnet::network(engine());
+  adnet::AdNetwork& network = adnet::network(scene());
   network.initialize([] {});
   rewardedAd = network.createRewardedAd(rewardedUnit(engine().settings()));
   subscribe(rewardedAd->events());

@@ -1,7 +1,7 @@
 #include "game/front_end/back_graund_sc.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/shown_objects.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"

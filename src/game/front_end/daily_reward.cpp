@@ -9,11 +9,11 @@
 #include <regex>
 #include <string_view>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/net/link_opener.h"
 #include "engine/net/web_client.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 

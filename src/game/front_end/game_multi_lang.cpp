@@ -6,10 +6,10 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/whole_file.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/state/pref_keys.h"
 
 namespace bd::game {

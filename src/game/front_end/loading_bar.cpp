@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/scene_names.h"
 
 namespace bd::game {

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/net/link_opener.h"
+#include "engine/runtime/engine.h"
 #include "game/state/money.h"
 
 namespace bd::game {

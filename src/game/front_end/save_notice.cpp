@@ -1,8 +1,8 @@
 #include "game/front_end/save_notice.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/game_multi_lang.h"
 
 namespace bd::game {

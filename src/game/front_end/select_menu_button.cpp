@@ -1,7 +1,7 @@
 #include "game/front_end/select_menu_button.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/scene_names.h"
 
 namespace bd::game {

@@ -1,8 +1,8 @@
 #include "game/front_end/selection_menu.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/scene_names.h"
 #include "game/front_end/shown_objects.h"
 #include "game/state/money.h"

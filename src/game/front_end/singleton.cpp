@@ -1,7 +1,7 @@
 #include "game/front_end/singleton.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/registry.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game::singleton_support {
 

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

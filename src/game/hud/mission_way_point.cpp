@@ -5,11 +5,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
 #include "game/missions/race_manager.h"
 
 namespace bd::game {

@@ -1,7 +1,7 @@
 #include "game/hud/save_icons.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -1,8 +1,8 @@
 #include "game/hud/turn_phone_notice.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -1,9 +1,9 @@
 #include "game/missions/plane_mission.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"

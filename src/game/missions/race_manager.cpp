@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
 #include "game/missions/whole_seconds.h"
 #include "game/state/car_ownership.h"

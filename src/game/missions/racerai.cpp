@@ -6,10 +6,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/missions/race_manager.h"
 
 namespace bd::game {

@@ -1,8 +1,8 @@
 #include "game/missions/teleport.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

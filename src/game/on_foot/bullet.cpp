@@ -1,10 +1,10 @@
 #include "game/on_foot/bullet.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

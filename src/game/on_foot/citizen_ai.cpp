@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/math.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

@@ -1,8 +1,8 @@
 #include "game/on_foot/game_menu.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
 #include "game/front_end/scene_names.h"
 #include "game/state/car_ownership.h"

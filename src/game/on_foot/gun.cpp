@@ -1,8 +1,8 @@
 #include "game/on_foot/gun.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
 #include "game/on_foot/enemy_life.h"
 

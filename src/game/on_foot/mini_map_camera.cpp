@@ -1,9 +1,9 @@
 #include "game/on_foot/mini_map_camera.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

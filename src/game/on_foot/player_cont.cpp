@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
 #include "game/common/shown_parts.h"
 #include "game/missions/key_finder.h"

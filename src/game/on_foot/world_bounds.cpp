@@ -1,7 +1,7 @@
 #include "game/on_foot/world_bounds.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
 #include "game/on_foot/player_cont.h"
 

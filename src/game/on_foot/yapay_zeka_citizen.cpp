@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

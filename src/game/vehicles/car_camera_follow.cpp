@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/rotation.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

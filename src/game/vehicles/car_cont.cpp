@@ -1,10 +1,10 @@
 #include "game/vehicles/car_cont.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"

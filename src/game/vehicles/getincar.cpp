@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/common/player_weapons.h"
 #include "game/common/shown_parts.h"
 #include "game/state/money.h"

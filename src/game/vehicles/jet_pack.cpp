@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/common/mission_zones.h"
 #include "game/common/shown_parts.h"
 

@@ -1,9 +1,9 @@
 #include "game/vehicles/jet_pack_turn.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::game {
 

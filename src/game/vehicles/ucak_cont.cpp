@@ -1,10 +1,10 @@
 #include "game/vehicles/ucak_cont.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
+#include "engine/runtime/engine.h"
 #include "game/vehicles/general_float_text.h"
 
 namespace bd::game {

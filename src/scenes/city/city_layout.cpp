@@ -1,7 +1,7 @@
 #include "scenes/city/city_layout.h"
 
-#include "engine/core/engine.h"
 #include "engine/render/environment.h"
+#include "engine/runtime/engine.h"
 
 #include "scenes/city/city_air.h"
 #include "scenes/city/city_districts.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"

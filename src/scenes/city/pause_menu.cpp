@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/hud/disabler_ui.h"
 #include "game/state/pref_keys.h"
 #include "scenes/cast.h"

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
 #include "game/state/pref_keys.h"
 #include "game/vehicles/car_camera_follow.h"

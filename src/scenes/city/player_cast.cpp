@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/runtime/engine.h"
 #include "game/on_foot/camera_cont.h"
 #include "game/on_foot/gun.h"
 #include "game/on_foot/mini_map_camera.h"

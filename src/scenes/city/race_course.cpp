@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/runtime/engine.h"
 #include "game/hud/direction_arrow.h"
 #include "game/hud/mission_way_point.h"
 #include "game/state/pref_keys.h"

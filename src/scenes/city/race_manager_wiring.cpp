@@ -1,6 +1,6 @@
 #include "scenes/city/race_manager_wiring.h"
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
 #include "game/state/pref_keys.h"
 #include "scenes/city/driving_hud.h"

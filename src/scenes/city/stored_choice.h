@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::scenes {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/procedural_pose.h"
-#include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/runtime/engine.h"
 #include "game/on_foot/bullet.h"
 #include "game/on_foot/citizen_ai.h"
 #include "game/on_foot/enemy_life.h"

@@ -8,8 +8,8 @@
 
 #include "engine/adnet/ad_overlay.h"
 #include "engine/adnet/adnet_types.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_types.h"
 

@@ -10,8 +10,8 @@
 #include "audio_test_support.h"
 #include "engine/audio/audio_types.h"
 #include "engine/audio/clip_library.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::audio {
 namespace {

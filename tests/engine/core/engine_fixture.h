@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 
 namespace bd::core_test {
 

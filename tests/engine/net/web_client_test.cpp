@@ -12,6 +12,7 @@
 
 #include "engine/net/curl_calls.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "local_server.h"
 
 namespace bd::testing {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "../../engine/prefs/prefs_test_support.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/front_end/buy_system.h"
 #include "game/game_types.h"
 #include "game/state/money.h"

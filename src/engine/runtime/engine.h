@@ -13,10 +13,12 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_host.h"
 #include "engine/core/scene_list.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_list.h"
 #include "engine/render/sprite_recipes.h"
+#include "engine/runtime/engine_systems.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/ui_system.h"
 
@@ -66,9 +68,9 @@ class Engine {
   Scene& scene() { return *scene_; }
   const Scene& scene() const { return *scene_; }
   const SceneList& scenes() const { return scenes_; }
-  Clock& clock() { return clock_; }
-  const Clock& clock() const { return clock_; }
-  Random& random() { return random_; }
+  Clock& clock() { return host_.clock(); }
+  const Clock& clock() const { return host_.clock(); }
+  Random& random() { return host_.random(); }
   prefs::PrefStore& prefs() { return prefs_; }
   const TypeRegistry& types() const { return types_; }
   input::Input& input() { return input_; }
@@ -88,7 +90,7 @@ class Engine {
   int screenWidth() const { return options_.screenWidth; }
   int screenHeight() const { return options_.screenHeight; }
   // The player's size of the interface over the usual one: the setting ui.scale.
-  float uiScale() const { return uiScale_; }
+  float uiScale() const { return ui_.scale(); }
 
   // The engine's one system of type T, such as the web client or the ad network: one of
   // EngineSystems, all made with the engine.
@@ -96,16 +98,16 @@ class Engine {
   T& system() {
     constexpr size_t index = EngineSystems::indexOf<T>();
     static_assert(index < EngineSystems::count,
-                  "not one of the engine's systems: add it to EngineSystems (frame_system.h)");
+                  "not one of the engine's systems: add it to EngineSystems (engine_systems.h)");
     return static_cast<T&>(*systems_[index]);
   }
   bool busy() const;
   void objectPlaced(GameObject& object);
-  uint64_t nextSequence() { return ++sequence_; }
 
  private:
   void loadScene(int index);
   void startLikeARun();
+  void listSystems();
   float checkedFrameTime(float unscaledDelta);
   float checkedTimeScale();
   void stepPhysics();
@@ -116,19 +118,16 @@ class Engine {
   SceneList scenes_;
   EngineOptions options_;
   Settings settings_;
-  Clock clock_;
-  Random random_;
+  SceneHost host_;  // game time and the generator, for the audio system made below
   input::Input input_;
   ui::UiSystem ui_;
-  audio::AudioSystem audio_{clock_};  // silent until the app starts it
+  audio::AudioSystem audio_{host_.clock()};  // silent until the app starts it
   render::SpriteRecipes sprites_;
   render::CameraList cameras_;  // before the scene, whose cameras leave it as they go
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // in the order of EngineSystems
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   bool quitRequested_ = false;
-  uint64_t sequence_ = 0;
-  float uiScale_ = 1.0f;
   float lastGoodTimeScale_ = 1.0f;
   // Each kind of bad time is logged the first time only, as it tends to come every frame.
   bool toldBadFrameTime_ = false;

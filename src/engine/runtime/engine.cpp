@@ -1,4 +1,4 @@
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,19 @@ namespace bd {
 
 namespace {
 
-template <class... Systems>
-std::vector<std::unique_ptr<FrameSystem>> makeSystems(Engine& engine, SystemList<Systems...>) {
+template <class Kind>
+std::unique_ptr<FrameSystem> makeListed(SceneHost& host, const Settings& settings) {
+  auto made = std::make_unique<Kind>(host, settings);
+  host.systems().add<Kind>(*made);
+  return made;
+}
+
+template <class... Kinds>
+std::vector<std::unique_ptr<FrameSystem>> makeSystems(SceneHost& host, const Settings& settings,
+                                                      SystemList<Kinds...>) {
   std::vector<std::unique_ptr<FrameSystem>> made;
-  made.reserve(sizeof...(Systems));
-  (made.push_back(std::make_unique<Systems>(engine)), ...);  // left to right: the list's order
+  made.reserve(sizeof...(Kinds));
+  (made.push_back(makeListed<Kinds>(host, settings)), ...);  // left to right: the list's order
   return made;
 }
 
@@ -33,8 +41,9 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
       scenes_(std::move(scenes)),
       options_(std::move(options)),
       settings_(std::move(settings)),
-      random_(options_.seed),
-      systems_(makeSystems(*this, EngineSystems{})) {
+      host_(*this, types_, options_.seed),
+      systems_(makeSystems(host_, settings_, EngineSystems{})) {
+  listSystems();
   // Navigation and physics know nothing of each other: a walker that yields to bodies has its
   // steps looked at by the physics through here.
   system<nav::NavWorld>().setStepCheck([this](GameObject& walker, Vec3 step) {
@@ -44,8 +53,19 @@ Engine::Engine(prefs::PrefStore& prefs, const TypeRegistry& types, SceneList sce
   system<nav::NavWorld>().setBodySource([this](std::vector<Footprint>& into) {
     system<physics::PhysicsWorld>().addMovingFootprints(into);
   });
-  uiScale_ = static_cast<float>(
-      settings_.getNumberBetween("ui.scale", kSmallestUiScale, kLargestUiScale, 1.0));
+  ui_.setScale(static_cast<float>(
+      settings_.getNumberBetween("ui.scale", kSmallestUiScale, kLargestUiScale, 1.0)));
+}
+
+// The parts the subsystems' components find through their scene, besides the listed systems.
+void Engine::listSystems() {
+  Systems& systems = host_.systems();
+  systems.add<input::Input>(input_);
+  systems.add<ui::UiSystem>(ui_);
+  systems.add<audio::AudioSystem>(audio_);
+  systems.add<render::SpriteRecipes>(sprites_);
+  systems.add<ui::SpriteSizes>(sprites_);
+  systems.add<render::CameraList>(cameras_);
 }
 
 Engine::~Engine() {
@@ -54,6 +74,7 @@ Engine::~Engine() {
     // systems they joined are still there to let go of them.
     scene_->unload();
     scene_->end();
+    host_.setScene(nullptr);  // as the pointer below is let go before its scene ends
     scene_.reset();
   }
   while (!systems_.empty()) {
@@ -93,13 +114,14 @@ void Engine::loadRequestedNow() {
 }
 
 void Engine::loadScene(int index) {
-  auto next = std::make_unique<Scene>(*this, scenes_.name(index), index);
+  auto next = std::make_unique<Scene>(host_, scenes_.name(index), index);
   if (scene_) {
     scene_->unload();
     next->adoptSurvivors(scene_->takeSurvivors());
     next->adoptTimers(*scene_);
   }
   // The old scene goes before the new one is built, so that nothing of it is seen there.
+  host_.setScene(next.get());
   scene_ = std::move(next);
   for (const auto& system : systems_) {
     system->betweenScenes();
@@ -116,8 +138,8 @@ void Engine::loadScene(int index) {
 // the run's seed, and the steps falling as they do after a run's first frame, which leaves that
 // frame's time less the whole steps it ran.
 void Engine::startLikeARun() {
-  random_.reseed(options_.seed);
-  clock_.fixedTime = clock_.time - std::fmod(clock_.frameDelta, kFixedStep);
+  host_.random().reseed(options_.seed);
+  host_.clock().fixedTime = host_.clock().time - std::fmod(host_.clock().frameDelta, kFixedStep);
 }
 
 float Engine::checkedFrameTime(float unscaledDelta) {
@@ -135,30 +157,30 @@ float Engine::checkedFrameTime(float unscaledDelta) {
 }
 
 float Engine::checkedTimeScale() {
-  if (std::isfinite(clock_.timeScale) && clock_.timeScale >= 0.0f) {
-    lastGoodTimeScale_ = clock_.timeScale;
-    return clock_.timeScale;
+  if (std::isfinite(host_.clock().timeScale) && host_.clock().timeScale >= 0.0f) {
+    lastGoodTimeScale_ = host_.clock().timeScale;
+    return host_.clock().timeScale;
   }
   if (!toldBadTimeScale_) {
     spdlog::error(
         "a time scale of {} is not a finite number of at least 0; it stays at {} "
         "(said once)",
-        clock_.timeScale, lastGoodTimeScale_);
+        host_.clock().timeScale, lastGoodTimeScale_);
     toldBadTimeScale_ = true;
   }
-  clock_.timeScale = lastGoodTimeScale_;
-  return clock_.timeScale;
+  host_.clock().timeScale = lastGoodTimeScale_;
+  return host_.clock().timeScale;
 }
 
 void Engine::runFrame(float unscaledDelta) {
   unscaledDelta = checkedFrameTime(unscaledDelta);
   // A scale near the largest float times a long frame would be infinite game time.
-  clock_.frameDelta =
+  host_.clock().frameDelta =
       std::min(unscaledDelta * checkedTimeScale(), std::numeric_limits<float>::max());
-  clock_.unscaledDelta = unscaledDelta;
-  clock_.unscaledTime += unscaledDelta;
-  clock_.time += clock_.frameDelta;
-  ++clock_.frameCount;
+  host_.clock().unscaledDelta = unscaledDelta;
+  host_.clock().unscaledTime += unscaledDelta;
+  host_.clock().time += host_.clock().frameDelta;
+  ++host_.clock().frameCount;
 
   input_.beginFrame(unscaledDelta);
   scene_->runStarts();
@@ -181,7 +203,9 @@ void Engine::runFrame(float unscaledDelta) {
 void Engine::stepPhysics() {
   // A tiny tolerance keeps steps from being lost to rounding when frames match the step.
   constexpr double kTolerance = 1e-9;
-  const auto stepDue = [this] { return clock_.fixedTime + kFixedStep <= clock_.time + kTolerance; };
+  const auto stepDue = [this] {
+    return host_.clock().fixedTime + kFixedStep <= host_.clock().time + kTolerance;
+  };
   if (stepDue()) {
     for (const auto& system : systems_) {
       system->beforePhysicsSteps(*scene_);
@@ -189,18 +213,18 @@ void Engine::stepPhysics() {
   }
   // Counted, not only compared: at a game time too large for a step to add to, no step ends it.
   for (int steps = 0; steps < kMostPhysicsStepsPerFrame && stepDue(); ++steps) {
-    clock_.fixedTime += kFixedStep;
-    clock_.inFixedStep = true;
+    host_.clock().fixedTime += kFixedStep;
+    host_.clock().inFixedStep = true;
     scene_->runPhysicsStep();
     for (const auto& system : systems_) {
       system->physicsStep(*scene_, kFixedStep);
     }
-    clock_.inFixedStep = false;
+    host_.clock().inFixedStep = false;
   }
   if (stepDue()) {
     dropPhysicsBacklog();
   }
-  const double past = (clock_.time - clock_.fixedTime) / kFixedStep;
+  const double past = (host_.clock().time - host_.clock().fixedTime) / kFixedStep;
   const float fraction = static_cast<float>(std::clamp(past, 0.0, 1.0));
   for (const auto& system : systems_) {
     system->afterPhysicsSteps(*scene_, fraction);
@@ -208,17 +232,17 @@ void Engine::stepPhysics() {
 }
 
 void Engine::dropPhysicsBacklog() {
-  const double behind = clock_.time - clock_.fixedTime;
+  const double behind = host_.clock().time - host_.clock().fixedTime;
   if (!toldDroppedSteps_) {
     spdlog::warn(
         "a frame of {:g} s at time scale {:g} asks for more than the {} physics steps a "
         "frame runs; physics skips {:g} s of game time, and does so again whenever a "
         "frame asks for too much (said once)",
-        clock_.unscaledDelta, clock_.timeScale, kMostPhysicsStepsPerFrame, behind);
+        host_.clock().unscaledDelta, host_.clock().timeScale, kMostPhysicsStepsPerFrame, behind);
     toldDroppedSteps_ = true;
   }
   // What is less than a step stays, as it would have without the drop.
-  clock_.fixedTime = clock_.time - std::fmod(behind, static_cast<double>(kFixedStep));
+  host_.clock().fixedTime = host_.clock().time - std::fmod(behind, static_cast<double>(kFixedStep));
 }
 
 void Engine::objectPlaced(GameObject& object) {
