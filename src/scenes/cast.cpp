@@ -114,9 +114,7 @@ const Cast& shippedCast() {
 }
 
 Cast castForScene(Scene& scene) {
-  Cast cast = loadCast(scene.engine().options().assets);
-  game::useRoster(cast.roster());
-  return cast;
+  return loadCast(scene.engine().options().assets);
 }
 
 }  // namespace bd::scenes

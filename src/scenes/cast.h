@@ -76,8 +76,8 @@ Cast loadCast(const std::filesystem::path& assets);
 // The tables shipped with the game, read once.
 const Cast& shippedCast();
 
-// The cast of the scene being built, from the engine's assets folder; it also becomes the
-// roster the saved game's ownership and the shop go by.
+// The cast of the scene being built, from the engine's assets folder; its builder hands the
+// ownership keys and prices on to the components that go by them.
 Cast castForScene(Scene& scene);
 
 }  // namespace bd::scenes

@@ -160,10 +160,11 @@ void buildSelectionMenu(Scene& scene) {
   addShape(floor, render::Shape::Plane, {40.0f, 1.0f, 40.0f}, {0.22f, 0.24f, 0.3f}, "checker");
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
-  addModels(scene, castForScene(scene), menu);
+  const Cast cast = castForScene(scene);
+  addModels(scene, cast, menu);
   addPhaseGroups(scene, canvas, menu);
   addSteppingButtons(scene, canvas, menu);
-  addBuySystem(scene, canvas, menu);
+  addBuySystem(scene, canvas, menu, cast.roster());
   addShop(scene, canvas);
   makeWallet(scene, canvas);
   addLoadingPanel(scene, canvas, menu);

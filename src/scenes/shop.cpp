@@ -73,18 +73,19 @@ void addNoMoneyText(Scene& scene, GameObject& canvas, game::BuySystem& shop) {
 
 }  // namespace
 
-game::BuySystem& addBuySystem(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+game::BuySystem& addBuySystem(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
+                              const game::Roster& roster) {
   auto& shop = scene.create("BuySystem").add<game::BuySystem>();
+  shop.roster = roster;
   shop.chars = menu.People;
   shop.cars = menu.Cars;
   shop.selectChar = menu.selectPersonButton;
   shop.selectCar = menu.selectCarButton;
   GameObject& characterGroup = menu.PersonPapka ? *menu.PersonPapka : canvas;
   GameObject& carGroup = menu.CarsBuyPapka ? *menu.CarsBuyPapka : canvas;
-  addListParts(scene, characterGroup, shop, "Char", game::roster().characters,
+  addListParts(scene, characterGroup, shop, "Char", roster.characters,
                {shop.charsBuyButtons, shop.charsLock});
-  addListParts(scene, carGroup, shop, "Car", game::roster().cars,
-               {shop.carsBuyButtons, shop.carsLock});
+  addListParts(scene, carGroup, shop, "Car", roster.cars, {shop.carsBuyButtons, shop.carsLock});
   addNoMoneyText(scene, canvas, shop);
   return shop;
 }

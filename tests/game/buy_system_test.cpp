@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/shipped_roster.h"
 #include "engine/ui/widgets.h"
 #include "game/state/money.h"
 #include "game_fixture.h"
@@ -22,11 +23,15 @@ const char* listName(List list) {
 // buttons, message and a wallet, as the selection scene gives it.
 class ShopTest : public GameFixture {
  protected:
-  void build(int balance) {
+  // `sells` false leaves the shop without the roster its scene would give it.
+  void build(int balance, bool sells = true) {
     store.setInt("prefMoney", balance);
-    play([this](Scene& s) {
+    play([this, sells](Scene& s) {
       s.create("Wallet").add<game::Money>();
       shop = &s.create("Shop").add<BuySystem>();
+      if (sells) {
+        shop->roster = shippedRoster();
+      }
       fill(s, "Char", game::kCharacterCount, shop->chars, shop->charsBuyButtons, shop->charsLock);
       fill(s, "Car", game::kCarCount, shop->cars, shop->carsBuyButtons, shop->carsLock);
       shop->selectChar = &s.create("SelectChar").add<ui::Button>();
@@ -96,12 +101,14 @@ struct ShopCase {
 };
 
 std::string keyOf(List list, int entry) {
-  const auto& entries = list == List::Characters ? game::roster().characters : game::roster().cars;
+  const auto& entries =
+      list == List::Characters ? shippedRoster().characters : shippedRoster().cars;
   return std::string(entries[static_cast<size_t>(entry)].key);
 }
 
 int priceOf(List list, int entry) {
-  const auto& entries = list == List::Characters ? game::roster().characters : game::roster().cars;
+  const auto& entries =
+      list == List::Characters ? shippedRoster().characters : shippedRoster().cars;
   return entries[static_cast<size_t>(entry)].price;
 }
 
@@ -195,6 +202,22 @@ TEST_F(ShopTest, FreshStoreLocksExactlyTheEntriesForSale) {
   }
 }
 
+// A shop its scene gave no roster knows no price: it locks nothing, offers nothing and takes
+// no money, whatever another scene's tables said.
+TEST_F(ShopTest, AShopGivenNoRosterSellsNothing) {
+  build(5000, false);
+  for (List list : {List::Characters, List::Cars}) {
+    display(list, 1);
+    frames(1);
+    EXPECT_EQ(shownParts(list), "") << listName(list);
+    buy(list, 1);
+    frames(1);
+  }
+  EXPECT_EQ(balance(), 5000);
+  EXPECT_FALSE(store.hasKey("Jacket"));
+  EXPECT_FALSE(store.hasKey("America"));
+}
+
 TEST_F(ShopTest, NoMoneyMessageStaysForTwoSecondsAndCanShowAgain) {
   build(10);
   display(List::Characters, 1);
@@ -241,6 +264,7 @@ TEST_F(ShopTest, ListOfTheOtherPhaseStaysHidden) {
 TEST_F(ShopTest, ShortListsNullEntriesAndNoWalletDoNotCrash) {
   play([this](Scene& s) {
     shop = &s.create("Shop").add<BuySystem>();
+    shop->roster = shippedRoster();
     shop->chars = {&s.create("Char0"), nullptr, &s.create("Char2")};
     shop->charsBuyButtons = {nullptr, &s.create("Buy1")};
     shop->cars = {nullptr};

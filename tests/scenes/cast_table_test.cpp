@@ -10,6 +10,8 @@
 #include "engine/runtime/engine.h"
 #include "game/front_end/buy_system.h"
 #include "game/game_types.h"
+#include "game/missions/race_manager.h"
+#include "game/on_foot/game_menu.h"
 #include "game/state/pref_keys.h"
 #include "scenes/cast.h"
 #include "scenes/scene_list.h"
@@ -162,7 +164,6 @@ class CastFixtureTable : public ::testing::Test {
     std::filesystem::create_directory_symlink(kShipped / "Languages", scratch.path() / "Languages");
     game::describeAllTypes(types);
   }
-  ~CastFixtureTable() override { game::useRoster(scenes::shippedCast().roster()); }
 
   void build(SceneList::Builder builder) {
     SceneList list;
@@ -197,10 +198,11 @@ TEST_F(CastFixtureTable, TheSelectionMenuShowsAndSellsByTheTable) {
   GameObject* saloon = engine->scene().findByName("Car1_America");
   ASSERT_NE(saloon, nullptr);
   EXPECT_EQ(paintOf(*saloon), Vec3(0.1f, 0.2f, 0.3f));
-  EXPECT_EQ(game::roster().cars[1].price, 42);
-  EXPECT_EQ(game::roster().characters[1].price, 7);
-  // Bought at the table's price.
   auto* shop = engine->scene().findByName("BuySystem")->get<game::BuySystem>();
+  ASSERT_TRUE(shop->roster);
+  EXPECT_EQ(shop->roster->cars[1].price, 42);
+  EXPECT_EQ(shop->roster->characters[1].price, 7);
+  // Bought at the table's price.
   shop->selectCar1();
   EXPECT_EQ(store.getInt(keys::kAmerica), 1);
   EXPECT_EQ(store.getInt(keys::kPrefMoney), 8);
@@ -214,6 +216,21 @@ TEST_F(CastFixtureTable, TheCityDrivesTheCarsByTheTable) {
   EXPECT_EQ(paintOf(*saloon), Vec3(0.1f, 0.2f, 0.3f));
   GameObject* hatch = engine->scene().findByName("Car0_Default");
   EXPECT_EQ(hatch->get<physics::RigidBody>()->mass(), 1150.0f);
+}
+
+// The table gives the van away: the city's menu and race manager let the player drive it with
+// nothing bought, where the shipped table asks for its key first.
+TEST_F(CastFixtureTable, TheCityOwnsTheCarsByTheTablesKeys) {
+  scratch.write("cars.toml", changedInRow(shippedText("cars.toml"), "[[car]]", 3,
+                                          "ownership_key = \"Van\"", "ownership_key = \"\""));
+  store.setInt(keys::kCarSelect, 2);
+  build(scenes::buildCity);
+  GameObject* van = engine->scene().findByName(scenes::shippedCast().cars[2].model.name);
+  ASSERT_NE(van, nullptr);
+  auto* menu = engine->scene().findByName("GameMenu")->get<game::GameMenu>();
+  EXPECT_EQ(menu->MyCurrentCar.get(), van);
+  auto* races = engine->scene().findByName("RaceManager")->get<game::RaceManager>();
+  EXPECT_EQ(races->carKeys.at(2), "");
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
-#include "game/state/roster.h"
+#include "shipped_roster.h"
+
 #include "scenes/cast.h"
 
-// The game's components find who owns what in the roster the scenes read from the tables. Tests
-// that use the components without building a scene get the shipped roster, the one any scene
-// build installs; a test that installs another puts this one back.
 namespace bd::testing {
-namespace {
 
-const bool kShippedRosterInUse = [] {
-  game::useRoster(scenes::shippedCast().roster());
-  return true;
-}();
+const game::Roster& shippedRoster() {
+  static const game::Roster kShipped = scenes::shippedCast().roster();
+  return kShipped;
+}
 
-}  // namespace
+std::vector<std::string> shippedCarKeys() {
+  std::vector<std::string> keys;
+  for (const game::RosterEntry& car : shippedRoster().cars) {
+    keys.push_back(car.key);
+  }
+  return keys;
+}
+
 }  // namespace bd::testing

@@ -112,10 +112,10 @@ void BuySystem::onStart() {
 
 void BuySystem::onFrame() {
   countDownMessage();
-  const Roster& shop = roster();
-  if (!shop.known) {
+  if (!roster) {
     return;
   }
+  const Roster& shop = *roster;
   const ShopList characters{chars,      charsBuyButtons, charsLock,
                             selectChar, lockNumberChar,  shop.characters};
   const ShopList vehicles{cars, carsBuyButtons, carsLock, selectCar, lockNumberCar, shop.cars};
@@ -144,14 +144,14 @@ void BuySystem::countDownMessage() {
 }
 
 void BuySystem::buyCharacter(int index) {
-  if (roster().known) {
-    buy(roster().characters[static_cast<size_t>(index)], index == 1);
+  if (roster) {
+    buy(roster->characters[static_cast<size_t>(index)], index == 1);
   }
 }
 
 void BuySystem::buyCar(int index) {
-  if (roster().known) {
-    buy(roster().cars[static_cast<size_t>(index)], false);
+  if (roster) {
+    buy(roster->cars[static_cast<size_t>(index)], false);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,7 +15,7 @@ using ShopEntry = RosterEntry;
 
 // The selection scene's shop: lock icons and buy buttons for the characters and cars not yet
 // owned, purchases paid from the wallet, and the confirm buttons usable only for what is owned.
-// It sells by the roster's keys and prices; before a roster is known it sells nothing.
+// It sells by the keys and prices of the roster its scene gives it; without one it sells nothing.
 class BuySystem : public Component {
  public:
   std::vector<Ref<GameObject>> chars;
@@ -30,6 +31,7 @@ class BuySystem : public Component {
   Ref<ui::TextLabel> moneyTextForBuy;
   Ref<ui::TextLabel> noMoneyText;  // the balance-too-low message
   float noMoneyTextTime = 2.0f;    // seconds left before the message hides
+  std::optional<Roster> roster;    // what it sells, as the scene's builder read it from the tables
 
   void selectChar1() { buyCharacter(1); }
   void selectChar2() { buyCharacter(2); }

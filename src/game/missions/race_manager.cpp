@@ -119,7 +119,7 @@ void RaceManager::onLoad() {
 void RaceManager::chooseCar() {
   const prefs::PrefStore& store = engine().prefs();
   const int chosen = store.getInt(keys::kCarSelect);
-  if (!isCarOwned(store, chosen) || static_cast<size_t>(chosen) >= myCars.size()) {
+  if (!isCarOwned(store, carKeys, chosen) || static_cast<size_t>(chosen) >= myCars.size()) {
     return;
   }
   if (const Ref<GameObject>& car = myCars[static_cast<size_t>(chosen)]) {

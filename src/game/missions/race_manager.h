@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -43,6 +44,9 @@ class RaceManager : public MissionZones {
   std::vector<Ref<GameObject>> raceCarsAlone;
   Ref<ui::Button> exitCar;
   std::vector<Ref<GameObject>> myCars;  // by car index
+  // The cars' ownership keys by car index, from the scene's tables; a car past them (every car,
+  // while there are none) is not owned and so never put in place of the scene's car.
+  std::vector<std::string> carKeys;
   Ref<GameObject> raceOneRotas;
   Ref<GameObject> loseParkourCond;
   Ref<ui::TextLabel> LapTimer;

@@ -80,7 +80,7 @@ void GameMenu::onFrame() {
 void GameMenu::followChosenCar() {
   const prefs::PrefStore& store = engine().prefs();
   const int chosen = store.getInt(keys::kCarSelect);
-  if (isCarOwned(store, chosen) && hasEntry(myCars, chosen)) {
+  if (isCarOwned(store, carKeys, chosen) && hasEntry(myCars, chosen)) {
     MyCurrentCar = myCars[static_cast<size_t>(chosen)];
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,6 +31,9 @@ class GameMenu : public Component {
   Ref<ui::Button> arrow;
   Ref<ui::Button> RewardButton;
   float reklamADSTime = 10.0f;  // seconds until a hidden reward button shows again
+  // The cars' ownership keys by car index, from the scene's tables; a car past them (every car,
+  // while there are none) is not owned and so never followed.
+  std::vector<std::string> carKeys;
 
   void pauseMenuuu();
   void ClosepauseMenuuu();

@@ -4,12 +4,11 @@
 
 namespace bd::game {
 
-bool isCarOwned(const prefs::PrefStore& store, int carIndex) {
-  const Roster& cars = roster();
-  if (!cars.known || carIndex < 0 || static_cast<size_t>(carIndex) >= cars.cars.size()) {
+bool isCarOwned(const prefs::PrefStore& store, std::span<const std::string> carKeys, int carIndex) {
+  if (carIndex < 0 || static_cast<size_t>(carIndex) >= carKeys.size()) {
     return false;
   }
-  const std::string& key = cars.cars[static_cast<size_t>(carIndex)].key;
+  const std::string& key = carKeys[static_cast<size_t>(carIndex)];
   return key.empty() || keys::isSet(store.getInt(key));
 }
 

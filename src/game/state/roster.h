@@ -18,16 +18,11 @@ struct RosterEntry {
 };
 
 // The ownership of the characters and the cars by index, as the scenes read it from the game's
-// tables. Entry 0's key says whether the free character or car may be chosen.
+// tables and hand it to the components that sell them. Entry 0's key says whether the free
+// character or car may be chosen.
 struct Roster {
   std::array<RosterEntry, kCharacterCount> characters{};
   std::array<RosterEntry, kCarCount> cars{};
-  bool known = false;  // false until a table was read: then nothing counts as owned
 };
-
-// The roster in use. The tables are content, read when a scene is built; the components that
-// check ownership have no scene data of their own to find them in.
-const Roster& roster();
-void useRoster(Roster roster);
 
 }  // namespace bd::game

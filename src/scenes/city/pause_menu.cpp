@@ -101,6 +101,7 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   auto& menu = scene.create("GameMenu").add<game::GameMenu>();
   menu.CurrentPersons.assign(parts.people.begin(), parts.people.end());
   menu.myCars.assign(parts.cars.begin(), parts.cars.end());
+  menu.carKeys = parts.carKeys;
   addResetPlaces(scene, menu, parts.jetPack);
 
   makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {340.0f, -40.0f}, {64.0f, 64.0f}}, menu,

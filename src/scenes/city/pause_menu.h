@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/ui/widgets.h"
@@ -14,6 +16,7 @@ struct PauseMenuParts {
   GameObject* canvas = nullptr;
   std::array<GameObject*, game::kCharacterCount> people{};  // by character index
   std::array<GameObject*, game::kCarCount> cars{};          // by car index
+  std::vector<std::string> carKeys;                         // the cars' ownership keys
   GameObject* jetPack = nullptr;
   ui::Button* rewardButton = nullptr;  // the rewarded ad's offer
 };

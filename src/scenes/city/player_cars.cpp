@@ -264,6 +264,9 @@ PlayerCars addPlayerCars(Scene& scene, const Cast& roster, const CityPlaces& pla
   for (size_t i = 0; i < count; ++i) {
     cars.cars[i] = makePlayerCar(scene, roster, places, hud, i);
   }
+  for (const CarKind& kind : roster.cars) {
+    cars.ownershipKeys.push_back(kind.ownershipKey);
+  }
   cars.engineSound = &addEngineSound(scene);
   hud.speedometer->AS = cars.engineSound->get<audio::AudioSource>();
   return cars;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -33,7 +34,8 @@ struct PlayerCar {
 
 struct PlayerCars {
   std::array<PlayerCar, game::kCarCount> cars{};
-  GameObject* engineSound = nullptr;  // one hum for whichever car is driven
+  GameObject* engineSound = nullptr;       // one hum for whichever car is driven
+  std::vector<std::string> ownershipKeys;  // by car index, as the saved game records owning them
 
   // The cars' objects by car index.
   std::array<GameObject*, game::kCarCount> objects() const;

@@ -51,6 +51,7 @@ void setCars(game::RaceManager& manager, Scene& scene, const PlayerCars& cars,
   for (const PlayerCar& car : cars.cars) {
     manager.myCars.push_back(car.car);
   }
+  manager.carKeys = cars.ownershipKeys;
   // The car the scene starts with; the manager itself picks the stored car when it loads.
   const size_t chosen = storedIndex(scene, game::keys::kCarSelect, cars.cars.size());
   manager.myCar = cars.cars[chosen].car;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/shipped_roster.h"
 #include "../game_fixture.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
@@ -79,6 +80,9 @@ class RaceManagerTest : public GameFixture {
     car = &body.add<CarCont>();
     body.add<game::CarMissionZones>();  // finds the car beside it
     race->myCar = &body;
+    if (knowsCars) {
+      race->carKeys = shippedCarKeys();
+    }
     for (int i = 0; i < 8; ++i) {
       race->myCars.push_back(&s.create("Choice" + std::to_string(i)));
     }
@@ -205,6 +209,7 @@ class RaceManagerTest : public GameFixture {
   RaceManager* race = nullptr;
   CarCont* car = nullptr;
   std::optional<float> raceTime;  // the scene's, if it sets one
+  bool knowsCars = true;          // false: the scene gives no cars' keys
 };
 
 TEST_F(RaceManagerTest, OneBetOpensTheStartButtonForOneRace) {
@@ -645,6 +650,13 @@ TEST_F(RaceManagerTest, TheStoredCarIsDrivenOnlyWhenItIsOwned) {
         c.chosen < 0 ? &car->gameObject() : race->myCars[static_cast<size_t>(c.chosen)].get();
     EXPECT_EQ(race->myCar.get(), expected);
   }
+}
+
+TEST_F(RaceManagerTest, AManagerGivenNoCarKeysKeepsTheScenesCar) {
+  store.setInt("CarSelect", 5);
+  knowsCars = false;
+  build();
+  EXPECT_EQ(race->myCar.get(), &car->gameObject());
 }
 
 TEST_F(RaceManagerTest, AJetPackWinEndsTheMissionForThisAndLaterGames) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/shipped_roster.h"
 #include "../game_fixture.h"
 #include "engine/physics/rigid_body.h"
 #include "game/state/pref_keys.h"
@@ -30,9 +31,13 @@ const Vec3 kJetpackPlace{-100.0f, 5.0f, 0.0f};
 // the scene chose itself, the places of the reset, and the menu's widgets.
 class GameMenuTest : public GameFixture {
  protected:
-  void build() {
-    play([this](Scene& s) {
+  // `knowsCars` false leaves the menu without the cars' keys its scene would give it.
+  void build(bool knowsCars = true) {
+    play([this, knowsCars](Scene& s) {
       menu = &s.create("Menu").add<GameMenu>();
+      if (knowsCars) {
+        menu->carKeys = shippedCarKeys();
+      }
       for (int i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i);
         menu->CurrentPersons.push_back(&at(s, "Person" + n, {static_cast<float>(i), 0.0f, 0.0f}));
@@ -231,6 +236,15 @@ TEST_F(GameMenuTest, TheCurrentCarFollowsTheChoiceOnlyWhileThatCarIsOwned) {
     frames(1);
     EXPECT_EQ(nameOf(menu->MyCurrentCar), step.car);
   }
+}
+
+// Without the cars' keys from its scene the menu cannot tell what is owned, so it owns nothing,
+// not even a car the tables give away.
+TEST_F(GameMenuTest, AMenuGivenNoCarKeysKeepsTheScenesCar) {
+  build(false);
+  store.setInt(game::keys::kCarSelect, 5);
+  frames(1);
+  EXPECT_EQ(nameOf(menu->MyCurrentCar), "SceneCar");
 }
 
 TEST_F(GameMenuTest, WithTheChosenCarNotOwnedTheResetMovesThePreviousCar) {

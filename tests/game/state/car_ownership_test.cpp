@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "../../support/shipped_roster.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "game/state/pref_keys.h"
 
@@ -34,7 +35,8 @@ TEST(CarOwnershipTest, WithoutAFlagOfOneOnlyCarsFiveAndSevenAreOwned) {
       }
     }
     for (int car = 0; car < 8; ++car) {
-      EXPECT_EQ(isCarOwned(store, car), c.owned[car]) << "car " << car << ", flags " << c.flagValue;
+      EXPECT_EQ(isCarOwned(store, shippedCarKeys(), car), c.owned[car])
+          << "car " << car << ", flags " << c.flagValue;
     }
   }
 }
@@ -47,7 +49,8 @@ TEST(CarOwnershipTest, EachFlagOwnsItsOwnCar) {
     prefs::MemoryPrefStore store;
     store.setInt(flag, 1);
     for (int other = 0; other < 8; ++other) {
-      EXPECT_EQ(isCarOwned(store, other), other == car || other == 5 || other == 7)
+      EXPECT_EQ(isCarOwned(store, shippedCarKeys(), other),
+                other == car || other == 5 || other == 7)
           << flag << " and car " << other;
     }
   }
@@ -56,7 +59,18 @@ TEST(CarOwnershipTest, EachFlagOwnsItsOwnCar) {
 TEST(CarOwnershipTest, AnIndexOutsideTheListIsNoCar) {
   prefs::MemoryPrefStore store;
   for (int car : {-1, 8, 1000}) {
-    EXPECT_FALSE(isCarOwned(store, car)) << car;
+    EXPECT_FALSE(isCarOwned(store, shippedCarKeys(), car)) << car;
+  }
+}
+
+// Keys not handed over yet own nothing, not even the cars the tables give away.
+TEST(CarOwnershipTest, WithoutKeysNoCarIsOwned) {
+  prefs::MemoryPrefStore store;
+  for (std::string_view flag : kCarFlags) {
+    store.setInt(flag, 1);
+  }
+  for (int car = 0; car < 8; ++car) {
+    EXPECT_FALSE(isCarOwned(store, {}, car)) << car;
   }
 }
 

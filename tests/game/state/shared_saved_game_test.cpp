@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "../../engine/prefs/prefs_test_support.h"
+#include "../../support/shipped_roster.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/front_end/buy_system.h"
@@ -30,6 +31,7 @@ class Copy {
     list.add("Shop", [this](Scene& s) {
       s.create("Wallet").add<Money>();
       shop_ = &s.create("Shop").add<BuySystem>();
+      shop_->roster = shippedRoster();
     });
     engine_ = std::make_unique<Engine>(*store_, types_, std::move(list));
     scenes::addGameAssets(*engine_);
