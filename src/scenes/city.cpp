@@ -77,7 +77,7 @@ void buildCity(Scene& scene) {
       buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas, plane.UcakCamera.get()});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
-  wireJetPack({places.jetPack.pack, cast, jetPack, manager});
+  wireJetPack({places.jetPack, cast, jetPack, manager});
   game::GameMenu& menu =
       addPauseMenu(scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys,
                            places.jetPack.pack, rewarded.reklams.get()});

@@ -118,7 +118,7 @@ class DailyRewardFixture : public LocalWebFixture {
 
   prefs::MemoryPrefStore store;
   TypeRegistry types;
-  // Values the scene sets on the component, as a scene editor would.
+  // Values the scene builder sets on the component before it loads.
   std::function<void(game::DailyReward&)> preset = [](game::DailyReward&) {};
   std::unique_ptr<Engine> engine;  // goes before the server, closing its connections
 

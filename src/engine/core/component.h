@@ -25,7 +25,7 @@ class Component : public Object {
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
-  // Enabling or disabling runs the enable and disable hooks, as the game would.
+  // Enabling or disabling runs the enable or disable hook at once, whoever asks.
   void setEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and loaded.
   bool isActiveAndEnabled() const { return enableNotified_; }

@@ -29,7 +29,8 @@ class GameObject : public Object {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  // Activation and deactivation run the components' hooks, as the game would.
+  // Activation and deactivation run the components' hooks (load, enable, disable) at once, so
+  // a component switched on by a script or a button behaves as one that was on from the start.
   void setActive(bool active);
 
   bool survivesLoads() const { return survivesLoads_; }

@@ -5,7 +5,7 @@
 namespace bd {
 
 // A non-owning reference to a scene object or component that reads null once its target is
-// destroyed, as references set up in a scene editor do.
+// destroyed, so that a component holding one never reaches a destroyed object.
 template <class T>
 class Ref {
  public:

@@ -41,6 +41,9 @@ struct PlanePlaces {
 struct JetPackPlaces {
   GameObject* pack = nullptr;          // tagged "JetPack"
   GameObject* chaseView = nullptr;     // "JetPackCamera", a child of the pack
+  GameObject* flame = nullptr;         // "jetGas", a child of the pack, off while parked
+  GameObject* rider = nullptr;         // "TestModel", the person shown flying it, hidden
+  GameObject* exitMark = nullptr;      // "enmeYeriJet", where the player steps off
   GameObject* missionStart = nullptr;  // the cup mission's start pad, tagged "JetMisStart"
   GameObject* cups = nullptr;          // "Cups", hidden at load
 };

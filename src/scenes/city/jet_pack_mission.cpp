@@ -1,7 +1,6 @@
 #include "scenes/city/jet_pack_mission.h"
 
 #include <string>
-#include <string_view>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -91,16 +90,17 @@ void keepPackToGroundAndVolumes(Scene& scene) {
   }
 }
 
-void addRider(GameObject& pack) {
+GameObject& addRider(GameObject& pack) {
   GameObject& rider = makePerson(pack.scene(), "TestModel", {}, pack.position());
   rider.setParent(&pack);
   rider.setLocalPosition({0.35f, kRiderFeet, 0.0f});
   rider.setLocalRotation(math::angleAxis(90.0f, math::kUp));
   rider.setActive(false);
+  return rider;
 }
 
 // Flames out of both nozzles, straight down.
-void addFlame(GameObject& pack) {
+GameObject& addFlame(GameObject& pack) {
   GameObject& flame = pack.scene().create("jetGas", &pack);
   flame.setLocalPosition({-0.2f, -0.8f, 0.0f});
   flame.setLocalRotation(math::lookRotation(-math::kUp, math::kForward));
@@ -113,6 +113,7 @@ void addFlame(GameObject& pack) {
   effect.endSize = 0.08f;
   effect.colour = {1.0f, 0.55f, 0.12f};
   flame.setActive(false);
+  return flame;
 }
 
 GameObject& addChaseView(GameObject& pack) {
@@ -150,11 +151,11 @@ void buildJetPack(GameObject& field, const CityData& data, JetPackPlaces& out) {
   addModel(pack);
   addBody(pack);
   keepPackToGroundAndVolumes(scene);
-  addRider(pack);
-  addFlame(pack);
   out.pack = &pack;
+  out.rider = &addRider(pack);
+  out.flame = &addFlame(pack);
   out.chaseView = &addChaseView(pack);
-  placeMark(pack, "enmeYeriJet", pack.position() + kExitPoint);
+  out.exitMark = &placeMark(pack, "enmeYeriJet", pack.position() + kExitPoint);
   auto& flight = pack.add<game::JetPack>();
   flight.gitmehizi = kForwardSpeed;
   // Parked until the player gets in.
@@ -194,21 +195,12 @@ void bindFlightButtons(game::JetPack& pack, const JetPackHud& hud) {
   ui::bindOperation(hud.ireliJet->onRelease, pack, "stopMove");
 }
 
-GameObject* partNamed(const GameObject& pack, std::string_view name) {
-  for (GameObject* child : pack.children()) {
-    if (child->name() == name) {
-      return child;
-    }
-  }
-  return nullptr;
-}
-
-void wireSwitch(game::PlayerCont& player, GameObject& pack, const JetPackHud& hud) {
-  player.JetPackOzu = &pack;
-  player.jetGas = partNamed(pack, "jetGas");
-  player.jetpackCamera = partNamed(pack, "JetPackCamera");
-  player.TestModel = partNamed(pack, "TestModel");
-  player.enmeYeriJet = partNamed(pack, "enmeYeriJet");
+void wireSwitch(game::PlayerCont& player, const JetPackPlaces& pack, const JetPackHud& hud) {
+  player.JetPackOzu = pack.pack;
+  player.jetGas = pack.flame;
+  player.jetpackCamera = pack.chaseView;
+  player.TestModel = pack.rider;
+  player.enmeYeriJet = pack.exitMark;
   player.JetBar = hud.JetBar;
   player.left = hud.left;
   player.Right = hud.Right;
@@ -220,14 +212,14 @@ void wireSwitch(game::PlayerCont& player, GameObject& pack, const JetPackHud& hu
 }  // namespace
 
 void wireJetPack(const JetPackScene& from) {
-  GameObject* pack = from.pack;
+  GameObject* pack = from.pack.pack;
   game::JetPack* flight = pack != nullptr ? pack->get<game::JetPack>() : nullptr;
   if (flight == nullptr) {
     return;
   }
   bindFlightButtons(*flight, from.hud);
   for (game::PlayerCont* player : from.cast.controllers) {
-    wireSwitch(*player, *pack, from.hud);
+    wireSwitch(*player, from.pack, from.hud);
   }
   ui::bindOperation(from.hud.startJetMis->onPress, from.race, "StartJetPackMis");
 }

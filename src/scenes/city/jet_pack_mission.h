@@ -25,7 +25,7 @@ struct PlayerCast;
 
 // What the jetpack flies with once the city has built its people, controls and race manager.
 struct JetPackScene {
-  GameObject* pack;  // the jetpack the airfield built
+  const JetPackPlaces& pack;  // the jetpack the airfield built, and its parts
   const PlayerCast& cast;
   const JetPackHud& hud;
   game::RaceManager& race;
