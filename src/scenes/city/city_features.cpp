@@ -85,11 +85,7 @@ void addKeyHunt(Scene& scene, const CityPlaces& places, const OnFootHud& hud) {
 void addTeleports(const CityPlaces& places) {
   for (const TeleportPlaces& pad : places.teleports) {
     pad.entry->add<game::Teleport>().teleportPlace = pad.destination;
-    for (GameObject* part : pad.entry->children()) {
-      if (part->name() == "TeleportHalo") {
-        part->add<game::RotateObjectZ>().hiz = 1.5f;
-      }
-    }
+    pad.halo->add<game::RotateObjectZ>().hiz = 1.5f;
   }
 }
 

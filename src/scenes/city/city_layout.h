@@ -12,6 +12,7 @@ namespace bd::scenes {
 struct TeleportPlaces {
   GameObject* entry = nullptr;        // the pad's trigger volume
   GameObject* destination = nullptr;  // an empty object where the pad sends one
+  GameObject* halo = nullptr;         // the ring that turns over the pad
 };
 
 // The street race's and the parkour run's pieces, all hidden at load but the start zones.

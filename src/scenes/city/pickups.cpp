@@ -45,7 +45,7 @@ TeleportPlaces pad(GameObject& pickups, int index, const TeleportPlan& plan) {
                            plan.entry + Vec3(0.0f, 2.2f, 0.0f), Vec3(2.6f), {0.2f, 0.85f, 0.9f});
   halo.setRotation(math::angleAxis(90.0f, math::kRight));
   GameObject& destination = placeMark(pickups, "TeleportPlace" + n, plan.destination);
-  return {&entry, &destination};
+  return {&entry, &destination, &halo};
 }
 
 }  // namespace
