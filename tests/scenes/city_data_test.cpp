@@ -74,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "7 [[car_spot]] rows, but there must be 8"},
         Refusal{"ring_heading_as_text", "[[ring]]", 5, "heading = 270.0", "heading = \"west\"",
                 "ring row 5, field heading: is text"},
-        Refusal{"five_cups", "[[cup]]", 0, "", "", "5 [[cup]] rows, but there must be 6"}),
+        Refusal{"five_cups", "[[cup]]", 0, "", "", "5 [[cup]] rows, but there must be 6"},
+        Refusal{"parkour_start_pad_missing", "[parkour]", 1,
+                "start_pad =", "start_pa =", "[parkour], field start_pad: is missing"},
+        Refusal{"parkour_start_pad_heading_as_text", "[parkour]", 1, "start_pad_heading = 0.0",
+                "start_pad_heading = \"north\"", "[parkour], field start_pad_heading: is text"},
+        Refusal{"plane_parking_as_a_number", "[plane]", 1, "parking = [100, 0, 454]",
+                "parking = 100", "[plane], field parking"},
+        Refusal{"plane_flight_start_missing", "[plane]", 1, "flight_start", "flight_begin",
+                "[plane], field flight_start: is missing"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The city's layout built over an assets folder of the test's own.
@@ -116,6 +124,32 @@ TEST(CityData, MovingACheckpointOrAPickupInTheFileMovesItInTheCity) {
   EXPECT_EQ(moved.at("Life1"), Vec3(230.0f, 1.12f, 300.0f));
   EXPECT_EQ(moved.at("Life0"), shipped.at("Life0"));
   EXPECT_EQ(moved.at("Cup2"), Vec3(330.0f, 16.0f, 462.0f));
+}
+
+TEST(CityData, MovingTheParkourPadOrThePlanesFlightStartInTheFileMovesThemInTheCity) {
+  ScratchFolder scratch;
+  std::string text = readText(kShipped / "city.toml");
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+  };
+  // The parkour pad 30 m further west and turned to face east; the flight starting 20 m higher.
+  replace("start_pad = [-190, 0, -190]", "start_pad = [-220, 0, -190]");
+  replace("start_pad_heading = 0.0", "start_pad_heading = 90.0");
+  replace("flight_start = [70, 60, 454]", "flight_start = [70, 80, 454]");
+  scratch.write("city.toml", text);
+  LayoutOver shipped(kShipped);
+  LayoutOver moved(scratch.path());
+  EXPECT_EQ(moved.at("startPlaceParkour"), Vec3(-220.0f, 1.0f, -190.0f));
+  EXPECT_LT(glm::distance(moved.at("ParkourStartPad"), Vec3(-220.0f, 0.03f, -190.0f)), 1e-4f);
+  EXPECT_EQ(moved.places.race.parkourStart, moved.engine->scene().findByName("startPlaceParkour"));
+  const Vec3 facing = moved.places.race.parkourStart->forward();
+  EXPECT_NEAR(facing.x, 1.0f, 1e-5f);
+  EXPECT_NEAR(facing.z, 0.0f, 1e-5f);
+  // The course is built in code and stays where it was.
+  EXPECT_EQ(moved.at("ParkourClimb"), shipped.at("ParkourClimb"));
+  EXPECT_EQ(moved.at("PlaneMissionBaslamaYeri"), Vec3(70.0f, 80.0f, 454.0f));
+  EXPECT_EQ(moved.places.plane.start, moved.engine->scene().findByName("PlaneMissionBaslamaYeri"));
+  EXPECT_EQ(moved.at("PlaneYeri"), shipped.at("PlaneYeri"));
 }
 
 TEST(CityData, ARefusedFileGivesWayToTheShippedCity) {

@@ -34,6 +34,7 @@ bool readSections(const toml::table& top, const std::string& file, CityData& cit
   city.raceStartZone = placed(race, "start_zone", "start_zone_heading");
   DataRow parkour = DataRow::section(top, file, "parkour");
   city.parkourStartZone = placed(parkour, "start_zone", "start_zone_heading");
+  city.parkourStartPad = placed(parkour, "start_pad", "start_pad_heading");
   DataRow jetPack = DataRow::section(top, file, "jet_pack");
   city.jetPackStand = jetPack.triple("stand");
   city.jetPackMissionPad = jetPack.triple("mission_pad");
@@ -42,6 +43,8 @@ bool readSections(const toml::table& top, const std::string& file, CityData& cit
   city.saveIcon = square.triple("save_icon");
   DataRow plane = DataRow::section(top, file, "plane");
   city.planeMissionPad = plane.triple("mission_pad");
+  city.planeParking = plane.triple("parking");
+  city.planeFlightStart = plane.triple("flight_start");
   for (const DataRow* section : {&player, &race, &parkour, &jetPack, &plane, &square}) {
     if (!section->ok()) {
       problem = section->problem();

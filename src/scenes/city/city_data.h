@@ -33,6 +33,7 @@ struct CityData {
   Placed raceStartZone;       // on the ring's centre line, beside the bay
   std::array<Vec3, 3> racerStarts{};
   Placed parkourStartZone;      // on the ring's centre line, beside the bay
+  Placed parkourStartPad;       // the ground at its middle; the course is built in code
   std::array<Vec3, 10> keys{};  // the ground under each
   std::array<Vec3, 3> lifePickups{};
   std::array<TeleportPlan, 3> teleports{};
@@ -42,6 +43,8 @@ struct CityData {
   Vec3 jetPackMissionPad{0.0f};
   std::array<Vec3, 6> cups{};
   Vec3 planeMissionPad{0.0f};
+  Vec3 planeParking{0.0f};        // the ground under the parked plane
+  Vec3 planeFlightStart{0.0f};    // the plane's middle where a flight begins
   std::array<Placed, 8> rings{};  // facing the heading of flight
 };
 

@@ -19,7 +19,7 @@ void buildPark(GameObject& root, CityPlaces& places);
 void buildRaisedArea(GameObject& root, CityPlaces& places);
 void buildRingRoad(GameObject& root, const CityData& data, CityPlaces& places);
 // On the grass south-west of the ring road, running north-east towards the city.
-void buildParkourCourse(GameObject& root, CityPlaces& places);
+void buildParkourCourse(GameObject& root, const CityData& data, CityPlaces& places);
 void buildAirfield(GameObject& root, const CityData& data, CityPlaces& places);
 // The walls where the playable area ends.
 void buildCityEdge(GameObject& root);

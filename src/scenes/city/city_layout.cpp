@@ -20,7 +20,7 @@ CityPlaces buildCityLayout(Scene& scene) {
   city::buildGround(root);
   city::buildStreets(root);
   city::buildRingRoad(root, data, places);
-  city::buildParkourCourse(root, places);
+  city::buildParkourCourse(root, data, places);
   city::buildBlocks(root, places);
   city::buildSquare(root, data, places);
   city::buildPark(root, places);

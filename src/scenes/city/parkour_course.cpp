@@ -11,10 +11,10 @@ namespace bd::scenes::city {
 namespace {
 
 constexpr float kHeading = 45.0f;  // along the world's (1, 0, 1)
-// The pad is on the ground: a won run puts the car back there, with the pad hidden again.
-constexpr Vec3 kStartPad{-190.0f, 0.0f, -190.0f};
+// Where the run-up to the climb begins. The start pad is placed from city.toml; as shipped it is
+// laid round this spot, with room on it to turn from +z onto the diagonal before the climb.
+constexpr Vec3 kRunUpFrom{-190.0f, 0.0f, -190.0f};
 constexpr float kPadSize = 22.0f;
-// Room on the pad to turn from +z onto the diagonal before the climb.
 constexpr float kRunUp = 18.0f;
 constexpr float kDeckHeight = 4.0f;
 constexpr float kDeckWidth = 8.0f;
@@ -54,7 +54,7 @@ Vec3 diagonal() {
 }
 
 Vec3 climbFoot() {
-  return kStartPad + diagonal() * kRunUp;
+  return kRunUpFrom + diagonal() * kRunUp;
 }
 
 Vec3 along(float distance, float y = 0.0f) {
@@ -100,10 +100,14 @@ void finish(GameObject& course) {
         {kDeckWidth, 1.0f, 2.0f}, kFinishColour, "checker");
 }
 
-GameObject& startPad(GameObject& root) {
-  GameObject& start = placeMark(root, "startPlaceParkour", kStartPad + Vec3(0.0f, kCarDrop, 0.0f));
-  decor(start, "ParkourStartPad", render::Shape::Plane, kStartPad + Vec3(0.0f, 0.03f, 0.0f),
-        {kPadSize, 1.0f, kPadSize}, kPadColour, "checker");
+// The pad is on the ground: a won run puts the car back there, with the pad hidden again.
+GameObject& startPad(GameObject& root, const Placed& pad) {
+  GameObject& start = placeMark(root, "startPlaceParkour", pad.at + Vec3(0.0f, kCarDrop, 0.0f));
+  start.setRotation(math::angleAxis(pad.heading, math::kUp));
+  GameObject& look =
+      decor(start, "ParkourStartPad", render::Shape::Plane, pad.at + Vec3(0.0f, 0.03f, 0.0f),
+            {kPadSize, 1.0f, kPadSize}, kPadColour, "checker");
+  look.setRotation(start.rotation());
   start.setActive(false);
   return start;
 }
@@ -121,7 +125,7 @@ GameObject& losingVolumes(GameObject& root) {
 
 }  // namespace
 
-void buildParkourCourse(GameObject& root, CityPlaces& places) {
+void buildParkourCourse(GameObject& root, const CityData& data, CityPlaces& places) {
   GameObject& course = group(root.scene(), "ParkourRaceEnv", &root);
   rampOffMesh(course, "ParkourClimb", climbFoot(), kHeading,
               {kDeckWidth, kDeckHeight, kClimbLength}, kKickerColour, "checker");
@@ -132,7 +136,7 @@ void buildParkourCourse(GameObject& root, CityPlaces& places) {
   lamps(course);
   course.setActive(false);
   places.race.parkourCourse = &course;
-  places.race.parkourStart = &startPad(root);
+  places.race.parkourStart = &startPad(root, data.parkourStartPad);
   places.race.parkourLosing = &losingVolumes(root);
 }
 

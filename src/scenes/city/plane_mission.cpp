@@ -11,16 +11,11 @@
 namespace bd::scenes::city {
 namespace {
 
-constexpr float kRunwayMiddle = 454.0f;  // z of the runway's centre line
-constexpr float kParkedAt = 100.0f;      // x of the parked plane
 // The plane's origin is the middle of its body, this high when it stands on its wheels.
 constexpr Vec3 kBody{1.8f, 1.8f, 10.0f};
 constexpr Vec3 kPaint{0.9f, 0.9f, 0.92f};
 constexpr Vec3 kTrim{0.85f, 0.2f, 0.2f};
 
-constexpr float kCourseHeight = 60.0f;  // over every roof of the city
-// A flight begins over the runway's west end, short of the course's first leg.
-constexpr float kStartAt = 70.0f;
 constexpr float kRingSize = 26.0f;  // across; the hole is 15.6 m wide
 constexpr Vec3 kRingGate{14.0f, 14.0f, 2.0f};
 
@@ -77,15 +72,14 @@ void buildPlane(GameObject& field, const CityData& data, CityPlaces& places) {
   PlanePlaces& out = places.plane;
   GameObject& ucak = field.scene().create("Plane", &field);
   ucak.setTag("Ucak");
-  ucak.setPosition({kParkedAt, kPlaneStandingHeight, kRunwayMiddle});
+  ucak.setPosition(data.planeParking + Vec3(0.0f, kPlaneStandingHeight, 0.0f));
   ucak.setRotation(math::angleAxis(90.0f, math::kUp));
   body(ucak);
   out.propeller = &propeller(ucak);
   solid(ucak);
   out.plane = &ucak;
   out.parking = &placeMark(field, "PlaneYeri", ucak.position());
-  out.start =
-      &placeMark(field, "PlaneMissionBaslamaYeri", {kStartAt, kCourseHeight, kRunwayMiddle});
+  out.start = &placeMark(field, "PlaneMissionBaslamaYeri", data.planeFlightStart);
   boardingZone(field, data.planeMissionPad, out);
 }
 
