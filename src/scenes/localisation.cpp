@@ -19,11 +19,8 @@ game::StyledTextTranslator& translate(ui::RichTextLabel& label, std::string key)
 }
 
 game::TextTranslator& translateCaption(ui::Button& button, std::string key) {
-  for (GameObject* child : button.gameObject().children()) {
-    if (auto* caption = child->get<ui::TextLabel>();
-        caption != nullptr && child->name() == "Caption") {
-      return translate(*caption, std::move(key));
-    }
+  if (ui::TextLabel* caption = button.caption.get()) {
+    return translate(*caption, std::move(key));
   }
   // A fault of the scene code, found when the scene is built.
   throw std::logic_error("the button " + button.gameObject().name() + " has no caption");

@@ -42,9 +42,7 @@ void addListParts(Scene& scene, GameObject& group, game::BuySystem& shop, const 
       addCoin(scene, buy);
     }
     // The caption is named after its entry so that the price can be found by name.
-    for (GameObject* child : buy.gameObject().children()) {
-      child->setName(name + "Price" + number);
-    }
+    buy.caption->gameObject().setName(name + "Price" + number);
     if (i > 0) {
       ui::bindOperation(buy.onClick, shop, "select" + name + number);
     }

@@ -43,12 +43,10 @@ ui::Image& addCoin(Scene& scene, ui::Button& button) {
   const float fromEnd = side * 0.5f + at.size.y * kCoinMargin;
   const Place place{at.anchor, at.offset + Vec2(at.size.x * 0.5f - fromEnd, 0.0f), Vec2(side)};
   ui::Image& coin = makeImage(scene, button.gameObject(), "PriceCoin", "coin", place);
-  for (GameObject* child : button.gameObject().children()) {
-    if (auto* caption = child->get<ui::TextLabel>()) {
-      const float room = side + at.size.y * kCoinMargin;
-      caption->layout.size.x -= room;
-      caption->layout.offset.x -= room * 0.5f;
-    }
+  if (ui::TextLabel* caption = button.caption.get()) {
+    const float room = side + at.size.y * kCoinMargin;
+    caption->layout.size.x -= room;
+    caption->layout.offset.x -= room * 0.5f;
   }
   return coin;
 }
@@ -106,7 +104,7 @@ ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::
   button.layout = layoutOf(place);
   button.image = &image;
   button.clickSound = sound::kClick;
-  makeLabel(scene, object, "Caption", std::move(caption), place, 26.0f);
+  button.caption = &makeLabel(scene, object, "Caption", std::move(caption), place, 26.0f);
   return button;
 }
 

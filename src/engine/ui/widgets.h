@@ -81,7 +81,8 @@ class Button : public Widget {
   UiEvent onClick;
   UiEvent onPress;
   UiEvent onRelease;
-  Ref<Image> image;  // the picture of the button, if any
+  Ref<Image> image;        // the picture of the button, if any
+  Ref<TextLabel> caption;  // the text on the button, if any
   bool held = false;
   std::string clickSound;  // the clip a click plays, if any
 

@@ -72,11 +72,7 @@ ui::Button& tipButton(Scene& scene, GameObject& back, std::string name, std::str
                       float y) {
   ui::Button& button = makeButton(scene, back, std::move(name), std::move(caption),
                                   {kBottomLeft, {350.0f, y}, {150.0f, 36.0f}});
-  for (GameObject* child : button.gameObject().children()) {
-    if (auto* label = child->get<ui::TextLabel>()) {
-      label->fontSize = kTipButtonText;
-    }
-  }
+  button.caption->fontSize = kTipButtonText;
   return button;
 }
 
