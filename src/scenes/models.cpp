@@ -54,12 +54,12 @@ GameObject& makePerson(Scene& scene, std::string name, const PersonLook& look, V
   return person;
 }
 
-GameObject& makeCar(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at) {
+CarShape makeCarShape(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at) {
   GameObject& car = scene.create(std::move(name));
   car.setPosition(at);
   GameObject& body = scene.create("Body", &car);
   body.setLocalPosition({0.0f, 0.35f + bodySize.y * 0.5f, 0.0f});
-  addShape(body, render::Shape::Box, bodySize, paint, "paint");
+  render::MeshRenderer& paintedBody = addShape(body, render::Shape::Box, bodySize, paint, "paint");
   GameObject& cabin = scene.create("Cabin", &car);
   cabin.setLocalPosition({0.0f, 0.35f + bodySize.y + 0.3f, -bodySize.z * 0.1f});
   addShape(cabin, render::Shape::Box, {bodySize.x * 0.85f, 0.6f, bodySize.z * 0.5f},
@@ -77,7 +77,11 @@ GameObject& makeCar(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, V
     wheel.setLocalRotation(math::angleAxis(90.0f, math::kForward));
     addShape(wheel, render::Shape::Cylinder, {0.7f, 0.3f, 0.7f}, Vec3(0.08f), "tyre");
   }
-  return car;
+  return {car, paintedBody};
+}
+
+GameObject& makeCar(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at) {
+  return makeCarShape(scene, std::move(name), paint, bodySize, at).car;
 }
 
 }  // namespace bd::scenes

@@ -18,8 +18,13 @@ struct PersonLook {
 // ("LeftLegPivot", "RightArmPivot", ...), moved by the person's ProceduralPose from its
 // AnimationController. The pose listens to no parameter until the scene names them.
 GameObject& makePerson(Scene& scene, std::string name, const PersonLook& look, Vec3 at);
-// The car's painted body is the renderer of its child "Body"; bodySize is (width, height,
-// length).
+// A car and the renderer of its painted body, the child "Body".
+struct CarShape {
+  GameObject& car;
+  render::MeshRenderer& body;
+};
+// bodySize is (width, height, length).
+CarShape makeCarShape(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at);
 GameObject& makeCar(Scene& scene, std::string name, Vec3 paint, Vec3 bodySize, Vec3 at);
 render::MeshRenderer& addShape(GameObject& object, render::Shape shape, Vec3 size, Vec3 colour,
                                std::string material = {});

@@ -24,13 +24,19 @@ const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f,
                          {0.95f, 0.8f, 0.1f},  {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
                          {0.6f, 0.2f, 0.7f}};
 
-void addModels(Scene& scene, const Cast& cast, game::SelectionMenu& menu) {
+// The painted body of the first car, the default one shown in the car phase.
+render::MeshRenderer* addModels(Scene& scene, const Cast& cast, game::SelectionMenu& menu) {
   for (const Character& c : cast.characters) {
     menu.People.push_back(&makePerson(scene, c.name, c.look, kTurntable));
   }
+  render::MeshRenderer* firstBody = nullptr;
   for (const CarKind& car : cast.cars) {
     const CarModel& c = car.model;
-    menu.Cars.push_back(&makeCar(scene, c.name, c.paint, c.body, kTurntable));
+    const CarShape shape = makeCarShape(scene, c.name, c.paint, c.body, kTurntable);
+    menu.Cars.push_back(&shape.car);
+    if (firstBody == nullptr) {
+      firstBody = &shape.body;
+    }
   }
   GameObject& turntable = scene.create("Turntable");
   turntable.setPosition(kTurntable);
@@ -40,9 +46,11 @@ void addModels(Scene& scene, const Cast& cast, game::SelectionMenu& menu) {
   GameObject& backstage = scene.create("StartPos");
   backstage.setPosition(kBackstage);
   menu.startPos = &backstage;
+  return firstBody;
 }
 
-void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu) {
+void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu,
+                     render::MeshRenderer* paintedBody) {
   auto& paint = scene.create("CustomColor").add<game::CustomColor>();
   for (int i = 0; i < 7; ++i) {
     paint.color.push_back({"paint" + std::to_string(i + 1), kPaints[i]});
@@ -56,16 +64,13 @@ void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu)
   // The paint goes on the body of the default car, the first one shown in the car phase.
   if (GameObject* car = menu.Cars.front().get()) {
     paint.car = car;
-    for (GameObject* part : car->children()) {
-      if (part->name() == "Body") {
-        paint.setRenderer(part->get<render::MeshRenderer>());
-      }
-    }
+    paint.setRenderer(paintedBody);
   }
   menu.customColor = &paint;
 }
 
-void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
+void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
+                    render::MeshRenderer* paintedBody) {
   GameObject& people = scene.create("PersonPapka", &canvas);
   menu.PersonPapka = &people;
   GameObject& characterTitle = scene.create("carsPapka", &canvas);
@@ -77,7 +82,7 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu)
   translate(makeLabel(scene, cars, "ChooseCar", "Choose your car",
                       {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CAR");
-  addPaintButtons(scene, cars, menu);
+  addPaintButtons(scene, cars, menu, paintedBody);
   cars.setActive(false);
   menu.CarsBuyPapka = &cars;
 }
@@ -161,8 +166,8 @@ void buildSelectionMenu(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
   const Cast cast = castForScene(scene);
-  addModels(scene, cast, menu);
-  addPhaseGroups(scene, canvas, menu);
+  render::MeshRenderer* paintedBody = addModels(scene, cast, menu);
+  addPhaseGroups(scene, canvas, menu, paintedBody);
   addSteppingButtons(scene, canvas, menu);
   addBuySystem(scene, canvas, menu, cast.roster());
   addShop(scene, canvas);
