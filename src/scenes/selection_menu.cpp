@@ -18,7 +18,6 @@ namespace bd::scenes {
 namespace {
 
 constexpr Vec3 kTurntable{0.0f, 0.0f, 6.0f};
-constexpr Vec3 kBackstage{0.0f, -20.0f, 6.0f};
 
 const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f, 0.3f},
                          {0.95f, 0.8f, 0.1f},  {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
@@ -43,8 +42,11 @@ render::MeshRenderer* addModels(Scene& scene, const Cast& cast, game::SelectionM
   addShape(turntable, render::Shape::Cylinder, {7.0f, 0.1f, 7.0f}, Vec3(0.3f), "turntable");
   turntable.add<game::RotateObject>().hiz = 0.1f;
   menu.rotaYer = &turntable;
+  // Where a model left behind is put back: the model that is shown is never moved, so this must
+  // be where a shown model stands, or one stepped away from and back to would show under the
+  // floor.
   GameObject& backstage = scene.create("StartPos");
-  backstage.setPosition(kBackstage);
+  backstage.setPosition(kTurntable);
   menu.startPos = &backstage;
   return firstBody;
 }
