@@ -6,9 +6,9 @@
 
 namespace bd::scenes {
 
-// The paints of the selection's swatches, in their buttons' order (color1 first). The saved game
-// keeps a car's paint by its place in this list, so the city paints the car from the same one:
-// add a paint at the end, never between two.
+// The seven paints of the selection's swatches, one for each of its operations color1 to color7.
+// The saved game keeps a car's paint by its place in this list, and the city paints the car from
+// the same list: never reorder it.
 std::vector<render::Material> carPaints();
 
 }  // namespace bd::scenes
