@@ -63,16 +63,17 @@ void addBody(GameObject& car, const CarKind& kind) {
   box.centre = {0.0f, wheelCentreHeight(t) + kind.model.body.y * 0.5f, 0.0f};
 }
 
-void addLook(Scene& scene, GameObject& car, const CarKind& kind) {
+render::MeshRenderer& addLook(Scene& scene, GameObject& car, const CarKind& kind) {
   const Vec3 size = kind.model.body;
   const float bottom = wheelCentreHeight(kind.tuning);
   GameObject& body = scene.create("Body", &car);
   body.setLocalPosition({0.0f, bottom + size.y * 0.5f, 0.0f});
-  addShape(body, render::Shape::Box, size, kind.model.paint, "paint");
+  render::MeshRenderer& paint = addShape(body, render::Shape::Box, size, kind.model.paint, "paint");
   GameObject& cabin = scene.create("Cabin", &car);
   cabin.setLocalPosition({0.0f, bottom + size.y + 0.3f, -size.z * 0.1f});
   addShape(cabin, render::Shape::Box, {size.x * 0.85f, 0.6f, size.z * 0.5f}, {0.2f, 0.25f, 0.3f},
            "glass");
+  return paint;
 }
 
 physics::WheelCollider& addHub(Scene& scene, GameObject& car, const CarKind& kind,
@@ -131,11 +132,15 @@ void wire(game::CarCont& cont, const std::array<physics::WheelCollider*, 4>& hub
 }  // namespace
 
 GameObject& makeDrivableCar(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees) {
+  return makeDrivableCarShape(scene, kind, at, headingDegrees).car;
+}
+
+CarShape makeDrivableCarShape(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees) {
   GameObject& car = scene.create(kind.model.name);
   car.setPosition(at + Vec3(0.0f, kind.tuning.centreOfMassHeight, 0.0f));
   car.setRotation(math::angleAxis(headingDegrees, math::kUp));
   addBody(car, kind);
-  addLook(scene, car, kind);
+  render::MeshRenderer& paint = addLook(scene, car, kind);
   std::array<physics::WheelCollider*, 4> hubs{};
   std::array<GameObject*, 4> models{};
   for (size_t i = 0; i < kWheelPlaces.size(); ++i) {
@@ -148,7 +153,7 @@ GameObject& makeDrivableCar(Scene& scene, const CarKind& kind, Vec3 at, float he
   cont.maxSteeringAngle = kind.tuning.maxSteeringAngle;
   cont.rol = &addSteeringWheel(scene, car, kind);
   wire(cont, hubs, models);
-  return car;
+  return {car, paint};
 }
 
 }  // namespace bd::scenes

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "scenes/cast.h"
+#include "scenes/models.h"
 
 // The builder of a drivable car from its row of the car table.
 namespace bd::scenes {
@@ -12,5 +13,7 @@ namespace bd::scenes {
 // turns it on and off as the player gets in and out). Its buttons and pedals are the city's to
 // wire.
 GameObject& makeDrivableCar(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees);
+// The same car and the renderer of its painted body.
+CarShape makeDrivableCarShape(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees);
 
 }  // namespace bd::scenes

@@ -3,6 +3,7 @@
 #include "game/front_end/loading_bar.h"
 #include "game/front_end/select_menu_button.h"
 #include "game/hud/rotate_object.h"
+#include "scenes/car_paints.h"
 #include "scenes/cast.h"
 #include "scenes/localisation.h"
 #include "scenes/models.h"
@@ -19,23 +20,18 @@ namespace {
 
 constexpr Vec3 kTurntable{0.0f, 0.0f, 6.0f};
 
-const Vec3 kPaints[7] = {{0.85f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.1f, 0.7f, 0.3f},
-                         {0.95f, 0.8f, 0.1f},  {0.9f, 0.9f, 0.9f},  {0.1f, 0.1f, 0.1f},
-                         {0.6f, 0.2f, 0.7f}};
-
-// The painted body of the first car, the default one shown in the car phase.
-render::MeshRenderer* addModels(Scene& scene, const Cast& cast, game::SelectionMenu& menu) {
+// The painted bodies of the cars, by car index.
+std::vector<render::MeshRenderer*> addModels(Scene& scene, const Cast& cast,
+                                             game::SelectionMenu& menu) {
   for (const Character& c : cast.characters) {
     menu.People.push_back(&makePerson(scene, c.name, c.look, kTurntable));
   }
-  render::MeshRenderer* firstBody = nullptr;
+  std::vector<render::MeshRenderer*> bodies;
   for (const CarKind& car : cast.cars) {
     const CarModel& c = car.model;
     const CarShape shape = makeCarShape(scene, c.name, c.paint, c.body, kTurntable);
     menu.Cars.push_back(&shape.car);
-    if (firstBody == nullptr) {
-      firstBody = &shape.body;
-    }
+    bodies.push_back(&shape.body);
   }
   GameObject& turntable = scene.create("Turntable");
   turntable.setPosition(kTurntable);
@@ -48,31 +44,36 @@ render::MeshRenderer* addModels(Scene& scene, const Cast& cast, game::SelectionM
   GameObject& backstage = scene.create("StartPos");
   backstage.setPosition(kTurntable);
   menu.startPos = &backstage;
-  return firstBody;
+  return bodies;
 }
 
 void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu,
-                     render::MeshRenderer* paintedBody) {
+                     const std::vector<render::MeshRenderer*>& bodies) {
   auto& paint = scene.create("CustomColor").add<game::CustomColor>();
-  for (int i = 0; i < 7; ++i) {
-    paint.color.push_back({"paint" + std::to_string(i + 1), kPaints[i]});
+  paint.color = carPaints();
+  for (size_t i = 0; i < paint.color.size(); ++i) {
     const std::string op = "color" + std::to_string(i + 1);
     ui::Button& swatch =
         makeButton(scene, group, "Paint" + std::to_string(i + 1), "",
                    {{1.0f, 0.5f}, {-70.0f, 180.0f - 60.0f * static_cast<float>(i)}, {48.0f, 48.0f}},
                    paint, op);
-    swatch.image->colour = {kPaints[i].x, kPaints[i].y, kPaints[i].z, 1.0f};
+    const Vec3 shade = paint.color[i].colour;
+    swatch.image->colour = {shade.x, shade.y, shade.z, 1.0f};
   }
-  // The paint goes on the body of the default car, the first one shown in the car phase.
-  if (GameObject* car = menu.Cars.front().get()) {
-    paint.car = car;
-    paint.setRenderer(paintedBody);
+  // Each paints the car shown; before any is pressed, the default car, the first one shown in
+  // the car phase.
+  for (render::MeshRenderer* body : bodies) {
+    paint.bodies.push_back(body);
+  }
+  if (!bodies.empty()) {
+    paint.car = menu.Cars.front();
+    paint.setRenderer(bodies.front());
   }
   menu.customColor = &paint;
 }
 
 void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
-                    render::MeshRenderer* paintedBody) {
+                    const std::vector<render::MeshRenderer*>& bodies) {
   GameObject& people = scene.create("PersonPapka", &canvas);
   menu.PersonPapka = &people;
   GameObject& characterTitle = scene.create("carsPapka", &canvas);
@@ -84,7 +85,7 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
   translate(makeLabel(scene, cars, "ChooseCar", "Choose your car",
                       {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CAR");
-  addPaintButtons(scene, cars, menu, paintedBody);
+  addPaintButtons(scene, cars, menu, bodies);
   cars.setActive(false);
   menu.CarsBuyPapka = &cars;
 }
@@ -168,8 +169,8 @@ void buildSelectionMenu(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("SelectionMenu").add<game::SelectionMenu>();
   const Cast cast = castForScene(scene);
-  render::MeshRenderer* paintedBody = addModels(scene, cast, menu);
-  addPhaseGroups(scene, canvas, menu, paintedBody);
+  const std::vector<render::MeshRenderer*> bodies = addModels(scene, cast, menu);
+  addPhaseGroups(scene, canvas, menu, bodies);
   addSteppingButtons(scene, canvas, menu);
   addBuySystem(scene, canvas, menu, cast.roster());
   addShop(scene, canvas);

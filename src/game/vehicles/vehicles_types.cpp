@@ -4,6 +4,7 @@
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
 #include "game/vehicles/car_mission_zones.h"
+#include "game/vehicles/car_paint.h"
 #include "game/vehicles/getincar.h"
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"
@@ -19,6 +20,7 @@ void describeVehiclesTypes(TypeRegistry& types) {
   registerType<TrafficCar>(types, "TrafficCar");
   registerType<CarCont>(types, "CarCont");
   registerType<CarMissionZones>(types, "CarMissionZones");
+  registerType<CarPaint>(types, "CarPaint");
   registerType<Speedometer>(types, "Speedometer");
   registerType<Getincar>(types, "Getincar");
   registerType<CarCameraFollow>(types, "CarCameraFollow");

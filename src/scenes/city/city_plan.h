@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/math/types.h"
 
@@ -18,6 +19,13 @@ inline constexpr float kLaneOffset = 2.5f;  // from a street's centre line to a 
 inline constexpr float kPavementWidth = 3.0f;
 // Low enough that walkers step up and cars roll over it.
 inline constexpr float kKerbHeight = 0.12f;
+// How far over the kerb a car that runs wide may go before it meets anything solid: the street
+// lights stand beyond it, at the back of the pavement.
+inline constexpr float kKerbClearance = 2.0f;
+inline constexpr float kStreetLightSetback = kPavementWidth - 0.4f;  // from the kerb
+// The racers' line round the ring: this far across the road from its centre line towards the
+// city, a car's half width and a little in from the inner edge.
+inline constexpr float kRacingLine = 4.5f;
 inline constexpr float kRaisedHeight = 6.0f;
 // How high over the ground the player's car is put at a start place: a car's centre of mass, its
 // origin, stands at most 0.9 m up on its wheels, so any car drops a little and settles instead of
@@ -44,6 +52,14 @@ inline constexpr Area kPlayableArea{-230.0f, -230.0f, 530.0f, 530.0f};
 enum class CellUse { Blocks, Square, Park, RaisedArea, Airfield };
 
 float roadHalfWidth(int line);
+// The asphalt: the ring road's four sides, and the streets inside it: those along x on lines 1 to
+// kCells - 1 in z, then those along z. A street along z starts at the line firstCrossing gives
+// (the one the raised area stands across starts north of it) and ends at the airfield.
+std::array<Area, 4> ringRoadSides();
+int firstCrossing(int street);
+Area acrossStreetArea(int j);
+Area alongStreetArea(int i);
+std::vector<Area> streetAreas();
 // Cell (i, j) lies between lines i and i + 1 in x and j and j + 1 in z, up to the road edges.
 Area cellArea(int i, int j);
 CellUse cellUse(int i, int j);

@@ -12,8 +12,10 @@
 #include "game/state/pref_keys.h"
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_mission_zones.h"
+#include "game/vehicles/car_paint.h"
 #include "game/vehicles/getincar.h"
 #include "scenes/car_kinds.h"
+#include "scenes/car_paints.h"
 #include "scenes/city/city_air.h"
 #include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
@@ -159,12 +161,22 @@ void wirePedals(game::CarCont& cont, const Cast& roster, const DrivingHud& hud, 
   bindPedals(cont, own);
 }
 
+// The paint the player picked for the car in the selection, kept in the saved game.
+void addPaint(const CarShape& shape, size_t index) {
+  auto& paint = shape.car.add<game::CarPaint>();
+  paint.color = carPaints();
+  paint.body = &shape.body;
+  paint.carIndex = static_cast<int>(index);
+}
+
 PlayerCar makePlayerCar(Scene& scene, const Cast& roster, const CityPlaces& places,
                         const DrivingHud& hud, size_t index) {
   const CarKind& kind = roster.cars[index];
   const float heading = index < places.carHeadings.size() ? places.carHeadings[index] : 0.0f;
   PlayerCar out;
-  out.car = &makeDrivableCar(scene, kind, places.carSpots[index], heading);
+  const CarShape shape = makeDrivableCarShape(scene, kind, places.carSpots[index], heading);
+  out.car = &shape.car;
+  addPaint(shape, index);
   out.cont = out.car->get<game::CarCont>();
   out.body = out.car->get<physics::RigidBody>();
   // The cameras follow the car on every frame, and steps come only every 0.02 s.

@@ -15,9 +15,6 @@ constexpr Vec3 kLaneMark{0.95f, 0.85f, 0.3f};
 constexpr float kLift = 0.025f;
 // The start zones' bays beside the ring: wide enough to pull into, long enough to slow down in.
 constexpr Vec3 kBay{8.0f, 0.0f, 16.0f};
-// Across the road towards the city from its centre line: the racers' line, a car's half width and
-// a little in from the inner edge.
-constexpr float kRacingLine = 4.5f;
 // Across the road and a little over it, tall enough for a car; at 40 m/s a car moves 0.8 m a
 // physics step, well inside the depth.
 constexpr Vec3 kCheckpointSize{kRingWidth + 2.0f, 6.0f, 4.0f};
@@ -31,14 +28,9 @@ float ringHigh() {
   return kLines.back();
 }
 void roadway(GameObject& ring) {
-  const float h = kRingWidth * 0.5f;
   const float lo = ringLow();
   const float hi = ringHigh();
-  const std::array<Area, 4> sides = {{{lo - h, lo - h, hi + h, lo + h},
-                                      {hi - h, lo + h, hi + h, hi - h},
-                                      {lo - h, hi - h, hi + h, hi + h},
-                                      {lo - h, lo + h, lo + h, hi - h}}};
-  for (const Area& side : sides) {
+  for (const Area& side : ringRoadSides()) {
     roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt");
   }
   constexpr float w = 0.15f;

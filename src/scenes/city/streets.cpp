@@ -22,16 +22,10 @@ float line(int index) {
   return kLines[static_cast<size_t>(index)];
 }
 
-// Vertical streets start at the ring road, except the one the raised area stands across.
-int firstCrossing(int street) {
-  return street == kCells - 1 ? 1 : 0;
-}
-
 void acrossStreet(GameObject& streets, int j) {
   const float z = line(j);
-  const float half = roadHalfWidth(j);
-  roadSurface(streets, "StreetZ" + std::to_string(j), {line(0), z - half, line(kCells), z + half},
-              kAcrossLift, kStreetAsphalt, "asphalt");
+  roadSurface(streets, "StreetZ" + std::to_string(j), acrossStreetArea(j), kAcrossLift,
+              kStreetAsphalt, "asphalt");
   for (int i = 0; i < kCells; ++i) {
     const float x0 = line(i) + roadHalfWidth(i);
     const float x1 = line(i + 1) - roadHalfWidth(i + 1);
@@ -42,11 +36,10 @@ void acrossStreet(GameObject& streets, int j) {
 
 void alongStreet(GameObject& streets, int i) {
   const float x = line(i);
-  const float half = roadHalfWidth(i);
   const int first = firstCrossing(i);
   const int last = kCells - 1;  // the street along the airfield
-  roadSurface(streets, "StreetX" + std::to_string(i), {x - half, line(first), x + half, line(last)},
-              kAlongLift, kStreetAsphalt, "asphalt");
+  roadSurface(streets, "StreetX" + std::to_string(i), alongStreetArea(i), kAlongLift,
+              kStreetAsphalt, "asphalt");
   for (int j = first; j < last; ++j) {
     const float z0 = line(j) + roadHalfWidth(j);
     const float z1 = line(j + 1) - roadHalfWidth(j + 1);
@@ -55,9 +48,11 @@ void alongStreet(GameObject& streets, int i) {
   }
 }
 
-// Lights at the corners of a pavement, just in from the kerb, clear of the walkers' way.
+// Lights at the corners of a pavement, at its back by the buildings' line: clear of the walkers'
+// way along its middle, and of a car that runs wide over the kerb, which a pole at the kerb would
+// stop dead, or catch against the wall behind it.
 void cornerLights(GameObject& streets, const Area& pavement) {
-  const Area at = pavement.inset(0.6f);
+  const Area at = pavement.inset(kStreetLightSetback);
   for (Vec3 corner : {Vec3(at.x0, 0.0f, at.z0), Vec3(at.x1, 0.0f, at.z0), Vec3(at.x0, 0.0f, at.z1),
                       Vec3(at.x1, 0.0f, at.z1)}) {
     corner.y = kKerbHeight;
