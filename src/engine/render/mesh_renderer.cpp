@@ -5,7 +5,7 @@
 namespace bd::render {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
-  type.field("size", &MeshRenderer::size);
+  type.field("size", &MeshRenderer::size).field("layer", &MeshRenderer::layer);
 }
 
 }  // namespace bd::render
