@@ -28,9 +28,9 @@ constexpr float kMapFarClip = 300.0f;
 
 constexpr Vec3 kCheckpointColour{1.0f, 0.6f, 0.1f};
 constexpr Vec3 kRacerColour{0.9f, 0.1f, 0.1f};
-constexpr Vec3 kRingSize{16.0f, 16.0f, 1.0f};  // lying flat, its tube 3.2 m wide
-constexpr Vec3 kFinishSize{12.0f, 0.2f, 12.0f};
-constexpr Vec3 kRacerSize{9.0f, 0.2f, 9.0f};
+constexpr Vec3 kRingSize{18.0f, 18.0f, 1.0f};  // lying flat, its tube 3.6 m wide
+constexpr Vec3 kFinishSize{14.0f, 0.2f, 14.0f};
+constexpr Vec3 kRacerSize{11.0f, 0.2f, 11.0f};
 constexpr float kOverRoad = 0.4f;
 constexpr float kOverRacer = 3.0f;  // over a car's roof
 
