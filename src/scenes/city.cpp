@@ -8,6 +8,7 @@
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/jet_pack_hud.h"
 #include "scenes/city/jet_pack_mission.h"
+#include "scenes/city/mini_map.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
 #include "scenes/city/plane_mission_wiring.h"
@@ -78,6 +79,8 @@ void buildCity(Scene& scene) {
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   wireJetPack({places.jetPack, cast, jetPack, manager});
+  addMiniMap(scene, {hud, cast, cars, places.jetPack, plane.UcakCont.get(), places.raceCheckpoints,
+                     race.raceCarsAlone});
   game::GameMenu& menu =
       addPauseMenu(scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys,
                            places.jetPack.pack, rewarded.reklams.get()});

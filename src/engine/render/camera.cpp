@@ -30,7 +30,9 @@ void Camera::describe(TypeBuilder<Camera>& type) {
       .field("depth", &Camera::depth)
       .field("clearColour", &Camera::clearColour)
       .field("redrawEvery", &Camera::redrawEvery)
-      .field("background", &Camera::background);
+      .field("background", &Camera::background)
+      .field("layers", &Camera::layers)
+      .field("fog", &Camera::fog);
 }
 
 glm::mat4 Camera::view() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/view_volume.h"
 
 namespace bd {
@@ -43,6 +44,13 @@ class Camera : public Component {
   // as does a camera that clears depth only.
   int redrawEvery = 1;
   Vec3 background{0.55f, 0.72f, 0.9f};
+  // The layers whose shapes it draws, a bit each (layerBit). Only layer 0, where every shape is
+  // put unless it is told otherwise, so a shape on another layer shows only through the cameras
+  // that ask for that layer: a map's markers, say, which the views of the world leave out.
+  uint32_t layers = layerBit(0);
+  // False leaves the scene's fog out of its picture: for a view from high above, such as a map,
+  // whose ground is far from the eye without being far off.
+  bool fog = true;
 
   glm::mat4 view() const;
   glm::mat4 projection(int screenW, int screenH) const;

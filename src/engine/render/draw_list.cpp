@@ -26,9 +26,13 @@ void DrawList::collect(const Scene& scene) {
     batches_[b].clear();
     bounds_[b].clear();
     roundRadii_[b].clear();
+    layerBits_[b].clear();
   }
+  layersUsed_ = 0;
   for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
-    if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy()) {
+    const uint32_t layer = layerBit(mesh->layer);
+    // A layer out of range has no bit that a camera could ask for.
+    if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy() || layer == 0) {
       continue;
     }
     const glm::mat4 model = glm::scale(mesh->gameObject().worldMatrix(), extentOf(*mesh));
@@ -47,6 +51,8 @@ void DrawList::collect(const Scene& scene) {
     batches_[b].push_back(instance);
     bounds_[b].push_back(boundsOfUnitCube(model));
     roundRadii_[b].push_back(roundRadiusOf(mesh->shape, model));
+    layerBits_[b].push_back(layer);
+    layersUsed_ |= layer;
   }
 }
 

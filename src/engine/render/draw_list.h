@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -34,7 +35,8 @@ class DrawList {
   static constexpr int kBatchCount = kShapeCount * kPatternCount;
 
   // Every enabled MeshRenderer on an active object. A shape squashed flat in some direction
-  // (a zero size or scale) is left out: it has no area to draw and no normals.
+  // (a zero size or scale) is left out: it has no area to draw and no normals; so is one on a
+  // layer out of range, which no camera draws.
   void collect(const Scene& scene);
 
   static int batchOf(Shape shape, int pattern) {
@@ -55,12 +57,20 @@ class DrawList {
   const std::vector<float>& roundRadii(int index) const {
     return roundRadii_[static_cast<size_t>(index)];
   }
+  // One for each instance of the batch, in the same order: its layer's bit (layerBit).
+  const std::vector<uint32_t>& layerBits(int index) const {
+    return layerBits_[static_cast<size_t>(index)];
+  }
+  // The bits of every layer that some instance is on.
+  uint32_t layersUsed() const { return layersUsed_; }
   size_t instanceCount() const;
 
  private:
   std::array<std::vector<InstanceData>, kBatchCount> batches_;
   std::array<std::vector<BoundingSphere>, kBatchCount> bounds_;
   std::array<std::vector<float>, kBatchCount> roundRadii_;
+  std::array<std::vector<uint32_t>, kBatchCount> layerBits_;
+  uint32_t layersUsed_ = 0;
 };
 
 }  // namespace bd::render

@@ -5,9 +5,9 @@
 namespace bd::render {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
-  type.field("size", &MeshRenderer::size).computed("colour", FieldKind::Plain, [](MeshRenderer& r) {
-    return r.material.colour;
-  });
+  type.field("size", &MeshRenderer::size)
+      .field("layer", &MeshRenderer::layer)
+      .computed("colour", FieldKind::Plain, [](MeshRenderer& r) { return r.material.colour; });
 }
 
 }  // namespace bd::render

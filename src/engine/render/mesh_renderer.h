@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -28,12 +29,21 @@ struct Material {
   Vec3 colour{1.0f};
 };
 
+// Shapes are drawn by the cameras whose layer mask (Camera::layers) holds their layer's bit.
+inline constexpr int kLayerCount = 32;
+inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+// The bit of a layer; a layer outside 0..kLayerCount-1 has none, so no camera draws it.
+constexpr uint32_t layerBit(int layer) {
+  return layer >= 0 && layer < kLayerCount ? 1u << static_cast<unsigned>(layer) : 0u;
+}
+
 // Draws its object as a simple shape of the object's size, scaled by its transform.
 class MeshRenderer : public Component {
  public:
   Shape shape = Shape::Box;
   Vec3 size{1.0f};
   Material material;
+  int layer = 0;
   static void describe(TypeBuilder<MeshRenderer>& type);
 };
 

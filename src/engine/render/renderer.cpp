@@ -68,7 +68,12 @@ struct View {
   glm::mat4 viewProjection;
   Vec3 eye;
   Quat turn;
+  bool fogged;
 };
+
+// A fog that starts past any distance a picture holds, for a camera that draws none.
+constexpr float kNoFogStart = 1e20f;
+constexpr float kNoFogEnd = 2e20f;
 
 }  // namespace
 
@@ -108,9 +113,13 @@ struct RendererParts {
 
 namespace {
 
-void setFog(GLint colour, GLint range, const SceneLighting& lighting) {
+void setFog(GLint colour, GLint range, const SceneLighting& lighting, const View& view) {
   glUniform3fv(colour, 1, glm::value_ptr(lighting.fogColour));
-  glUniform2f(range, lighting.fogStart, lighting.fogEnd);
+  if (view.fogged) {
+    glUniform2f(range, lighting.fogStart, lighting.fogEnd);
+  } else {
+    glUniform2f(range, kNoFogStart, kNoFogEnd);
+  }
 }
 
 // What every shape of the view is lit by, into one of the mesh programs.
@@ -124,7 +133,7 @@ void setMeshView(const MeshProgram& mesh, const View& view, const SceneLighting&
   glUniform1f(u.ambient, lighting.ambient);
   glUniform1f(u.specular, kSpecularStrength);
   glUniform1i(u.pattern, 0);
-  setFog(u.fogColour, u.fogRange, lighting);
+  setFog(u.fogColour, u.fogRange, lighting, view);
 }
 
 // Calls `each(batch, level, count)` for every batch and level the camera has shapes in.
@@ -212,7 +221,7 @@ void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats&
   glUniform3fv(u.cameraRight, 1, glm::value_ptr(math::right(view.turn)));
   glUniform3fv(u.cameraUp, 1, glm::value_ptr(math::up(view.turn)));
   glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
-  setFog(u.fogColour, u.fogRange, parts.lighting);
+  setFog(u.fogColour, u.fogRange, parts.lighting, view);
   parts.particles.draw();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -232,9 +241,9 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
     const DetailPicker detail = picksDetail ? DetailPicker(camera.gameObject().position(),
                                                            pixelsPerMetre(camera, width, height))
                                             : DetailPicker();
-    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail);
+    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
   } else {
-    parts.visible.selectAll(parts.drawList);
+    parts.visible.selectAll(parts.drawList, camera.layers);
   }
   parts.batches.upload(parts.visible);
 }
@@ -254,7 +263,7 @@ void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, in
   }
   const GameObject& object = camera.gameObject();
   const View view{camera.projection(width, height) * camera.view(), object.position(),
-                  object.rotation()};
+                  object.rotation(), camera.fog};
   drawShapes(parts, view, stats);
   drawParticles(parts, view, stats);
 }

@@ -12,34 +12,50 @@ void VisibleSet::clear() {
   culled_ = 0;
 }
 
-void VisibleSet::select(const DrawList& list, const ViewVolume& volume,
-                        const DetailPicker& detail) {
+void VisibleSet::select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail,
+                        uint32_t layers) {
   clear();
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
     const Shape shape = DrawList::shapeOf(b);
     const std::vector<InstanceData>& instances = list.batch(b);
     const std::vector<BoundingSphere>& bounds = list.bounds(b);
     const std::vector<float>& roundRadii = list.roundRadii(b);
+    const std::vector<uint32_t>& layerBits = list.layerBits(b);
     auto& levels = batches_[static_cast<size_t>(b)];
-    size_t kept = 0;
     for (size_t i = 0; i < instances.size(); ++i) {
+      if ((layerBits[i] & layers) == 0) {
+        continue;
+      }
       if (volume.sees(bounds[i])) {
         const int level = detail.levelOf(shape, roundRadii[i], bounds[i]);
         levels[static_cast<size_t>(level)].push_back(instances[i]);
-        ++kept;
+        ++drawn_;
+      } else {
+        ++culled_;
       }
     }
-    drawn_ += kept;
-    culled_ += instances.size() - kept;
   }
 }
 
-void VisibleSet::selectAll(const DrawList& list) {
+void VisibleSet::selectAll(const DrawList& list, uint32_t layers) {
   clear();
+  // Most frames hold only shapes the camera draws, and copy each batch whole.
+  const bool everyLayer = (list.layersUsed() & ~layers) == 0;
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
     const std::vector<InstanceData>& instances = list.batch(b);
-    batches_[static_cast<size_t>(b)][0].assign(instances.begin(), instances.end());
-    drawn_ += instances.size();
+    auto& finest = batches_[static_cast<size_t>(b)][0];
+    if (everyLayer) {
+      finest.assign(instances.begin(), instances.end());
+      drawn_ += instances.size();
+      continue;
+    }
+    const std::vector<uint32_t>& layerBits = list.layerBits(b);
+    for (size_t i = 0; i < instances.size(); ++i) {
+      if ((layerBits[i] & layers) != 0) {
+        finest.push_back(instances[i]);
+        ++drawn_;
+      }
+    }
   }
 }
 

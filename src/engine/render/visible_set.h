@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/detail_level.h"
@@ -13,11 +14,13 @@ namespace bd::render {
 // by level of detail. Refilled for each camera; the lists keep their memory from frame to frame.
 class VisibleSet {
  public:
-  // Those whose bounds the volume sees, each at the level the picker gives it (by default the
-  // finest).
-  void select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail = {});
-  // Every one, at its finest: for a renderer told not to cull.
-  void selectAll(const DrawList& list);
+  // Those on the given layers (bits, as Camera::layers) whose bounds the volume sees, each at the
+  // level the picker gives it (by default the finest). Shapes of other layers count as neither
+  // drawn nor culled: they are not the camera's to draw.
+  void select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail = {},
+              uint32_t layers = kAllLayers);
+  // Every one on the given layers, at its finest: for a renderer told not to cull.
+  void selectAll(const DrawList& list, uint32_t layers = kAllLayers);
 
   const std::vector<InstanceData>& batch(int index, int level = 0) const {
     return batches_[static_cast<size_t>(index)][static_cast<size_t>(level)];

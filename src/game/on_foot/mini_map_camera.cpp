@@ -8,21 +8,44 @@
 namespace bd::game {
 
 void MiniMapCamera::describe(TypeBuilder<MiniMapCamera>& type) {
-  type.field("player", &MiniMapCamera::player).field("frame", &MiniMapCamera::frame);
+  type.field("player", &MiniMapCamera::player)
+      .field("frame", &MiniMapCamera::frame)
+      .field("modes", &MiniMapCamera::modes)
+      .field("targets", &MiniMapCamera::targets)
+      .field("heights", &MiniMapCamera::heights);
 }
 
 namespace {
 constexpr float kLookingDown = 90.0f;
 }
 
+int MiniMapCamera::modeInUse() const {
+  for (size_t i = 0; i < modes.size(); ++i) {
+    if (modes[i] && modes[i]->isActiveAndEnabled()) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 void MiniMapCamera::onLateFrame() {
   fitFrame();
+  GameObject& camera = gameObject();
+  float height = camera.position().y;
+  const int mode = modeInUse();
+  if (mode >= 0) {
+    const auto index = static_cast<size_t>(mode);
+    const bool hasTarget = index < targets.size() && targets[index];
+    player = hasTarget ? targets[index].get() : &modes[index]->gameObject();
+    if (index < heights.size()) {
+      height = heights[index];
+    }
+  }
   if (!player) {
     return;
   }
-  GameObject& camera = gameObject();
   const Vec3 below = player->position();
-  camera.setPosition(Vec3(below.x, camera.position().y, below.z));
+  camera.setPosition(Vec3(below.x, height, below.z));
   camera.setEulerAngles(Vec3(kLookingDown, player->eulerAngles().y, 0.0f));
 }
 

@@ -11,7 +11,6 @@
 #include "engine/runtime/engine.h"
 #include "game/on_foot/camera_cont.h"
 #include "game/on_foot/gun.h"
-#include "game/on_foot/mini_map_camera.h"
 #include "scenes/cast.h"
 #include "scenes/city/city_air.h"
 #include "scenes/city/city_layers.h"
@@ -83,22 +82,6 @@ game::PlayerCont& addController(Scene& scene, GameObject& person, const OnFootHu
   return cont;
 }
 
-// Straight above the player, drawn into the map's frame in the top right corner of the screen.
-void addMiniMap(Scene& scene, GameObject& person, ui::Image* frame) {
-  GameObject& object = scene.create("MiniMapCamera", &person);
-  object.setLocalPosition({0.0f, 80.0f, 0.0f});
-  auto& camera = object.add<render::Camera>();
-  camera.viewport = {0.80f, 0.60f, 0.18f, 0.32f};
-  camera.depth = 1.0f;
-  camera.fieldOfView = 60.0f;
-  camera.farClip = 200.0f;
-  // A small picture that reads the same at half the frame rate, for half its cost.
-  camera.redrawEvery = 2;
-  auto& follow = object.add<game::MiniMapCamera>();
-  follow.player = &person;
-  follow.frame = frame;
-}
-
 void addGun(GameObject& person, render::Camera& fireCamera, const OnFootHud& hud) {
   auto& shot = person.add<audio::AudioSource>();
   shot.clip = sound::kShot;
@@ -128,7 +111,6 @@ PlayerCast makePlayerCast(Scene& scene, const Cast& roster, Vec3 start, const On
     cast.fireCameras[i] =
         &addCamera(scene, person, "FireCamera", {0.9f, 2.1f, -3.8f}, {4.0f, 0.0f, 0.0f}, 50.0f);
     addGun(person, *cast.fireCameras[i], hud);
-    addMiniMap(scene, person, hud.mapFrame);
     auto& look = person.add<game::CameraCont>();
     look.sens = kLookSensitivity;
     look.body = &person;

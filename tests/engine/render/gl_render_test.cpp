@@ -185,6 +185,48 @@ TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   expectColour(kept.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay centre");
 }
 
+// A box on a layer of its own shows only in the overlay that asks for that layer, whether the
+// renderer culls or sends every shape; the main camera sees the sky through it.
+TEST_F(GlRenderTest, AShapeOnAnotherLayerShowsOnlyThroughTheCamerasThatAskForIt) {
+  startWith([](Scene&) {});
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);
+  Camera& main = addCamera(scene(), "Main");
+  main.depth = -1;
+  Camera& overlay = addCamera(scene(), "Overlay");
+  overlay.depth = 1;
+  overlay.viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  overlay.layers = layerBit(0) | layerBit(3);
+  addBox(scene(), {0, 0, 5}, Vec3(4), {0, 0, 1}).layer = 3;
+  for (const bool culls : {true, false}) {
+    SCOPED_TRACE(culls ? "culled" : "every shape sent");
+    renderer_->setCullsShapes(culls);
+    const Picture picture = shoot("layers.png");
+    ASSERT_TRUE(picture.loaded());
+    const int w = picture.width();
+    const int h = picture.height();
+    expectColour(picture.at(w / 2, h / 2), toRgb(kSky), "main camera");
+    expectColour(picture.at(w * 7 / 8, h * 7 / 8), toRgb({0, 0, 1}), "overlay");
+  }
+}
+
+// The same box far in the fog: the fog's colour in a fogged view, its own in one without fog.
+TEST_F(GlRenderTest, ACameraWithoutFogShowsFarShapesInTheirColour) {
+  startWith([](Scene&) {});
+  auto& air = scene().create("Air").add<Environment>();
+  air.fogStart = 5;
+  air.fogEnd = 10;
+  air.fogColour = {1, 1, 1};
+  addSun(scene(), {0, 90, 0}, 1.0f);
+  Camera& camera = addCamera(scene());
+  addBox(scene(), {0, 0, 50}, Vec3(20), {0, 0, 1});
+  const int x = kWidth / 2;
+  const int y = kHeight / 2;
+  expectColour(shoot("fogged.png").at(x, y), toRgb({1, 1, 1}), "fogged");
+  camera.fog = false;
+  expectColour(shoot("clear.png").at(x, y), toRgb({0, 0, 1}), "without fog");
+}
+
 // An overlay that redraws every third frame shows, on the frames between, the picture it drew
 // last, whole, and draws no shape; a change of its viewport's size redraws it at once. One that
 // clears depth only draws every frame, as it shows what is under it.

@@ -21,12 +21,13 @@ class VisibleSetTest : public core_test::EngineTest {
     camera = &eye.add<Camera>();  // at the origin, looking along +z
   }
 
-  void box(Vec3 at, Vec3 size, std::string material = "") {
+  MeshRenderer& box(Vec3 at, Vec3 size, std::string material = "") {
     GameObject& object = scene().create("Box");
     object.setPosition(at);
     auto& mesh = object.add<MeshRenderer>();
     mesh.size = size;
     mesh.material.name = std::move(material);
+    return mesh;
   }
   static Vec3 placeOf(const InstanceData& instance) { return Vec3(instance.model[3]); }
   const std::vector<InstanceData>& kept(std::string_view material) const {
@@ -83,6 +84,42 @@ TEST_F(VisibleSetTest, BoundsFollowTheObjectsScaleAndParent) {
   list.collect(scene());
   visible.select(list, camera->viewVolume(kSetW, kSetH));
   EXPECT_EQ(visible.culled(), 1u);
+}
+
+// Shapes of the layers a camera does not ask for are neither drawn nor counted as culled, whether
+// it culls or sends all; a layer with no bit (out of range) is drawn by none.
+TEST_F(VisibleSetTest, KeepsOnlyTheShapesOfTheLayersItIsGiven) {
+  box({0, 0, 10}, Vec3(1));
+  box({0, 0, 12}, Vec3(1)).layer = 1;
+  box({0, 0, 14}, Vec3(1)).layer = 2;
+  box({0, 0, -10}, Vec3(1)).layer = 2;  // behind
+  box({0, 0, 16}, Vec3(1)).layer = 40;
+  list.collect(scene());
+  EXPECT_EQ(list.layersUsed(), layerBit(0) | layerBit(1) | layerBit(2));
+  struct Case {
+    const char* what;
+    uint32_t layers;
+    size_t drawn, culled, sent;  // sent: by selectAll
+  };
+  const Case cases[] = {
+      {"the default layer", layerBit(0), 1, 0, 1},
+      {"a second layer besides", layerBit(0) | layerBit(1), 2, 0, 2},
+      {"one layer alone", layerBit(2), 1, 1, 2},
+      {"every layer", kAllLayers, 3, 1, 4},
+      {"none", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    visible.select(list, camera->viewVolume(kSetW, kSetH), {}, c.layers);
+    EXPECT_EQ(visible.drawn(), c.drawn);
+    EXPECT_EQ(visible.culled(), c.culled);
+    EXPECT_EQ(kept("").size(), c.drawn);
+    visible.selectAll(list, c.layers);
+    EXPECT_EQ(visible.drawn(), c.sent);
+    EXPECT_EQ(kept("").size(), c.sent);
+  }
+  EXPECT_EQ(layerBit(-1), 0u);
+  EXPECT_EQ(layerBit(kLayerCount), 0u);
 }
 
 // A person's body near and far, and a box far: each goes to the level the picker gives it, the

@@ -138,3 +138,130 @@ TEST_F(MiniMapCameraTest, WithoutAPlayerItStaysPut) {
 
 }  // namespace
 }  // namespace bd::testing
+
+namespace bd::testing {
+namespace {
+
+using game::MiniMapCamera;
+
+// A plane, a jetpack with the rider it shows, a car and a walker, each moved by its own
+// controller; the map lists them in that order, each at its own height.
+class MiniMapModesTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    play([&](Scene& s) {
+      camera = &s.create("mapCamera");
+      camera->setPosition({0.0f, 50.0f, 0.0f});
+      map = &camera->add<MiniMapCamera>();
+      plane = &mover(s, "plane", {100.0f, 60.0f, 0.0f});
+      pack = &mover(s, "pack", {0.0f, 20.0f, 100.0f});
+      rider = &s.create("rider", &pack->gameObject());
+      rider->setLocalPosition({0.3f, -1.0f, 0.0f});
+      rider->setLocalRotation(math::angleAxis(90.0f, math::kUp));
+      car = &mover(s, "car", {-100.0f, 0.5f, 0.0f});
+      walker = &mover(s, "walker", {0.0f, 0.1f, -100.0f});
+      map->modes = {plane, pack, car, walker};
+      map->targets = {nullptr, rider, nullptr};
+      map->heights = {200.0f, 100.0f, 140.0f, 80.0f};
+      map->player = &walker->gameObject();
+    });
+  }
+  static Wander& mover(Scene& s, const char* name, Vec3 at) {
+    GameObject& object = s.create(name);
+    object.setPosition(at);
+    auto& wander = object.add<Wander>();
+    wander.step = {0.5f, 0.0f, 0.25f};
+    wander.turn = 2.0f;
+    return wander;
+  }
+  // Walking: the walker shown, every vehicle parked.
+  void walk() {
+    walker->gameObject().setActive(true);
+    for (Wander* vehicle : {plane, pack, car}) {
+      vehicle->setEnabled(false);
+    }
+  }
+  void expectAbove(const GameObject& followed, float height) const {
+    EXPECT_EQ(map->player.get(), &followed);
+    EXPECT_FLOAT_EQ(camera->position().x, followed.position().x);
+    EXPECT_FLOAT_EQ(camera->position().z, followed.position().z);
+    EXPECT_FLOAT_EQ(camera->position().y, height);
+    const Vec3 top = math::up(camera->rotation());
+    EXPECT_NEAR(top.x, followed.forward().x, 1e-4f);
+    EXPECT_NEAR(top.z, followed.forward().z, 1e-4f);
+  }
+
+  GameObject* camera = nullptr;
+  MiniMapCamera* map = nullptr;
+  Wander* plane = nullptr;
+  Wander* pack = nullptr;
+  GameObject* rider = nullptr;
+  Wander* car = nullptr;
+  Wander* walker = nullptr;
+};
+
+TEST_F(MiniMapModesTest, FollowsTheFirstModeRunningAtItsHeight) {
+  struct Case {
+    const char* what;
+    Wander* riding;     // null: walking
+    bool walkerShown;   // the plane leaves the walker where it was; the car and jetpack hide it
+    const char* above;  // the object the map stands over
+    float height;
+  };
+  const Case cases[] = {
+      {"walking", nullptr, true, "walker", 80.0f},
+      {"driving, the walker hidden", car, false, "car", 140.0f},
+      {"the jetpack, over the rider who faces the way it flies", pack, false, "rider", 100.0f},
+      {"the plane, though the walker still runs", plane, true, "plane", 200.0f},
+      {"walking again after the plane", nullptr, true, "walker", 80.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    walk();
+    walker->gameObject().setActive(c.walkerShown);
+    if (c.riding != nullptr) {
+      c.riding->setEnabled(true);
+    }
+    frames(3);
+    const GameObject* above = scene().findByName(c.above);
+    ASSERT_NE(above, nullptr);
+    expectAbove(*above, c.height);
+  }
+}
+
+TEST_F(MiniMapModesTest, KeepsTheModesHeightWhileWhatItFollowsClimbs) {
+  walk();
+  plane->setEnabled(true);
+  plane->step = {0.5f, 2.0f, 0.0f};
+  frames(30);
+  EXPECT_GT(plane->gameObject().position().y, 110.0f);
+  expectAbove(plane->gameObject(), 200.0f);
+}
+
+// Nothing running (say the walker is hidden by something that is not on the list): it stays
+// over the last one followed, at its height. A mode without a height keeps the camera's, and
+// one whose controller is gone is passed over.
+TEST_F(MiniMapModesTest, WithoutARunningModeOrAHeightItKeepsWhatItHas) {
+  walk();
+  walker->gameObject().setActive(false);
+  car->setEnabled(true);
+  frames(2);
+  car->setEnabled(false);
+  frames(5);
+  EXPECT_EQ(map->modeInUse(), -1);
+  expectAbove(car->gameObject(), 140.0f);
+
+  map->heights.resize(2);
+  car->setEnabled(true);
+  frames(2);
+  expectAbove(car->gameObject(), 140.0f);
+
+  scene().destroyNow(car->gameObject());
+  walker->gameObject().setActive(true);
+  frames(2);
+  EXPECT_EQ(map->modeInUse(), 3);
+  expectAbove(walker->gameObject(), 140.0f);
+}
+
+}  // namespace
+}  // namespace bd::testing

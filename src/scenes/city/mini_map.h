@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "game/vehicles/ucak_cont.h"
+
+namespace bd::scenes {
+
+struct JetPackPlaces;
+struct OnFootHud;
+struct PlayerCars;
+struct PlayerCast;
+
+// Everything the mini-map follows or marks, once the city has built it.
+struct MiniMapScene {
+  const OnFootHud& onFoot;  // its frame holds the picture
+  const PlayerCast& cast;
+  const PlayerCars& cars;
+  const JetPackPlaces& jetPack;
+  game::UcakCont* plane;
+  const std::vector<GameObject*>& checkpoints;
+  const std::array<GameObject*, 3>& racers;
+};
+
+// The one mini-map camera, above whatever the player walks, drives or flies, and the race's
+// checkpoints and racers drawn on it alone.
+void addMiniMap(Scene& scene, const MiniMapScene& from);
+
+}  // namespace bd::scenes
