@@ -54,7 +54,8 @@ void MessageArea::onLateFrame() {
   }
   std::vector<MessageBoard::Seen> seen;
   for (const Ref<ui::TextLabel>& label : messages) {
-    const bool shown = label && label->gameObject().activeInHierarchy();
+    // A label waiting for its translation says nothing yet.
+    const bool shown = label && label->gameObject().activeInHierarchy() && !label->text.empty();
     seen.push_back({shown, shown ? std::string_view(label->text) : std::string_view()});
   }
   board_->update(seen, engine().clock().unscaledDelta, modeChanged());
@@ -88,12 +89,13 @@ void MessageArea::keepOutOfSight() {
   }
 }
 
-// As wide as the screen leaves between its top corners' widgets, within bounds; a message
+// As wide as the screen leaves between its top corners' widgets, its plate's margin kept, within
+// bounds; a message
 // longer than a row takes as many rows as its letters need.
 float MessageArea::columnWidth() const {
   const float unit = ui::pixelsPerUnit(engine().screenHeight(), engine().uiScale());
   const float screenWide = static_cast<float>(engine().screenWidth()) / unit;
-  return std::clamp(screenWide - 2.0f * sideClearance, narrowest, widest);
+  return std::clamp(screenWide - 2.0f * sideClearance - plateMargin, narrowest, widest);
 }
 
 int MessageArea::rowsFor(const std::string& text, float columnWide) const {

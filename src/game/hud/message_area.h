@@ -35,8 +35,8 @@ class MessageArea : public Component {
 
   int32_t mostLines = 3;
   float lineHeight = 36.0f;  // a row, in units of a screen 720 tall as every layout
-  // The column's width: what the screen leaves with `sideClearance` kept clear at each side,
-  // within `narrowest` and `widest`.
+  // The column's width: what the screen leaves with `sideClearance` kept clear at each side of
+  // the plate, within `narrowest` and `widest`.
   float sideClearance = 285.0f;
   float narrowest = 360.0f;
   float widest = 640.0f;

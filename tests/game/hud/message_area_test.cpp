@@ -87,18 +87,18 @@ TEST_F(MessageAreaTest, LinesStackUnderEachOtherOnThePlate) {
   EXPECT_LE(second.max.y, first.min.y + 0.01f);
   EXPECT_NEAR(first.max.y, 720.0f + area->top, 0.01f);
   const ui::Rect back = rectOf(*plate);
+  EXPECT_GE(back.min.x, area->sideClearance - 0.01f);
+  EXPECT_LE(back.max.x, 1280.0f - area->sideClearance + 0.01f);
   for (const ui::Rect& line : {first, second}) {
     EXPECT_LE(back.min.x, line.min.x);
     EXPECT_GE(back.max.x, line.max.x);
     EXPECT_LE(back.min.y, line.min.y + 0.01f);
     EXPECT_GE(back.max.y, line.max.y - 0.01f);
-    EXPECT_GE(line.min.x, area->sideClearance - 0.01f);
-    EXPECT_LE(line.max.x, 1280.0f - area->sideClearance + 0.01f);
   }
   engine->setScreenSize(1024, 768);
   frames(1);
   const float unit = 768.0f / 720.0f;
-  const float wide = 1024.0f / unit - 2.0f * area->sideClearance;
+  const float wide = 1024.0f / unit - 2.0f * area->sideClearance - area->plateMargin;
   EXPECT_NEAR(rectOf(*held).max.x - rectOf(*held).min.x, wide * unit, 0.01f);
   // Narrower, the longer message needs one more row.
   EXPECT_GT(rectOf(*held).max.y - rectOf(*held).min.y, area->lineHeight * unit + 0.01f);
