@@ -28,9 +28,10 @@ void MessageArea::describe(TypeBuilder<MessageArea>& type) {
 
 namespace {
 
-// A letter's width as a share of the font size, a little over the font's average, so that a
-// message given the rows its letters need is not wrapped onto one more.
-constexpr float kLetterWidth = 0.55f;
+// A letter's width as a share of the font size, a little over what the interface's font averages
+// in the shipped languages, so that a message given the rows its letters need is not wrapped onto
+// one more.
+constexpr float kLetterWidth = 0.5f;
 
 template <class T>
 T entry(const std::vector<T>& list, size_t i, T otherwise) {
