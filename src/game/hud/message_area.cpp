@@ -23,6 +23,7 @@ void MessageArea::describe(TypeBuilder<MessageArea>& type) {
       .field("fontSize", &MessageArea::fontSize)
       .field("top", &MessageArea::top)
       .field("topInPlane", &MessageArea::topInPlane)
+      .field("plateMargin", &MessageArea::plateMargin)
       .computed("onScreen", FieldKind::Plain, [](MessageArea& c) { return c.onScreen(); });
 }
 
@@ -91,8 +92,7 @@ void MessageArea::keepOutOfSight() {
 }
 
 // As wide as the screen leaves between its top corners' widgets, its plate's margin kept, within
-// bounds; a message
-// longer than a row takes as many rows as its letters need.
+// bounds; a message longer than a row takes as many rows as its letters need.
 float MessageArea::columnWidth() const {
   const float unit = ui::pixelsPerUnit(engine().screenHeight(), engine().uiScale());
   const float screenWide = static_cast<float>(engine().screenWidth()) / unit;
