@@ -8,6 +8,7 @@
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/jet_pack_hud.h"
 #include "scenes/city/jet_pack_mission.h"
+#include "scenes/city/message_area_wiring.h"
 #include "scenes/city/mini_map.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/pause_menu.h"
@@ -84,7 +85,9 @@ void buildCity(Scene& scene) {
   game::GameMenu& menu =
       addPauseMenu(scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys,
                            places.jetPack.pack, rewarded.reklams.get()});
-  addWorldBounds(scene, canvas, menu, plane);
+  const game::WorldBounds& bounds = addWorldBounds(scene, canvas, menu, plane);
+  addMessageArea(scene, {canvas, hud, driving, race.hud, menu, bounds, cars, places.jetPack.pack,
+                         plane, manager});
   addTurnPhoneNotice(scene);
 }
 

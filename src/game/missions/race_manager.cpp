@@ -56,6 +56,7 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .field("cupSayan", &RaceManager::cupSayan)
       .field("jetPackAtten", &RaceManager::jetPackAtten)
       .field("WinOrLoseText", &RaceManager::WinOrLoseText)
+      .field("jetPackWon", &RaceManager::jetPackWon)
       .field("startRaceOne", &RaceManager::startRaceOne)
       .field("StartttButton", &RaceManager::StartttButton)
       .field("nitrobutton", &RaceManager::nitrobutton)
@@ -407,6 +408,7 @@ void RaceManager::WinJetPackMis() {
   setObjectShown(JetPackTimer, false);
   setObjectShown(Cups, false);
   setObjectShown(CupCounter, false);
+  setObjectShown(jetPackWon, true);
   // The prize and the mark that the mission is won go together: a run cut off between two
   // writes would pay the prize again for the next win.
   if (Money* money = wallet("pay the jetpack prize")) {

@@ -67,6 +67,7 @@ class RaceManager : public MissionZones {
   int32_t cupSayan = 0;
   Ref<ui::TextLabel> jetPackAtten;
   Ref<ui::TextLabel> WinOrLoseText;
+  Ref<ui::TextLabel> jetPackWon;  // shown when the cup mission is won
   Ref<ui::Button> startRaceOne;
   Ref<ui::Button> StartttButton;
   Ref<ui::Button> nitrobutton;

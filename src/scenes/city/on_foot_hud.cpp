@@ -59,12 +59,11 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
 }
 
-// A short welcome line that goes by itself.
-void addWelcome(Scene& scene, GameObject& canvas) {
-  ui::TextLabel& welcome =
-      makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 165.0f}, {400.0f, 70.0f}}, 28.0f);
-  translate(welcome, "WELCOME_CITY");
-  welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
+// A short welcome line, up from the start; the message area gives it its time.
+void addWelcome(Scene& scene, GameObject& canvas, OnFootHud& hud) {
+  hud.welcome =
+      &makeLabel(scene, canvas, "Welcome", "", {kCentre, {0.0f, 165.0f}, {400.0f, 70.0f}}, 28.0f);
+  translate(*hud.welcome, "WELCOME_CITY");
 }
 
 // A small button of the tips panel, whose caption is sized to fit its longest translation.
@@ -141,7 +140,7 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
                             {kTopRight, {-141.0f, -175.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
-  addWelcome(scene, canvas);
+  addWelcome(scene, canvas, hud);
   addTips(scene, canvas, hud);
   addAnimations(scene, *hud.weaponButton);
   return hud;

@@ -20,6 +20,7 @@ struct OnFootHud {
   ui::TextLabel* comeWithCar = nullptr;
   ui::TextLabel* keyCounter = nullptr;
   ui::TextLabel* allKeysFound = nullptr;
+  ui::TextLabel* welcome = nullptr;  // up from the start
   GameObject* tipsPanel = nullptr;
   ui::Image* mapFrame = nullptr;  // the mini-map's picture fills it
 };

@@ -4,7 +4,6 @@
 
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
-#include "game/hud/disabler_ui.h"
 #include "game/state/pref_keys.h"
 #include "scenes/cast.h"
 #include "scenes/city/stored_choice.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr Vec2 kMenuButton{340.0f, 56.0f};
 constexpr Vec2 kChoiceButton{310.0f, 56.0f};
-constexpr float kStartHintFor = 12.0f;  // seconds
 
 ui::Button& menuButton(Scene& scene, GameObject& parent, const char* key, Vec2 offset, Vec2 size,
                        game::GameMenu& menu, std::string_view operation) {
@@ -109,8 +107,6 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   menu.startText =
       &makeLabel(scene, canvas, "StartText", "", {kTop, {0.0f, -110.0f}, {400.0f, 60.0f}}, 22.0f);
   translate(*menu.startText, "START_TEXT");
-  // Pausing hides the hint; so does time, for a player who never pauses and drives off.
-  menu.startText->gameObject().add<game::DisablerUI>().timer = kStartHintFor;
   menu.RewardButton = parts.rewardButton;
   menu.pauseMenu = &makePausePanel(scene, canvas, menu);
   menu.shopPanel = &makeShopPanel(scene, menu.pauseMenu->gameObject(), menu);

@@ -64,6 +64,9 @@ void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
 void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.jetPackAtten = &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
                                             {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, 30.0f);
+  hud.jetPackWon = &hiddenTranslatedLabel(scene, canvas, "jetPackWon", "CUP_MISSION_WON",
+                                          {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, 30.0f);
+  hud.jetPackWon->colour = kResultColour;
   hud.CupCounter =
       &hiddenLabel(scene, canvas, "CupCounter", {kTop, {0.0f, -104.0f}, {240.0f, 46.0f}}, 36.0f);
   hud.JetPackTimer =

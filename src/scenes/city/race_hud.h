@@ -20,6 +20,7 @@ struct RaceHud {
   ui::TextLabel* GoldEarn = nullptr;
   ui::TextLabel* WinOrLoseText = nullptr;
   ui::TextLabel* jetPackAtten = nullptr;
+  ui::TextLabel* jetPackWon = nullptr;  // says the cup mission is won
   ui::TextLabel* CupCounter = nullptr;
   ui::TextLabel* JetPackTimer = nullptr;
   ui::Button* nitrobutton = nullptr;  // its image fills back as the cool-down runs out

@@ -39,6 +39,7 @@ void setControls(game::RaceManager& manager, const RaceHud& hud) {
   manager.WinOrLoseText = hud.WinOrLoseText;
   manager.AreUReady = hud.AreUReady;
   manager.jetPackAtten = hud.jetPackAtten;
+  manager.jetPackWon = hud.jetPackWon;
   manager.CupCounter = hud.CupCounter;
   manager.JetPackTimer = hud.JetPackTimer;
   manager.startRaceOne = hud.startRaceOne;
