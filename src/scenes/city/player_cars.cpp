@@ -36,6 +36,7 @@ struct ViewRow {
   Vec3 offset;  // in the car's frame, from its centre of mass
   Vec3 lookAt;
   float sharpness;  // per second; 0 rides with the car
+  Vec3 pivot;       // where the line of sight starts: inside the body, halfway up
 };
 
 Vec3 bodySize(const CarKind& kind) {
@@ -49,11 +50,20 @@ float bodyTop(const CarKind& kind) {
 std::array<ViewRow, 3> viewsOf(const CarKind& kind) {
   const float top = bodyTop(kind);
   const float length = bodySize(kind).z;
+  const Vec3 inside{0.0f, top - bodySize(kind).y * 0.5f, 0.0f};
   return {{
-      {"ChaseCamera", {0.0f, top + 1.6f, -length * 0.5f - 4.5f}, {0.0f, top * 0.5f, 3.0f}, 6.0f},
+      {"ChaseCamera",
+       {0.0f, top + 1.6f, -length * 0.5f - 4.5f},
+       {0.0f, top * 0.5f, 3.0f},
+       6.0f,
+       inside},
       // High and far enough back that the marker over the player's car shows in it (from 21 m).
-      {"FarChaseCamera", {0.0f, top + 9.0f, -length * 0.5f - 18.0f}, {0.0f, top, 6.0f}, 4.0f},
-      {"BonnetCamera", {0.0f, top + 0.45f, length * 0.12f}, {0.0f, top, 25.0f}, 0.0f},
+      {"FarChaseCamera",
+       {0.0f, top + 9.0f, -length * 0.5f - 18.0f},
+       {0.0f, top, 6.0f},
+       4.0f,
+       inside},
+      {"BonnetCamera", {0.0f, top + 0.45f, length * 0.12f}, {0.0f, top, 25.0f}, 0.0f, inside},
   }};
 }
 
@@ -71,6 +81,8 @@ void addView(Scene& scene, PlayerCar& out, const ViewRow& row) {
   follow.offset = row.offset;
   follow.lookAt = row.lookAt;
   follow.sharpness = row.sharpness;
+  follow.pivot = row.pivot;
+  follow.layerMask = kViewBlockMask;
   view.setActive(out.views.empty());
   out.views.push_back(&view);
 }
