@@ -116,7 +116,8 @@ struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const btCollisionObject& object = objectOf(*proxy);
     return layerInMask(object, mask) && object.hasContactResponse() &&
-           (passThrough == nullptr || !isUnder(ownerOf(object), passThrough));
+           (passThrough == nullptr || !isUnder(ownerOf(object), passThrough)) &&
+           std::find(startedIn.begin(), startedIn.end(), &object) == startedIn.end();
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                            bool normalInWorld) override {
@@ -125,35 +126,33 @@ struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
   }
   uint32_t mask;
   const GameObject* passThrough;
+  std::vector<const btCollisionObject*> startedIn;
   int childIndex = 0;
 };
 
-// Bullet's sweeps do not see what the swept shape overlaps where it starts: this does, with the
-// same filter.
-struct SolidOverlap : btCollisionWorld::ContactResultCallback {
-  explicit SolidOverlap(const SolidSweep& like) : filter(like) {}
+// What the swept sphere overlaps where it starts. Bullet's sweeps meet such a collider or not by
+// how deep the sphere is in it; passed through always, it cannot stop a sweep at its start.
+struct StartOverlaps : btCollisionWorld::ContactResultCallback {
+  explicit StartOverlaps(SolidSweep& sweeping) : sweep(sweeping) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.needsCollision(proxy);
+    return sweep.needsCollision(proxy);
   }
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                           int indexA, const btCollisionObjectWrapper* b, int,
-                           int indexB) override {
-    if (found == nullptr && point.getDistance() <= 0.0f) {
-      // The probe is one of the two; the other is what it overlaps.
-      const bool otherIsB = a->getCollisionObject() == probe;
-      found = otherIsB ? b->getCollisionObject() : a->getCollisionObject();
-      childIndex = otherIsB ? indexB : indexA;
-      normal = otherIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-      where = otherIsB ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (point.getDistance() > 0.0f) {
+      return 0;  // near, not in: a sweep towards it meets it
+    }
+    for (const btCollisionObjectWrapper* side : {a, b}) {
+      const btCollisionObject* object = side->getCollisionObject();
+      if (object != probe && std::find(sweep.startedIn.begin(), sweep.startedIn.end(), object) ==
+                                 sweep.startedIn.end()) {
+        sweep.startedIn.push_back(object);
+      }
     }
     return 0;
   }
-  const SolidSweep& filter;
+  SolidSweep& sweep;
   const btCollisionObject* probe = nullptr;
-  const btCollisionObject* found = nullptr;
-  int childIndex = 0;
-  btVector3 normal{0, 0, 0};
-  btVector3 where{0, 0, 0};
 };
 
 RayHit hitOn(const btCollisionObject& object, int childIndex, const btVector3& point,
@@ -413,12 +412,9 @@ std::optional<RayHit> PhysicsWorld::sphereCast(Vec3 origin, Vec3 direction, floa
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(toBullet(origin, upright));
-  SolidOverlap overlap(sweep);
-  overlap.probe = &probe;
-  world_->contactTest(&probe, overlap);
-  if (overlap.found != nullptr) {
-    return hitOn(*overlap.found, overlap.childIndex, overlap.where, overlap.normal, 0.0f);
-  }
+  StartOverlaps overlaps(sweep);
+  overlaps.probe = &probe;
+  world_->contactTest(&probe, overlaps);
   world_->convexSweepTest(&sphere, toBullet(origin, upright), toBullet(end, upright), sweep);
   if (!sweep.hasHit() || sweep.m_hitCollisionObject == nullptr) {
     return std::nullopt;

@@ -66,8 +66,8 @@ class PhysicsWorld : public FrameSystem {
   // The first solid collider that a sphere of `radius`, swept from `origin` along `direction`,
   // touches within `maxDistance`; the distance is how far the centre got. Trigger volumes are
   // passed through, and so are the colliders of `passThrough` and of the objects under it (the
-  // body that the sweep starts from). A collider that the sphere already overlaps at the origin
-  // is met at distance 0.
+  // body that the sweep starts from), and so is whatever the sphere already overlaps where it
+  // starts: a sweep that starts inside something goes on out of it.
   std::optional<RayHit> sphereCast(Vec3 origin, Vec3 direction, float radius, float maxDistance,
                                    uint32_t layerMask = kDefaultQueryMask,
                                    const GameObject* passThrough = nullptr) const;

@@ -177,18 +177,28 @@ TEST_F(SphereCasts, ADegenerateCastFindsNothing) {
   EXPECT_FALSE(world().sphereCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 0.25f, 0.0f).has_value());
 }
 
-// Bullet's sweep alone would not see what it starts in, and would go on through it.
-TEST_F(SphereCasts, ACastStartingInsideAColliderMeetsItAtOnceUnlessItIsItsOwn) {
-  const auto inWall = world().sphereCast(Vec3(0.0f, 0.0f, 6.0f), Vec3(0.0f, 0.0f, 1.0f), 0.25f,
-                                         10.0f, physics::layerBit(0));
-  ASSERT_TRUE(inWall.has_value());
-  EXPECT_EQ(inWall->object->name(), "wall");
-  EXPECT_EQ(inWall->distance, 0.0f);
-  const auto inOwn = world().sphereCast(Vec3(0.0f, 0.0f, 2.0f), Vec3(0.0f, 0.0f, 1.0f), 0.25f,
-                                        10.0f, kDefaultQueryMask, own);
-  ASSERT_TRUE(inOwn.has_value());
-  EXPECT_EQ(inOwn->object->name(), "wall");
-  EXPECT_NEAR(inOwn->distance, 3.25f, 1e-2f);
+// Started inside a collider, deep in it or across its face, a sweep goes on out of it and meets
+// what lies beyond; started just short of one, it meets it at once.
+TEST_F(SphereCasts, ACastPassesThroughWhatItStartsInOnly) {
+  struct StartCase {
+    const char* what;
+    float z;
+    const char* hitName;
+    float distance;
+  };
+  const StartCase cases[] = {
+      {"deep in the wall", 6.0f, "far", 1.25f},
+      {"across the wall's face", 5.5f, "far", 1.75f},
+      {"just short of the wall", 5.2f, "wall", 0.05f},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hit =
+        world().sphereCast(Vec3(0.0f, 0.0f, c.z), Vec3(0.0f, 0.0f, 1.0f), 0.25f, 10.0f, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), c.hitName);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-2f);
+  }
 }
 
 }  // namespace
