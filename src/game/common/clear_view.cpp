@@ -1,5 +1,7 @@
 #include "game/common/clear_view.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics_world.h"
 
 namespace bd::game {
@@ -15,7 +17,9 @@ Vec3 clearViewPlace(const physics::PhysicsWorld& world, const ViewLine& line) {
   if (!hit) {
     return line.wanted;
   }
-  return line.target + along * (hit->distance / length);
+  // A hair short of touching, so that a line of sight that starts there meets the same wall.
+  constexpr float kSkin = 0.02f;
+  return line.target + along * (std::max(0.0f, hit->distance - kSkin) / length);
 }
 
 }  // namespace bd::game

@@ -56,14 +56,18 @@ void CameraCont::onLateFrame() {
 }
 
 // The view swings about the line across the head at its own side of the body (a view beside the
-// shoulder stays beside it), so the body stays in the picture as it tilts.
+// shoulder stays beside it), so the body stays in the picture as it tilts. Its line of sight
+// runs from the head out to that side, then back to the view: a wall at the shoulder stops it
+// too.
 void CameraCont::place(GameObject& view, const Rest& rest) {
   const Quat tilt = math::angleAxis(pitch_, math::kRight);
   const Vec3 turnsAbout{rest.position.x, head.y, head.z};
   view.setLocalPosition(turnsAbout + tilt * (rest.position - turnsAbout));
   view.setLocalRotation(tilt * rest.rotation);
-  const ViewLine line{body->pointToWorld(turnsAbout), view.position(), body.get(), layerMask};
-  view.setPosition(clearViewPlace(engine().system<physics::PhysicsWorld>(), line));
+  const auto& world = engine().system<physics::PhysicsWorld>();
+  const Vec3 side = clearViewPlace(
+      world, {body->pointToWorld(head), body->pointToWorld(turnsAbout), body.get(), layerMask});
+  view.setPosition(clearViewPlace(world, {side, view.position(), body.get(), layerMask}));
 }
 
 }  // namespace bd::game

@@ -22,7 +22,7 @@ class CarCameraFollow : public Component {
   Vec3 offset{0.0f, 2.6f, -6.5f};  // where the camera sits, in the car's frame
   Vec3 lookAt{0.0f, 1.0f, 3.0f};   // what it looks at, in the car's frame
   float sharpness = 6.0f;          // per second; 0 or less fixes the camera to the car
-  Vec3 pivot{0.0f};                // where its line of sight starts, inside the car, in its frame
+  Vec3 pivot{0.0f};  // where its line of sight starts, in or over the car, in its frame
   uint32_t layerMask = physics::kDefaultQueryMask;  // what can stand in the way
 
   void onEnable() override;

@@ -173,6 +173,24 @@ TEST_F(CameraContTest, AViewStaysOnTheNearSideOfAWallBehindTheBody) {
   }
 }
 
+// A view over the right shoulder, with a wall right beside the body on that side: the line of
+// sight runs from the head out to the shoulder, so the wall stops the view on the body's side.
+TEST_F(CameraContTest, AViewBesideTheShoulderStaysOnTheBodysSideOfAWallThere) {
+  constexpr Vec3 kShoulderView{0.9f, 2.0f, -4.0f};
+  camera->setLocalPosition(kShoulderView);
+  look->onStart();
+  GameObject& wall = scene().create("wall");
+  wall.setActive(false);
+  wall.setPosition({1.1f, 1.5f, 0.0f});
+  wall.add<physics::BoxCollider>().size = {1.0f, 3.0f, 20.0f};
+  wall.setActive(true);
+  frames(2);
+  EXPECT_LT(camera->position().x, 0.6f - game::kViewClearance + 0.01f);
+  scene().destroyNow(wall);
+  frames(1);
+  EXPECT_NEAR(camera->position().x, kShoulderView.x, 1e-3f);
+}
+
 // Walks and turns the player during the frame, as the player controller would.
 class Wander : public Component {
  public:
