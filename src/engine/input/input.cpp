@@ -52,7 +52,12 @@ float Input::lookAxis(bool horizontal) const {
       pixels += p.moved;
     }
   }
-  return (horizontal ? pixels.x : pixels.y) * lookScale_ * lookRate_;
+  return (horizontal ? pixels.x : pixels.y) * lookScale_ * unitsPerScreenPixel_;
+}
+
+void Input::setScreenSize(int width, int height) {
+  const int shortSide = std::min(width, height);
+  unitsPerScreenPixel_ = shortSide > 0 ? kLookScreenHeight / static_cast<float>(shortSide) : 1.0f;
 }
 
 bool Input::button(std::string_view name) const {
@@ -193,10 +198,7 @@ void Input::beginTapFrame() {
   }
 }
 
-void Input::beginFrame(float unscaledDelta) {
-  // A frame far shorter than a millisecond would blow a pixel up into a full turn.
-  constexpr float kShortestFrame = 0.001f;
-  lookRate_ = kLookReferenceFrame / std::max(unscaledDelta, kShortestFrame);
+void Input::beginFrame() {
   frameAxes_.clear();
   fireDown_ = pointerDownSinceFrame_;
   fireUp_ = pointerUpSinceFrame_;

@@ -71,8 +71,9 @@ class Input {
   void pointerUp(Vec2 at) { pointerUp(kMousePointer, at); }
   // Mouse look (say, with the right button held), summed until the next frame.
   void lookDelta(Vec2 pixels) { lookSinceFrame_ += pixels; }
-  // "Mouse X" / "Mouse Y" read the pixels of look and of free drags this frame times this scale:
-  // 1 unit a pixel unless set (the desktop's input.look_sensitivity is meant for it).
+  // "Mouse X" / "Mouse Y" read the movement of look and of free drags this frame, in pixels of a
+  // screen kLookScreenHeight pixels high (see setScreenSize), times this scale: 1 unless set (the
+  // desktop's input.look_sensitivity is meant for it).
   void setLookScale(float unitsPerPixel) { lookScale_ = unitsPerPixel; }
   float lookScale() const { return lookScale_; }
   // The interface took this pointer for a widget: its movement no longer turns the view.
@@ -80,12 +81,14 @@ class Input {
   void keyPressed(std::string name);
   void keyReleased(std::string_view name);
 
-  // The pointer's look movement ("Mouse X", "Mouse Y") is given per sixtieth of a second of
-  // this frame's unscaled time, not per frame: a look that scales the axis by the frame time
-  // then turns at the same rate whatever the frame rate. At 60 frames a second it is the
-  // movement of the frame.
-  static constexpr float kLookReferenceFrame = 1.0f / 60.0f;
-  void beginFrame(float unscaledDelta = kLookReferenceFrame);
+  // The look axes measure movement against the screen's short side, so that the same drag
+  // across the screen reads the same on a phone and on a desktop, at any pixel density: a pixel
+  // of this many on the short side is a unit. The screen is 1280x720 until told.
+  static constexpr float kLookScreenHeight = 720.0f;
+  void setScreenSize(int width, int height);
+  // The look axes then hold the movement since the last frame: a look turns by the movement
+  // itself, never scaled by the frame's time, so the frame rate cannot change it.
+  void beginFrame();
 
  private:
   Pointer* activePointer(int id);
@@ -108,7 +111,7 @@ class Input {
   Vec2 lookSinceFrame_{0.0f};
   Vec2 look_{0.0f};
   float lookScale_ = 1.0f;
-  float lookRate_ = 1.0f;  // this frame's movement to movement per reference frame
+  float unitsPerScreenPixel_ = 1.0f;  // from the screen's short side
   bool pointerHeld_ = false;
   bool pointerDownSinceFrame_ = false;
   bool pointerUpSinceFrame_ = false;

@@ -24,7 +24,7 @@ struct InputBindings {
   // "key:Type.Operation": a held key holds the first on-screen button whose press runs the
   // operation. The pad's triggers are the keys "lefttrigger" and "righttrigger".
   std::vector<std::string> heldButtons;
-  float lookSensitivity = 1.0f;  // raw pointer units per pixel of mouse movement
+  float lookSensitivity = 1.0f;  // look units per pixel of a screen 720 pixels high
   float padLookSpeed = 600.0f;   // pixels a second of look at full right-stick
   float padDeadZone = 0.2f;
   float padTriggerHeld = 0.5f;   // how far a trigger is pulled before it holds its button

@@ -122,7 +122,10 @@ WindowRequests SdlInput::poll(int screenWidth, int screenHeight) {
 
 void SdlInput::update(float unscaledDelta) {
   if (padLook_.x != 0.0f || padLook_.y != 0.0f) {
-    input_.lookDelta(padLook_ * bindings_.padLookSpeed * unscaledDelta);
+    // The speed is in pixels of a screen as high as the look unit's, whatever this one's size.
+    const float shortSide = static_cast<float>(std::max(1, std::min(width_, height_)));
+    const float pixelsPerUnit = shortSide / Input::kLookScreenHeight;
+    input_.lookDelta(padLook_ * bindings_.padLookSpeed * unscaledDelta * pixelsPerUnit);
   }
 }
 

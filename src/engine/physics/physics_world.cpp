@@ -86,6 +86,86 @@ struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
   bool found = false;
 };
 
+// The object whose body or collider a Bullet object is.
+const GameObject* ownerOf(const btCollisionObject& object) {
+  switch (static_cast<OwnerKind>(object.getUserIndex2())) {
+    case OwnerKind::Collider:
+      return &static_cast<const Collider*>(object.getUserPointer())->gameObject();
+    case OwnerKind::Body:
+      return &static_cast<const RigidBody*>(object.getUserPointer())->gameObject();
+    case OwnerKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+bool isUnder(const GameObject* object, const GameObject* root) {
+  for (; object != nullptr; object = object->parent()) {
+    if (object == root) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A sweep that meets solid colliders of the mask, passing through triggers and the colliders of
+// one object and what hangs under it.
+struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
+  SolidSweep(const btVector3& from, const btVector3& to, uint32_t layers, const GameObject* own)
+      : ClosestConvexResultCallback(from, to), mask(layers), passThrough(own) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const btCollisionObject& object = objectOf(*proxy);
+    return layerInMask(object, mask) && object.hasContactResponse() &&
+           (passThrough == nullptr || !isUnder(ownerOf(object), passThrough)) &&
+           std::find(startedIn.begin(), startedIn.end(), &object) == startedIn.end();
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
+    childIndex = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : 0;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+  }
+  uint32_t mask;
+  const GameObject* passThrough;
+  std::vector<const btCollisionObject*> startedIn;
+  int childIndex = 0;
+};
+
+// What the swept sphere overlaps where it starts. Bullet's sweeps meet such a collider or not by
+// how deep the sphere is in it; passed through always, it cannot stop a sweep at its start.
+struct StartOverlaps : btCollisionWorld::ContactResultCallback {
+  explicit StartOverlaps(SolidSweep& sweeping) : sweep(sweeping) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return sweep.needsCollision(proxy);
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (point.getDistance() > 0.0f) {
+      return 0;  // near, not in: a sweep towards it meets it
+    }
+    for (const btCollisionObjectWrapper* side : {a, b}) {
+      const btCollisionObject* object = side->getCollisionObject();
+      if (object != probe && std::find(sweep.startedIn.begin(), sweep.startedIn.end(), object) ==
+                                 sweep.startedIn.end()) {
+        sweep.startedIn.push_back(object);
+      }
+    }
+    return 0;
+  }
+  SolidSweep& sweep;
+  const btCollisionObject* probe = nullptr;
+};
+
+RayHit hitOn(const btCollisionObject& object, int childIndex, const btVector3& point,
+             const btVector3& normal, float distance) {
+  RayHit hit;
+  hit.point = fromBullet(point);
+  hit.normal = normal.fuzzyZero() ? Vec3(0.0f) : fromBullet(normal.normalized());
+  hit.distance = distance;
+  hit.collider = colliderOf(object, childIndex);
+  hit.object = hit.collider != nullptr ? &hit.collider->gameObject() : nullptr;
+  return hit;
+}
+
 // The nearest that two objects come, when within the callback's threshold.
 struct Nearest : btCollisionWorld::ContactResultCallback {
   explicit Nearest(float within) { m_closestDistanceThreshold = within; }
@@ -315,6 +395,32 @@ bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t layerMask) co
   MaskedOverlap overlap(layerMask);
   world_->contactTest(&probe, overlap);
   return overlap.found;
+}
+
+std::optional<RayHit> PhysicsWorld::sphereCast(Vec3 origin, Vec3 direction, float radius,
+                                               float maxDistance, uint32_t layerMask,
+                                               const GameObject* passThrough) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(radius > 0.0f) || !std::isfinite(radius) ||
+      !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) {
+    return std::nullopt;
+  }
+  const Vec3 end = origin + direction / length * maxDistance;
+  const Quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+  SolidSweep sweep(toBullet(origin), toBullet(end), layerMask, passThrough);
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(toBullet(origin, upright));
+  StartOverlaps overlaps(sweep);
+  overlaps.probe = &probe;
+  world_->contactTest(&probe, overlaps);
+  world_->convexSweepTest(&sphere, toBullet(origin, upright), toBullet(end, upright), sweep);
+  if (!sweep.hasHit() || sweep.m_hitCollisionObject == nullptr) {
+    return std::nullopt;
+  }
+  return hitOn(*sweep.m_hitCollisionObject, sweep.childIndex, sweep.m_hitPointWorld,
+               sweep.m_hitNormalWorld, sweep.m_closestHitFraction * maxDistance);
 }
 
 bool PhysicsWorld::wouldPush(GameObject& object, Vec3 step) const {

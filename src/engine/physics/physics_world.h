@@ -63,6 +63,14 @@ class PhysicsWorld : public FrameSystem {
                                 float maxDistance = std::numeric_limits<float>::infinity(),
                                 uint32_t layerMask = kDefaultQueryMask) const;
   bool checkSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultQueryMask) const;
+  // The first solid collider that a sphere of `radius`, swept from `origin` along `direction`,
+  // touches within `maxDistance`; the distance is how far the centre got. Trigger volumes are
+  // passed through, and so are the colliders of `passThrough` and of the objects under it (the
+  // body that the sweep starts from), and so is whatever the sphere already overlaps where it
+  // starts: a sweep that starts inside something goes on out of it.
+  std::optional<RayHit> sphereCast(Vec3 origin, Vec3 direction, float radius, float maxDistance,
+                                   uint32_t layerMask = kDefaultQueryMask,
+                                   const GameObject* passThrough = nullptr) const;
   // Whether moving `object` by `step` would take its kinematic body up against a body that the
   // simulation moves (within a hand's breadth, and nearer than it is now): moved there, it would
   // shove that body as a wall would. False for an object without a kinematic body in the world.

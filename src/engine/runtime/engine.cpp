@@ -182,7 +182,8 @@ void Engine::runFrame(float unscaledDelta) {
   host_.clock().time += host_.clock().frameDelta;
   ++host_.clock().frameCount;
 
-  input_.beginFrame(unscaledDelta);
+  input_.setScreenSize(options_.screenWidth, options_.screenHeight);
+  input_.beginFrame();
   scene_->runStarts();
   ui_.routePointer(*scene_, input_, options_.screenWidth, options_.screenHeight);
 

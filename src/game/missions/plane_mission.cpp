@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_builder.h"
+#include "engine/math/rotation.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
@@ -136,6 +137,7 @@ void PlaneMission::ExitMissionButton() {
   setObjectShown(halkalar, false);
   isMission = false;
   setObjectShown(Player, true);
+  turnPlayerAwayFromPlane();
   setObjectShown(ExitMission, false);
   setObjectShown(UcakCamera, false);
   setObjectShown(PlayerCamera, true);
@@ -155,6 +157,20 @@ void PlaneMission::showJoystick(bool shown) {
   if (auto* canvas = joyStick->get<ui::Canvas>()) {
     canvas->setEnabled(shown);
   }
+}
+
+// The character stands beside the parked plane: facing away from it, its view looks out over
+// where it goes next instead of at the plane's side. Upright, turned about the vertical only.
+void PlaneMission::turnPlayerAwayFromPlane() {
+  if (!Player || !Ucak) {
+    return;
+  }
+  Vec3 away = Player->position() - Ucak->position();
+  away.y = 0.0f;
+  if (glm::length(away) < 1e-3f) {
+    return;
+  }
+  Player->setRotation(math::lookRotation(glm::normalize(away), math::kUp));
 }
 
 // Only the position: the plane keeps its heading, its speed and its lap timer.

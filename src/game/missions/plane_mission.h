@@ -50,6 +50,7 @@ class PlaneMission : public Component {
   void offerPlane();
   void showJoystick(bool shown);
   void putPlaneAt(const Ref<GameObject>& place);
+  void turnPlayerAwayFromPlane();
 };
 
 }  // namespace bd::game

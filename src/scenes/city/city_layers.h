@@ -21,5 +21,8 @@ inline constexpr int kVolumeLayer = physics::kIgnoreRayCastLayer;
 inline constexpr uint32_t kGroundMask = physics::kDefaultQueryMask &
                                         ~physics::layerBit(kPlayerLayer) &
                                         ~physics::layerBit(kCarSeatLayer);
+// What the following cameras keep out of: the city's solid things, but not the traffic, which
+// drives through the picture and would make the view jump in and out as it passes.
+inline constexpr uint32_t kViewBlockMask = kGroundMask & ~physics::layerBit(kTrafficLayer);
 
 }  // namespace bd::scenes

@@ -9,6 +9,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/bind.h"
+#include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/jet_pack.h"
 #include "game/vehicles/jet_pack_turn.h"
 #include "scenes/city/city_air.h"
@@ -116,6 +117,8 @@ GameObject& addFlame(GameObject& pack) {
   return flame;
 }
 
+// Rides with the pack, looking along its x axis and tipped down, and stops short of what would
+// come between it and the pack.
 GameObject& addChaseView(GameObject& pack) {
   GameObject& view = pack.scene().create("JetPackCamera", &pack);
   view.setTag("MainCamera");
@@ -123,9 +126,16 @@ GameObject& addChaseView(GameObject& pack) {
   view.setLocalRotation(math::fromEuler(kChaseAngles));
   auto& camera = view.add<render::Camera>();
   camera.fieldOfView = 60.0f;
+  camera.nearClip = 0.2f;
   camera.farClip = kViewDistance;
   camera.cullDistance = kFogEnd;
   camera.background = kFogColour;
+  auto& follow = view.add<game::CarCameraFollow>();
+  follow.target = &pack;
+  follow.offset = kChaseView;
+  follow.lookAt = kChaseView + math::forward(math::fromEuler(kChaseAngles)) * 10.0f;
+  follow.sharpness = 0.0f;
+  follow.layerMask = kViewBlockMask;
   view.setActive(false);
   return view;
 }

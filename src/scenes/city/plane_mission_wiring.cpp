@@ -8,6 +8,7 @@
 #include "game/vehicles/ucak_game_manager.h"
 #include "game/vehicles/ucak_pervane.h"
 #include "scenes/city/city_air.h"
+#include "scenes/city/city_layers.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/plane_hud.h"
@@ -67,6 +68,7 @@ GameObject& addCamera(Scene& scene, GameObject& plane) {
   follow.offset = {0.0f, 5.0f, -20.0f};
   follow.lookAt = {0.0f, 1.0f, 12.0f};
   follow.sharpness = 5.0f;
+  follow.layerMask = kViewBlockMask;
   view.setActive(false);
   return view;
 }

@@ -38,6 +38,7 @@ struct ViewRow {
   Vec3 offset;  // in the car's frame, from its centre of mass
   Vec3 lookAt;
   float sharpness;  // per second; 0 rides with the car
+  Vec3 pivot;       // where the line of sight starts
 };
 
 Vec3 bodySize(const CarKind& kind) {
@@ -51,11 +52,22 @@ float bodyTop(const CarKind& kind) {
 std::array<ViewRow, 3> viewsOf(const CarKind& kind) {
   const float top = bodyTop(kind);
   const float length = bodySize(kind).z;
+  // Over the roof's middle: pulled in up against a wall, the view looks down over the car
+  // instead of from inside it.
+  const Vec3 overRoof{0.0f, top + 1.0f, 0.0f};
   return {{
-      {"ChaseCamera", {0.0f, top + 1.6f, -length * 0.5f - 4.5f}, {0.0f, top * 0.5f, 3.0f}, 6.0f},
+      {"ChaseCamera",
+       {0.0f, top + 1.6f, -length * 0.5f - 4.5f},
+       {0.0f, top * 0.5f, 3.0f},
+       6.0f,
+       overRoof},
       // High and far enough back that the marker over the player's car shows in it (from 21 m).
-      {"FarChaseCamera", {0.0f, top + 9.0f, -length * 0.5f - 18.0f}, {0.0f, top, 6.0f}, 4.0f},
-      {"BonnetCamera", {0.0f, top + 0.45f, length * 0.12f}, {0.0f, top, 25.0f}, 0.0f},
+      {"FarChaseCamera",
+       {0.0f, top + 9.0f, -length * 0.5f - 18.0f},
+       {0.0f, top, 6.0f},
+       4.0f,
+       overRoof},
+      {"BonnetCamera", {0.0f, top + 0.45f, length * 0.12f}, {0.0f, top, 25.0f}, 0.0f, overRoof},
   }};
 }
 
@@ -73,6 +85,8 @@ void addView(Scene& scene, PlayerCar& out, const ViewRow& row) {
   follow.offset = row.offset;
   follow.lookAt = row.lookAt;
   follow.sharpness = row.sharpness;
+  follow.pivot = row.pivot;
+  follow.layerMask = kViewBlockMask;
   view.setActive(out.views.empty());
   out.views.push_back(&view);
 }

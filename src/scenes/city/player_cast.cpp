@@ -25,7 +25,10 @@ constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
 constexpr float kPlayerGravity =
     -20.0f;  // twice the real pull: a game's jumps and falls feel brisk
-constexpr float kLookSensitivity = 15.0f;
+// Degrees per unit of drag (a pixel of a screen 720 high): a drag across the screen's height
+// turns half round.
+constexpr float kLookSensitivity = 0.25f;
+constexpr Vec3 kHead{0.0f, 1.6f, 0.0f};
 
 void addBody(GameObject& person) {
   auto& mover = person.add<physics::CharacterMover>();
@@ -50,6 +53,8 @@ render::Camera& addCamera(Scene& scene, GameObject& person, std::string name, Ve
   object.setLocalRotation(math::fromEuler(angles));
   auto& camera = object.add<render::Camera>();
   camera.fieldOfView = fieldOfView;
+  // Close in, as the views stop short of walls with little room to spare.
+  camera.nearClip = 0.2f;
   // Nothing past the fog's end shows, so it is not drawn; the sky is the fog.
   camera.farClip = kViewDistance;
   camera.cullDistance = kFogEnd;
@@ -114,6 +119,9 @@ PlayerCast makePlayerCast(Scene& scene, const Cast& roster, Vec3 start, const On
     auto& look = person.add<game::CameraCont>();
     look.sens = kLookSensitivity;
     look.body = &person;
+    look.views = {&cast.normalCameras[i]->gameObject(), &cast.fireCameras[i]->gameObject()};
+    look.head = kHead;
+    look.layerMask = kViewBlockMask;
   }
   for (game::PlayerCont* cont : cast.controllers) {
     for (GameObject* person : cast.people) {

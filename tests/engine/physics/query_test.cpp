@@ -113,3 +113,93 @@ TEST_F(PhysicsQueries, SphereChecksHonourLayerMask) {
 
 }  // namespace
 }  // namespace bd::physics_test
+
+namespace bd::physics_test {
+namespace {
+
+// Along z from the origin: the sweeper's own body at 2 with a child box at 3, a trigger at 4, a
+// solid box at 6 on layer 0 and another at 8 on layer 8.
+class SphereCasts : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    startWith([&](Scene& s) {
+      own = &dynamicBox(s, "own", Vec3(0.0f, 0.0f, 2.0f)).gameObject();
+      own->get<physics::RigidBody>()->setKinematic(true);
+      GameObject& part = s.create("ownPart", own);
+      part.setLocalPosition({0.0f, 0.0f, 1.0f});
+      box(part, Vec3(1.0f));
+      staticBox(s, "trigger", Vec3(0.0f, 0.0f, 4.0f), Vec3(1.0f))
+          .get<physics::BoxCollider>()
+          ->isTrigger = true;
+      staticBox(s, "wall", Vec3(0.0f, 0.0f, 6.0f), Vec3(1.0f));
+      staticBox(s, "far", Vec3(0.0f, 0.0f, 8.0f), Vec3(1.0f), 8);
+    });
+    steps(1);
+  }
+  GameObject* own = nullptr;
+};
+
+struct CastCase {
+  const char* what;
+  uint32_t mask;
+  bool passOwn;
+  float maxDistance;
+  const char* hitName;  // null: no hit
+  float distance;       // of the centre, when it touches
+};
+
+TEST_F(SphereCasts, MeetTheFirstSolidColliderOutsideTheirOwnBody) {
+  constexpr float kRadius = 0.25f;
+  const CastCase cases[] = {
+      {"its own body stops it unless passed through", kDefaultQueryMask, false, 20.0f, "own",
+       1.5f - kRadius},
+      {"through its own body and the trigger to the wall", kDefaultQueryMask, true, 20.0f, "wall",
+       5.5f - kRadius},
+      {"the wall's layer left out", layerBit(8), true, 20.0f, "far", 7.5f - kRadius},
+      {"short of the wall", kDefaultQueryMask, true, 5.0f, nullptr, 0.0f},
+  };
+  for (const CastCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hit = world().sphereCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 3.0f), kRadius, c.maxDistance,
+                                        c.mask, c.passOwn ? own : nullptr);
+    ASSERT_EQ(hit.has_value(), c.hitName != nullptr);
+    if (hit) {
+      EXPECT_EQ(hit->object->name(), c.hitName);
+      EXPECT_NEAR(hit->distance, c.distance, 1e-2f);
+      EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(SphereCasts, ADegenerateCastFindsNothing) {
+  EXPECT_FALSE(world().sphereCast(Vec3(0.0f), Vec3(0.0f), 0.25f, 10.0f).has_value());
+  EXPECT_FALSE(world().sphereCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 0.0f, 10.0f).has_value());
+  EXPECT_FALSE(world().sphereCast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 0.25f, 0.0f).has_value());
+}
+
+// Started inside a collider, deep in it or across its face, a sweep goes on out of it and meets
+// what lies beyond; started just short of one, it meets it at once.
+TEST_F(SphereCasts, ACastPassesThroughWhatItStartsInOnly) {
+  struct StartCase {
+    const char* what;
+    float z;
+    const char* hitName;
+    float distance;
+  };
+  const StartCase cases[] = {
+      {"deep in the wall", 6.0f, "far", 1.25f},
+      {"across the wall's face", 5.5f, "far", 1.75f},
+      {"just short of the wall", 5.2f, "wall", 0.05f},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hit =
+        world().sphereCast(Vec3(0.0f, 0.0f, c.z), Vec3(0.0f, 0.0f, 1.0f), 0.25f, 10.0f, kAllLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), c.hitName);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-2f);
+  }
+}
+
+}  // namespace
+}  // namespace bd::physics_test

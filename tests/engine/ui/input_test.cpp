@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace bd::input {
@@ -119,33 +120,51 @@ TEST(Input, HeldAxesLastUntilReleasedAndFrameAxesForOneFrame) {
 namespace bd::input {
 namespace {
 
-// The same drag speed turns the view at the same rate whatever the frame rate: the axis reads
-// the movement per sixtieth of a second, so a frame twice as long halves the reading.
-TEST(Input, LookMovementIsGivenPerSixtiethOfASecond) {
+// The same drag across the screen reads the same on every screen: the look axes count pixels of
+// a screen 720 pixels high on its short side. How long the frame took plays no part.
+TEST(Input, LookMovementIsMeasuredAgainstTheScreensShortSide) {
   struct Case {
-    float frame;
-    float pixelsMoved;
-    float expected;
+    int width;
+    int height;
+    float pixelsMoved;  // a tenth of the short side
   };
   const Case cases[] = {
-      {1.0f / 60.0f, 12.0f, 12.0f},
-      {1.0f / 30.0f, 24.0f, 12.0f},
-      {1.0f / 120.0f, 6.0f, 12.0f},
-      {0.0f, 1.0f, 1000.0f / 60.0f},  // a zero-length frame counts as a millisecond
+      {1280, 720, 72.0f},
+      {844, 390, 39.0f},
+      {2400, 1080, 108.0f},
+      {390, 844, 39.0f},  // held upright, the short side is the width
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Input input;
-    input.lookDelta({c.pixelsMoved, -c.pixelsMoved});
-    input.beginFrame(c.frame);
-    EXPECT_NEAR(input.axis(kMouseX), c.expected, 1e-3f) << c.frame;
-    EXPECT_NEAR(input.axis(kMouseY), -c.expected, 1e-3f) << c.frame;
+    input.setScreenSize(c.width, c.height);
+    input.pointerDown(2, {10.0f, 10.0f});
+    input.beginFrame();
+    input.pointerMove(2, {10.0f + c.pixelsMoved, 10.0f});
+    input.beginFrame();
+    EXPECT_NEAR(input.axis(kMouseX), 72.0f, 1e-3f);
+    EXPECT_NEAR(input.axis(kMouseY), 0.0f, 1e-3f);
   }
+}
+
+TEST(Input, MouseLookIsMeasuredAgainstTheScreenToo) {
+  Input input;
+  input.setScreenSize(844, 390);
+  input.lookDelta({39.0f, -39.0f});
+  input.beginFrame();
+  EXPECT_NEAR(input.axis(kMouseX), 72.0f, 1e-3f);
+  EXPECT_NEAR(input.axis(kMouseY), -72.0f, 1e-3f);
+  input.setScreenSize(0, 0);  // a screen not yet known counts a pixel as a unit
+  input.lookDelta({5.0f, 0.0f});
+  input.beginFrame();
+  EXPECT_NEAR(input.axis(kMouseX), 5.0f, 1e-3f);
 }
 
 TEST(Input, HeldLookAxesAreNotRescaled) {
   Input input;
   input.holdAxis(std::string(kMouseX), 1.0f);
-  input.beginFrame(1.0f / 30.0f);
+  input.setScreenSize(844, 390);
+  input.beginFrame();
   EXPECT_EQ(input.axis(kMouseX), 1.0f);
 }
 

@@ -252,6 +252,29 @@ TEST_F(PlaneMissionTest,
   EXPECT_EQ(plane->gameObject().position(), kStart);
 }
 
+// Shown again where it stood, the character turns its back on the parked plane, so that its view
+// looks out over where it goes next rather than at the plane's side. Standing where the plane
+// is, it has no way to turn and keeps its heading.
+TEST_F(PlaneMissionTest, LeavingTurnsTheCharacterAwayFromTheParkedPlane) {
+  store.setInt("Plane", 1);
+  store.setInt("PersonSelect", 4);
+  build();
+  GameObject& person = *mission->PlayerConts[4];
+  click("EnterMissionButton");
+  frames(5);
+  click("ExitMissionButton");
+  Vec3 away = person.position() - kParking;
+  away.y = 0.0f;
+  EXPECT_GT(glm::dot(person.forward(), glm::normalize(away)), 0.9999f);
+  EXPECT_NEAR(person.forward().y, 0.0f, 1e-5f);
+
+  person.setPosition(kParking + Vec3(0.0f, 3.0f, 0.0f));
+  person.setEulerAngles({0.0f, 30.0f, 0.0f});
+  click("EnterMissionButton");
+  click("ExitMissionButton");
+  EXPECT_NEAR(person.eulerAngles().y, 30.0f, 1e-3f);
+}
+
 TEST_F(PlaneMissionTest, AJoystickWithoutACanvasOfItsOwnStaysAsItIs) {
   store.setInt("Plane", 1);
   build();

@@ -1,7 +1,10 @@
+#include <cmath>
 #include <string>
 
 #include "engine/input/input.h"
 #include "engine/math/math.h"
+#include "engine/physics/collider.h"
+#include "game/common/clear_view.h"
 #include "game/on_foot/camera_cont.h"
 #include "game/on_foot/mini_map_camera.h"
 #include "walk_test_scene.h"
@@ -12,24 +15,33 @@ namespace {
 using game::CameraCont;
 using game::MiniMapCamera;
 
+// A walker (a body with its own collider) and its view 4 m behind and 2 m up, on no ground.
 class CameraContTest : public GameFixture {
  protected:
   void SetUp() override {
     play([&](Scene& s) {
       body = &s.create("player");
+      auto& own = body->add<physics::CapsuleCollider>();
+      own.radius = 0.4f;
+      own.height = 1.8f;
+      own.centre = {0.0f, 0.9f, 0.0f};
       camera = &s.create("camera", body);
-      camera->setLocalPosition({0.0f, 2.0f, -4.0f});
-      look = &camera->add<CameraCont>();
-      look->sens = 90.0f;
+      camera->setLocalPosition(kRest);
+      look = &body->add<CameraCont>();
+      look->sens = 1.5f;
       look->body = body;
+      look->views.push_back(camera);
     });
   }
   void drag(float x, float y, int count) {
     engine->input().holdAxis(std::string(input::kMouseX), x);
     engine->input().holdAxis(std::string(input::kMouseY), y);
-    frames(count, kTick);
+    frames(count);
   }
+  float heading() const { return math::toEuler(body->rotation()).y; }
+  Vec3 head() const { return body->pointToWorld({0.0f, 1.6f, 0.0f}); }
 
+  static constexpr Vec3 kRest{0.0f, 2.0f, -4.0f};
   GameObject* body = nullptr;
   GameObject* camera = nullptr;
   CameraCont* look = nullptr;
@@ -39,7 +51,7 @@ TEST_F(CameraContTest, TheHorizontalDragTurnsTheBodyAboutItsOwnUp) {
   struct Case {
     const char* what;
     float axis;
-    Vec3 facing;  // after one second at 90 degrees per unit per second
+    Vec3 facing;  // after 60 frames of 1.5 degrees per unit
   };
   const Case cases[] = {
       {"a drag to the right turns it right", 1.0f, math::kRight},
@@ -49,7 +61,7 @@ TEST_F(CameraContTest, TheHorizontalDragTurnsTheBodyAboutItsOwnUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     body->setRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
-    drag(c.axis, 0.0f, kTicksPerSecond);
+    drag(c.axis, 0.0f, 60);
     const Vec3 facing = body->forward();
     EXPECT_NEAR(facing.x, c.facing.x, 1e-4f);
     EXPECT_NEAR(facing.y, c.facing.y, 1e-4f);
@@ -57,16 +69,64 @@ TEST_F(CameraContTest, TheHorizontalDragTurnsTheBodyAboutItsOwnUp) {
   }
 }
 
-TEST_F(CameraContTest, TheVerticalDragIsKeptAsAPitchWithinEightyAndTiltsNothing) {
-  const Quat cameraBefore = camera->localRotation();
-  drag(0.0f, 0.5f, kTicksPerSecond / 2);
-  EXPECT_NEAR(look->pitch(), -22.5f, 1e-3f);
-  drag(0.0f, 4.0f, kTicksPerSecond);
+// A finger drags a quarter of the screen's height to the right in half a second: the turn is the
+// same on a desktop screen and on a phone's, at 60 and at 30 frames a second.
+TEST_F(CameraContTest, ADragTurnsAsFarOnEveryScreenAndAtEveryFrameRate) {
+  struct Case {
+    int width;
+    int height;
+    int framesPerSecond;
+  };
+  const Case cases[] = {{1280, 720, 60}, {1280, 720, 30}, {844, 390, 60}, {844, 390, 30}};
+  look->sens = 0.25f;  // a quarter of 720 units: 45 degrees
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                 std::to_string(c.framesPerSecond));
+    engine->setScreenSize(c.width, c.height);
+    body->setRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    input::Input& input = engine->input();
+    const float dt = 1.0f / static_cast<float>(c.framesPerSecond);
+    const int steps = c.framesPerSecond / 2;
+    const float step = static_cast<float>(c.height) * 0.25f / static_cast<float>(steps);
+    Vec2 at{static_cast<float>(c.width) * 0.5f, static_cast<float>(c.height) * 0.5f};
+    input.pointerDown(5, at);
+    frames(1, dt);
+    for (int i = 0; i < steps; ++i) {
+      at.x += step;
+      input.pointerMove(5, at);
+      frames(1, dt);
+    }
+    input.pointerUp(5, at);
+    frames(2, dt);
+    EXPECT_NEAR(heading(), 45.0f, 0.01f);
+  }
+}
+
+TEST_F(CameraContTest, WhileTheGameStandsStillADragTurnsNothing) {
+  engine->clock().timeScale = 0.0f;
+  drag(1.0f, 1.0f, 10);
+  EXPECT_NEAR(heading(), 0.0f, 1e-4f);
+  EXPECT_EQ(look->pitch(), 0.0f);
+}
+
+// A drag upwards looks up: the view swings down behind the head, keeping its distance to it, and
+// stops at 80 degrees either way.
+TEST_F(CameraContTest, TheVerticalDragTiltsTheViewAboutTheHeadWithinEighty) {
+  const float reach = glm::length(kRest - Vec3(0.0f, 1.6f, 0.0f));
+  drag(0.0f, 10.0f, 1);
+  EXPECT_NEAR(look->pitch(), -15.0f, 1e-3f);
+  EXPECT_NEAR(camera->forward().y, std::sin(glm::radians(15.0f)), 1e-4f);
+  EXPECT_LT(camera->position().y, kRest.y);
+  EXPECT_NEAR(glm::length(camera->position() - head()), reach, 1e-3f);
+  drag(0.0f, 100.0f, 2);
   EXPECT_EQ(look->pitch(), -80.0f);
-  drag(0.0f, -8.0f, kTicksPerSecond);
+  EXPECT_NEAR(camera->forward().y, std::sin(glm::radians(80.0f)), 1e-4f);
+  drag(0.0f, -100.0f, 4);
   EXPECT_EQ(look->pitch(), 80.0f);
-  EXPECT_EQ(camera->localRotation(), cameraBefore);
-  EXPECT_NEAR(body->forward().y, 0.0f, 1e-6f);
+  EXPECT_NEAR(camera->forward().y, -std::sin(glm::radians(80.0f)), 1e-4f);
+  EXPECT_GT(camera->position().y, head().y);
+  EXPECT_NEAR(glm::length(camera->position() - head()), reach, 1e-3f);
+  EXPECT_NEAR(body->forward().y, 0.0f, 1e-6f) << "the body stays upright";
 }
 
 TEST_F(CameraContTest, WithoutABodyOnlyThePitchMoves) {
@@ -74,6 +134,61 @@ TEST_F(CameraContTest, WithoutABodyOnlyThePitchMoves) {
   drag(1.0f, 1.0f, 4);
   EXPECT_EQ(body->rotation(), Quat(1.0f, 0.0f, 0.0f, 0.0f));
   EXPECT_LT(look->pitch(), 0.0f);
+}
+
+// What stands behind the walker, 1 m thick with its near face 2.5 m behind the body: a wall pulls
+// the view in to the near side, with room for the camera; a trigger volume does not, nor does
+// the body's own collider, which the line of sight starts in.
+TEST_F(CameraContTest, AViewStaysOnTheNearSideOfAWallBehindTheBody) {
+  struct Case {
+    const char* what;
+    bool wall;
+    bool trigger;
+    float z;  // where the view ends up
+  };
+  const Case cases[] = {
+      {"nothing behind", false, false, kRest.z},
+      {"a wall", true, false, -2.5f + game::kViewClearance},
+      {"a trigger volume", false, true, kRest.z},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& behind = scene().create("behind");
+    behind.setActive(false);  // set up before it joins the world
+    behind.setPosition({0.0f, 1.5f, -3.0f});
+    auto& box = behind.add<physics::BoxCollider>();
+    box.size = {6.0f, 3.0f, 1.0f};
+    box.isTrigger = c.trigger;
+    behind.setActive(c.wall || c.trigger);
+    frames(2);
+    const Vec3 at = camera->position();
+    EXPECT_NEAR(at.z, c.z, 0.02f);
+    EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+    // On the line from the head to the place the view would have.
+    const Vec3 along = glm::normalize(kRest - Vec3(0.0f, 1.6f, 0.0f));
+    EXPECT_NEAR(glm::length(glm::cross(at - head(), along)), 0.0f, 1e-3f);
+    scene().destroyNow(behind);
+    frames(1);
+    EXPECT_NEAR(camera->position().z, kRest.z, 1e-3f) << "back in place when it goes";
+  }
+}
+
+// A view over the right shoulder, with a wall right beside the body on that side: the line of
+// sight runs from the head out to the shoulder, so the wall stops the view on the body's side.
+TEST_F(CameraContTest, AViewBesideTheShoulderStaysOnTheBodysSideOfAWallThere) {
+  constexpr Vec3 kShoulderView{0.9f, 2.0f, -4.0f};
+  camera->setLocalPosition(kShoulderView);
+  look->onStart();
+  GameObject& wall = scene().create("wall");
+  wall.setActive(false);
+  wall.setPosition({1.1f, 1.5f, 0.0f});
+  wall.add<physics::BoxCollider>().size = {1.0f, 3.0f, 20.0f};
+  wall.setActive(true);
+  frames(2);
+  EXPECT_LT(camera->position().x, 0.6f - game::kViewClearance + 0.01f);
+  scene().destroyNow(wall);
+  frames(1);
+  EXPECT_NEAR(camera->position().x, kShoulderView.x, 1e-3f);
 }
 
 // Walks and turns the player during the frame, as the player controller would.

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/common/clear_view.h"
 #include "game/vehicles/car_camera_follow.h"
 #include "game/vehicles/car_cont.h"
 #include "scenes/car_kinds.h"
@@ -113,6 +114,63 @@ TEST_F(CarCameraFollowTest, AViewStartsInPlaceAndAFixedOneRidesOnTheCar) {
   }
   const Vec3 ahead = follow->gameObject().forward();
   EXPECT_GT(ahead.z, 0.8f) << "it looks the way the car goes";
+}
+
+// Put somewhere by the game rather than driven there, the car is looked at from its new place at
+// once: in play, with the game standing still (a race waiting at its start line), and on the
+// very frame its view is switched on (the plane put at the start of its flight).
+TEST_F(CarCameraFollowTest, AViewStartsAnewWhereItsCarIsPut) {
+  struct Case {
+    const char* what;
+    float timeScale;
+    bool switchedOn;  // the view is switched on in the frame the car is put
+  };
+  const Case cases[] = {
+      {"driving", 1.0f, false},
+      {"waiting, the game standing still", 0.0f, false},
+      {"switched on, then the car put", 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    build(true);
+    frames(10);
+    engine->clock().timeScale = c.timeScale;
+    if (c.switchedOn) {
+      follow->gameObject().setActive(false);
+      frames(1);
+      follow->gameObject().setActive(true);
+    }
+    car->setPosition(car->position() + Vec3(40.0f, 0.0f, 25.0f));
+    car->setRotation(math::angleAxis(90.0f, math::kUp));
+    frames(1);
+    const Vec3 wanted = car->position() + car->rotation() * follow->offset;
+    EXPECT_LT(glm::length(follow->gameObject().position() - wanted), 0.05f);
+    EXPECT_GT(follow->gameObject().forward().x, 0.9f) << "looking the way the car faces";
+  }
+}
+
+// The car backs towards a wall: the camera behind it stays on the car's side of the wall, with
+// room for its picture, and goes back when the car leaves the wall behind.
+TEST_F(CarCameraFollowTest, TheViewStaysOnTheCarsSideOfAWallBehindIt) {
+  build(true);
+  frames(10);
+  const float nearFace = car->position().z - 4.0f;
+  GameObject& wall = scene().create("Wall");
+  wall.setActive(false);
+  wall.setPosition({car->position().x, 5.0f, nearFace - 0.5f});
+  wall.add<physics::BoxCollider>().size = {30.0f, 10.0f, 1.0f};
+  wall.setActive(true);
+  frames(2);
+  const Vec3 at = follow->gameObject().position();
+  EXPECT_GT(at.z, nearFace);
+  EXPECT_NEAR(at.z, nearFace + game::kViewClearance, 0.05f) << "as far back as it can";
+  EXPECT_LT(at.z, car->position().z);
+  const Vec3 ahead = follow->gameObject().forward();
+  EXPECT_GT(ahead.z, 0.0f) << "it still looks at the car and past it";
+  scene().destroyNow(wall);
+  frames(1);
+  const Vec3 wanted = car->position() + car->rotation() * follow->offset;
+  EXPECT_LT(glm::length(follow->gameObject().position() - wanted), 0.05f);
 }
 
 }  // namespace
