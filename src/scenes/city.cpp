@@ -78,9 +78,9 @@ void buildCity(Scene& scene) {
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   wireJetPack({places.jetPack, cast, jetPack, manager});
-  game::GameMenu& menu =
-      addPauseMenu(scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys,
-                           places.jetPack.pack, rewarded.reklams.get()});
+  game::GameMenu& menu = addPauseMenu(
+      scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys, places.jetPack.pack,
+              rewarded.reklams.get(), &hud.joystick->gameObject()});
   addWorldBounds(scene, canvas, menu, plane);
   addTurnPhoneNotice(scene);
 }

@@ -24,8 +24,7 @@ void addDailyButton(Scene& scene, GameObject& canvas, game::DailyReward& reward)
   const Place sign{kTopLeft, {530.0f, -60.0f}, {420.0f, 64.0f}};
   ui::Image& offline = makeImage(scene, canvas, "NoWifi", "panel", sign);
   offline.colour = {0.75f, 0.2f, 0.2f, 0.9f};  // a red sign: the daily reward needs the web
-  translate(makeLabel(scene, offline.gameObject(), "NoWifiText", "Offline", sign),
-            "NO_WIFI");
+  translate(makeLabel(scene, offline.gameObject(), "NoWifiText", "Offline", sign), "NO_WIFI");
   offline.gameObject().setActive(false);
   reward.noWifi = &offline;
 }
@@ -55,9 +54,10 @@ void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
                       {kCentre, {0.0f, 175.0f}, {600.0f, 64.0f}}, 42.0f),
             "DAILY_TITLE");
   addRewardButtons(scene, object, reward);
-  translateCaption(makeButton(scene, object, "CloseDailyButton", "Close",
-                              {kCentre, {0.0f, -160.0f}, {240.0f, kTouchSide}}, reward, "closePanel"),
-                   "CLOSE");
+  translateCaption(
+      makeButton(scene, object, "CloseDailyButton", "Close",
+                 {kCentre, {0.0f, -160.0f}, {240.0f, kTouchSide}}, reward, "closePanel"),
+      "CLOSE");
   object.setActive(false);
   reward.dailyPanel = &object;
 }

@@ -38,9 +38,10 @@ void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   translateCaption(makeButton(scene, object, "YesButton", "Yes",
                               {kCentre, {-140.0f, -100.0f}, {240.0f, kTouchSide}}, menu, "newGame"),
                    "YES");
-  translateCaption(makeButton(scene, object, "NoButton", "No",
-                              {kCentre, {140.0f, -100.0f}, {240.0f, kTouchSide}}, menu, "CloseSure"),
-                   "NO");
+  translateCaption(
+      makeButton(scene, object, "NoButton", "No",
+                 {kCentre, {140.0f, -100.0f}, {240.0f, kTouchSide}}, menu, "CloseSure"),
+      "NO");
   object.setActive(false);
   menu.SurePanel = &panel;
 }
@@ -55,9 +56,10 @@ void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   translate(makeLabel(scene, object, "ShopHint", "Unlock characters and cars in the garage.",
                       {kCentre, {0.0f, 40.0f}, {620.0f, 130.0f}}),
             "SHOP_HINT_MENU");
-  translateCaption(makeButton(scene, object, "CloseShopButton", "Close",
-                              {kCentre, {0.0f, -150.0f}, {240.0f, kTouchSide}}, menu, "closeShopPanel"),
-                   "CLOSE");
+  translateCaption(
+      makeButton(scene, object, "CloseShopButton", "Close",
+                 {kCentre, {0.0f, -150.0f}, {240.0f, kTouchSide}}, menu, "closeShopPanel"),
+      "CLOSE");
   object.setActive(false);
   menu.shopPanel = &object;
 }

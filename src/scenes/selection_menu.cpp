@@ -59,7 +59,8 @@ void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu,
   for (int i = 0; i < 7; ++i) {
     paint.color.push_back({"paint" + std::to_string(i + 1), kPaints[i]});
     const std::string op = "color" + std::to_string(i + 1);
-    const Vec2 at{-60.0f - kStep * static_cast<float>(i % 2), 150.0f - kStep * static_cast<float>(i / 2)};
+    const Vec2 at{-60.0f - kStep * static_cast<float>(i % 2),
+                  130.0f - kStep * static_cast<float>(i / 2)};
     ui::Button& swatch = makeButton(scene, group, "Paint" + std::to_string(i + 1), "",
                                     {kRight, at, Vec2(kTouchSide)}, paint, op);
     swatch.image->colour = {kPaints[i].x, kPaints[i].y, kPaints[i].z, 1.0f};

@@ -26,6 +26,8 @@ inline constexpr Vec2 kTopRight{1.0f, 1.0f};
 // the smallest text, whose capitals are then 11 pixels tall.
 inline constexpr float kTouchSide = 88.0f;
 inline constexpr float kSmallestText = 34.0f;
+// The plate behind a hint, so that it reads over a bright sky.
+inline constexpr ui::Colour kHintBackdrop{0.05f, 0.07f, 0.12f, 0.6f};
 
 struct Place {
   Vec2 anchor{0.5f, 0.5f};

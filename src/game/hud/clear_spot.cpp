@@ -39,8 +39,8 @@ std::vector<float> stopsAlong(float wanted, float low, float high, float half,
   std::vector<float> stops{clampOrCentre(wanted, low, high), clampOrCentre(low, low, high),
                            clampOrCentre(high, low, high)};
   for (const ui::Rect& r : taken) {
-    for (const float edge : {alongX ? r.min.x - half : r.min.y - half,
-                             alongX ? r.max.x + half : r.max.y + half}) {
+    for (const float edge :
+         {alongX ? r.min.x - half : r.min.y - half, alongX ? r.max.x + half : r.max.y + half}) {
       if (edge >= low && edge <= high) {
         stops.push_back(edge);
       }

@@ -121,9 +121,9 @@ void MissionWayPoint::placeMarkerFor(Vec3 point, float height) {
   const Vec2 groupHalf(std::fmax(half.x, 0.5f * label.x), half.y + 0.5f * label.y);
   const Vec2 markerInGroup(0.0f, labelBelow ? 0.5f * label.y : -0.5f * label.y);
   const ui::Rect centres{groupHalf, screen - groupHalf};
-  const Vec2 marker = nearestClearSpot(wanted - markerInGroup, groupHalf, centres,
-                                       widgetsShown(screenW, screenH)) +
-                      markerInGroup;
+  const Vec2 marker =
+      nearestClearSpot(wanted - markerInGroup, groupHalf, centres, widgetsShown(screenW, screenH)) +
+      markerInGroup;
   // Worked out in pixels; the layout holds units.
   img->layout.anchor = Vec2(0.0f);
   img->layout.offset = marker / unit;

@@ -19,6 +19,9 @@ struct PauseMenuParts {
   std::vector<std::string> carKeys;                         // the cars' ownership keys
   GameObject* jetPack = nullptr;
   ui::Button* rewardButton = nullptr;  // the rewarded ad's offer
+  // The walker's controls, whose canvas goes while the plane flies: the start hint speaks of
+  // walking and goes with them.
+  GameObject* walkingControls = nullptr;
 };
 
 // The pause button on the HUD, the pause menu with the ways back to the menus, the reset, the

@@ -73,7 +73,7 @@ void addWayPoints(Scene& scene, const RaceScene& from) {
   // As narrow as the longest distance the city holds, since the marker keeps the two clear of
   // the other widgets as one.
   ui::TextLabel& distance = makeLabel(scene, marker.gameObject(), "MissionDistance", "",
-                                      {{0.0f, 1.0f}, {150.0f, -250.0f}, {120.0f, 40.0f}}, 30.0f);
+                                      {{0.0f, 1.0f}, {150.0f, -250.0f}, {120.0f, 40.0f}});
   std::vector<GameObject*> viewers;
   // The aiming view too, which the pistol switches to.
   for (const auto* cameras : {&from.cast.normalCameras, &from.cast.fireCameras}) {

@@ -144,7 +144,8 @@ TEST_F(MissionWayPointTest, APinnedMarkerKeepsClearOfTheWidgetsShown) {
     button.layout = {Vec2(0.0f), c.button, Vec2(200.0f)};
     frames(1);
     const ui::Rect taken = button.screenRect(kScreenW, kScreenH);
-    for (const ui::Widget* part : {static_cast<ui::Widget*>(image), static_cast<ui::Widget*>(distance)}) {
+    for (const ui::Widget* part :
+         {static_cast<ui::Widget*>(image), static_cast<ui::Widget*>(distance)}) {
       const ui::Rect r = part->screenRect(kScreenW, kScreenH);
       const bool overlaps = r.min.x < taken.max.x - 0.01f && r.max.x > taken.min.x + 0.01f &&
                             r.min.y < taken.max.y - 0.01f && r.max.y > taken.min.y + 0.01f;
