@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "game/hud/disable_object.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "scenes/ads.h"
@@ -46,6 +47,23 @@ GameObject& addMusic(Scene& scene) {
   return music;
 }
 
+// The tips speak of walking and lie where the steering goes: getting into the car, onto the
+// jetpack or into the plane puts them away, as their cross does.
+void putTipsAwayWhenRiding(const OnFootHud& hud, const DrivingHud& driving,
+                           const JetPackHud& jetPack, game::PlaneMission& plane) {
+  auto* tips = hud.tipsPanel != nullptr ? hud.tipsPanel->get<game::DisableObject>() : nullptr;
+  if (tips == nullptr) {
+    return;
+  }
+  for (const CarButtons& buttons : driving.carButtons) {
+    ui::bindOperation(buttons.enterCar->onPress, *tips, "butof");
+  }
+  ui::bindOperation(jetPack.getInJet->onPress, *tips, "butof");
+  if (ui::Button* board = plane.EnterMission.get()) {
+    ui::bindOperation(board->onClick, *tips, "butof");
+  }
+}
+
 }  // namespace
 
 void buildCity(Scene& scene) {
@@ -82,6 +100,7 @@ void buildCity(Scene& scene) {
       scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys, places.jetPack.pack,
               rewarded.reklams.get(), &hud.joystick->gameObject()});
   addWorldBounds(scene, canvas, menu, plane);
+  putTipsAwayWhenRiding(hud, driving, jetPack, plane);
   addTurnPhoneNotice(scene);
 }
 
