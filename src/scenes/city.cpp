@@ -47,20 +47,23 @@ GameObject& addMusic(Scene& scene) {
   return music;
 }
 
-// The tips speak of walking and lie where the steering goes: getting into the car, onto the
-// jetpack or into the plane puts them away, as their cross does.
-void putTipsAwayWhenRiding(const OnFootHud& hud, const DrivingHud& driving,
-                           const JetPackHud& jetPack, game::PlaneMission& plane) {
-  auto* tips = hud.tipsPanel != nullptr ? hud.tipsPanel->get<game::DisableObject>() : nullptr;
-  if (tips == nullptr) {
-    return;
-  }
-  for (const CarButtons& buttons : driving.carButtons) {
-    ui::bindOperation(buttons.enterCar->onPress, *tips, "butof");
-  }
-  ui::bindOperation(jetPack.getInJet->onPress, *tips, "butof");
-  if (ui::Button* board = plane.EnterMission.get()) {
-    ui::bindOperation(board->onClick, *tips, "butof");
+// The tips and the weapon button's pulse speak of walking and lie where the riding controls go:
+// getting into the car, onto the jetpack or into the plane puts them away, as the tips' cross
+// does.
+void putWalkingHintsAwayWhenRiding(const OnFootHud& hud, const DrivingHud& driving,
+                                   const JetPackHud& jetPack, game::PlaneMission& plane) {
+  for (GameObject* hint : {hud.tipsPanel, hud.weaponHint}) {
+    auto* away = hint != nullptr ? hint->get<game::DisableObject>() : nullptr;
+    if (away == nullptr) {
+      continue;
+    }
+    for (const CarButtons& buttons : driving.carButtons) {
+      ui::bindOperation(buttons.enterCar->onPress, *away, "butof");
+    }
+    ui::bindOperation(jetPack.getInJet->onPress, *away, "butof");
+    if (ui::Button* board = plane.EnterMission.get()) {
+      ui::bindOperation(board->onClick, *away, "butof");
+    }
   }
 }
 
@@ -100,7 +103,7 @@ void buildCity(Scene& scene) {
       scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys, places.jetPack.pack,
               rewarded.reklams.get(), &hud.joystick->gameObject()});
   addWorldBounds(scene, canvas, menu, plane);
-  putTipsAwayWhenRiding(hud, driving, jetPack, plane);
+  putWalkingHintsAwayWhenRiding(hud, driving, jetPack, plane);
   addTurnPhoneNotice(scene);
 }
 

@@ -508,7 +508,7 @@ std::vector<Run> everyRun() {
   std::vector<Run> runs;
   const auto addEveryScript = [&runs](double scale, const char* language) {
     for (const char* script : {"menus", "city", "driving", "race", "jetpack", "plane",
-                               "menu_panels", "selection_panels", "city_panels"}) {
+                               "menu_panels", "selection_panels", "city_panels", "first_seconds"}) {
       runs.push_back({script, scale, language});
     }
   };

@@ -59,7 +59,7 @@ JetPackHud makeJetPackHud(Scene& scene, GameObject& canvas) {
   hud.left = &addTurnButton(scene, canvas, "left", -1.0f, 100.0f);
   hud.Right = &addTurnButton(scene, canvas, "Right", 1.0f, 260.0f);
   hud.startJetMis = &makeHiddenButton(scene, canvas, "startJetMis", "JET_START",
-                                      {kBottom, {0.0f, 270.0f}, {260.0f, kTouchSide}});
+                                      {kBottom, {0.0f, 360.0f}, {260.0f, kTouchSide}});
   return hud;
 }
 

@@ -59,10 +59,11 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
 }
 
 // A short welcome line that goes by itself, over the middle of the bottom: between the stick it
-// speaks of and the buttons on the right, under the aim.
-void addWelcome(Scene& scene, GameObject& canvas) {
+// speaks of and the buttons on the right, under the aim. It goes with the walker's controls,
+// which the car and the plane switch off.
+void addWelcome(Scene& scene, GameObject& walkingControls) {
   ui::TextLabel& welcome =
-      makeLabel(scene, canvas, "Welcome", "", {kBottom, {0.0f, 225.0f}, {280.0f, 130.0f}});
+      makeLabel(scene, walkingControls, "Welcome", "", {kBottom, {0.0f, 225.0f}, {260.0f, 130.0f}});
   welcome.backdrop = kHintBackdrop;
   translate(welcome, "WELCOME_CITY");
   welcome.gameObject().add<game::DisablerUI>().timer = 6.0f;
@@ -85,7 +86,7 @@ void addTips(Scene& scene, GameObject& canvas, OnFootHud& hud) {
     tips.icons.push_back(&tip.gameObject());
   }
   ui::bindOperation(back.onClick, tips, "hitButton");
-  ui::TextLabel& more = makeLabel(scene, back.gameObject(), "NextTipMark", "\u203a",
+  ui::TextLabel& more = makeLabel(scene, back.gameObject(), "NextTipMark", ">",
                                   {kBottomLeft, {384.0f, 318.0f}, {60.0f, 44.0f}}, 44.0f);
   more.colour = {1.0f, 0.85f, 0.2f, 1.0f};
   ui::Button& close = makeButton(scene, back.gameObject(), "CloseTips", "\u00d7",
@@ -96,12 +97,14 @@ void addTips(Scene& scene, GameObject& canvas, OnFootHud& hud) {
 }
 
 // A pulse over the weapon button.
-void addAnimations(Scene& scene, ui::Button& weapon) {
+void addAnimations(Scene& scene, ui::Button& weapon, OnFootHud& hud) {
   ui::Image& pulse =
       makeImage(scene, weapon.gameObject(), "WeaponHint", art::frameName(art::kTapHint, 0),
                 {kBottomRight, {-110.0f, 110.0f}, {150.0f, 150.0f}});
   pulse.gameObject().add<game::UIAnimTwo>().sprites = art::frameNames(art::kTapHint);
   pulse.gameObject().add<game::DisablerUI>().timer = 10.0f;
+  pulse.gameObject().add<game::DisableObject>();
+  hud.weaponHint = &pulse.gameObject();
 }
 
 }  // namespace
@@ -138,9 +141,9 @@ OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas) {
   hud.mapFrame = &makeImage(scene, canvas, "MapFrame", "map_frame",
                             {kTopRight, {-141.0f, -175.0f}, {230.0f, 230.0f}});
   addKeyCounter(scene, canvas, hud);
-  addWelcome(scene, canvas);
+  addWelcome(scene, hud.joystick->gameObject());
   addTips(scene, canvas, hud);
-  addAnimations(scene, *hud.weaponButton);
+  addAnimations(scene, *hud.weaponButton, hud);
   return hud;
 }
 
