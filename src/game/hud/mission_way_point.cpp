@@ -51,6 +51,12 @@ float highestTop(const GameObject& object) {
   return top;
 }
 
+// A veil over the whole screen, or a panel that shades it, hides what was drawn before it.
+bool coversWhatCameBefore(const ui::Widget& widget) {
+  const auto* image = dynamic_cast<const ui::Image*>(&widget);
+  return widget.layout.fillScreen || (image != nullptr && image->dimsBehind);
+}
+
 float sizeAcross(const ui::Rect& r) {
   return r.max.x - r.min.x;
 }
@@ -135,21 +141,32 @@ void MissionWayPoint::placeMarkerFor(Vec3 point, float height) {
   }
 }
 
+// In draw order, from the last veil under the marker on: what lies under a veil is hidden. A veil
+// drawn over the marker, such as the pause menu's, leaves it where the interface under the veil
+// puts it.
 std::vector<ui::Rect> MissionWayPoint::widgetsShown(int screenW, int screenH) const {
   std::vector<ui::Rect> shown;
+  bool pastTheMarker = false;
   for (const ui::Canvas* canvas : render::canvasesInDrawOrder(scene())) {
     if (canvas->behindScene) {
       continue;
     }
     for (const ui::Widget* widget : render::widgetsInDrawOrder(*canvas)) {
-      const auto* label = dynamic_cast<const ui::Label*>(widget);
-      // A veil over the whole screen is no place to keep clear of, and an empty label shows
-      // nothing.
-      if (widget->layout.fillScreen || (label != nullptr && label->text.empty()) ||
-          partOfMarker(widget->gameObject())) {
+      if (coversWhatCameBefore(*widget)) {
+        if (pastTheMarker) {
+          return shown;
+        }
+        shown.clear();
+      }
+      if (partOfMarker(widget->gameObject())) {
+        pastTheMarker = true;
         continue;
       }
-      shown.push_back(widget->screenRect(screenW, screenH));
+      const auto* label = dynamic_cast<const ui::Label*>(widget);
+      // An empty label shows nothing.
+      if (!widget->layout.fillScreen && (label == nullptr || !label->text.empty())) {
+        shown.push_back(widget->screenRect(screenW, screenH));
+      }
     }
   }
   return shown;

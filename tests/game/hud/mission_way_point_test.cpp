@@ -163,6 +163,21 @@ TEST_F(MissionWayPointTest, APinnedMarkerKeepsClearOfTheWidgetsShown) {
   }
 }
 
+// A menu's veil drawn over the marker leaves it placed by the interface under the veil: the
+// menu's own buttons do not push it about.
+TEST_F(MissionWayPointTest, AVeilOverTheMarkerLeavesItWhereTheInterfaceUnderItPutsIt) {
+  start({-500.0f, 0.0f, 10.0f});
+  frames(1);
+  const Vec2 alone = markerAt();
+  GameObject& menu = scene().create("Menu");
+  menu.add<ui::Canvas>().sortOrder = 10;
+  menu.add<ui::Image>().layout.fillScreen = true;
+  auto& menuButton = scene().create("MenuButton", &menu).add<ui::Button>();
+  menuButton.layout = {Vec2(0.0f), alone, Vec2(300.0f)};
+  frames(1);
+  EXPECT_EQ(markerAt(), alone);
+}
+
 TEST_F(MissionWayPointTest, ACarBehindGoesToTheEdgeOppositeItsProjection) {
   int projectedLeft = 0;
   for (const float side : {-2.0f, 2.0f}) {
