@@ -31,6 +31,7 @@ constexpr int kHeight = 720;
 constexpr float kSlack = 2.0f;  // pixels a letter's own box may lean out, as descenders do
 // A line of text needs this many times its size of the button's height to read unhurried.
 constexpr float kLineRoom = 1.35f;
+constexpr float kEndMargin = 0.3f;  // of the text's size
 
 struct Caption {
   std::string where;  // scene and button
@@ -92,9 +93,11 @@ bool fits(render::FontSet& fonts, const std::string& text, const Caption& captio
       return false;  // a second line
     }
   }
+  // A caption that runs to its button's ends reads as cut: it keeps a margin at each end.
+  const float margin = kEndMargin * caption.fontSize;
   for (const render::PlacedGlyph& glyph : glyphs) {
-    if (glyph.quad.min.x < caption.box.min.x - kSlack ||
-        glyph.quad.max.x > caption.box.max.x + kSlack ||
+    if (glyph.quad.min.x < caption.box.min.x + margin - kSlack ||
+        glyph.quad.max.x > caption.box.max.x - margin + kSlack ||
         glyph.quad.min.y < caption.box.min.y - kSlack ||
         glyph.quad.max.y > caption.box.max.y + kSlack) {
       return false;

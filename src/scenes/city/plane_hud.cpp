@@ -87,9 +87,9 @@ PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   PlaneHud hud;
   // One over the other on the right, where the car's and the jetpack's get-in buttons are.
   hud.EnterMission = &makeHiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
-                                       {kRight, {-180.0f, -30.0f}, {300.0f, kTouchSide}});
+                                       {kRight, {-190.0f, -30.0f}, {320.0f, kTouchSide}});
   hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
-                                   {kRight, {-180.0f, -128.0f}, {300.0f, kTouchSide}});
+                                   {kRight, {-190.0f, -128.0f}, {320.0f, kTouchSide}});
   addCoin(scene, *hud.BuyPlane);
   hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT", kExitPlace);
   addScore(scene, canvas, hud);

@@ -27,17 +27,18 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
-// Over the speedometer, one over the other, between the steering and the car's own buttons.
+// Over the speedometer, one over the other, between the steering and the car's own buttons,
+// which reach further in from the right than the steering does from the left.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartRace1 = &makeHiddenButton(scene, canvas, "StartRace1", "BET_50",
-                                     {kBottom, {0.0f, 265.0f}, {230.0f, kTouchSide}});
+                                     {kBottom, {-22.0f, 265.0f}, {250.0f, kTouchSide}});
   addCoin(scene, *hud.StartRace1);
   hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
-                                 {kBottom, {0.0f, 363.0f}, {230.0f, kTouchSide}});
+                                 {kBottom, {-22.0f, 363.0f}, {250.0f, kTouchSide}});
   translateCaption(*hud.startRaceOne, "START_RACE");
   hud.startRaceOne->interactable = false;
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
-                                    {kBottom, {0.0f, 265.0f}, {252.0f, kTouchSide}});
+                                    {kBottom, {-30.0f, 265.0f}, {272.0f, kTouchSide}});
   addCoin(scene, *hud.StartPark);
 }
 
