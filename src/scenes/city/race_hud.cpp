@@ -46,7 +46,7 @@ void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.AreUReady = &hiddenTranslatedLabel(scene, canvas, "AreUReady", "ARE_YOU_READY",
                                          {kCentre, {0.0f, 190.0f}, {300.0f, 60.0f}}, 40.0f);
   hud.StartttButton = &makeHiddenButton(scene, canvas, "StartttButton", "GO",
-                                        {kCentre, {0.0f, 95.0f}, {220.0f, kTouchSide}});
+                                        {kCentre, {-22.0f, 95.0f}, {220.0f, kTouchSide}});
 }
 
 void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
