@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -127,9 +128,11 @@ void MissionWayPoint::placeMarkerFor(Vec3 point, float height) {
   const Vec2 groupHalf(std::fmax(half.x, 0.5f * label.x), half.y + 0.5f * label.y);
   const Vec2 markerInGroup(0.0f, labelBelow ? 0.5f * label.y : -0.5f * label.y);
   const ui::Rect centres{groupHalf, screen - groupHalf};
+  // A hidden marker has nothing to keep clear of, and the interface is not gone through for it.
+  const std::vector<ui::Rect> taken =
+      img->visible() ? widgetsShown(screenW, screenH) : std::vector<ui::Rect>{};
   const Vec2 marker =
-      nearestClearSpot(wanted - markerInGroup, groupHalf, centres, widgetsShown(screenW, screenH)) +
-      markerInGroup;
+      nearestClearSpot(wanted - markerInGroup, groupHalf, centres, taken) + markerInGroup;
   // Worked out in pixels; the layout holds units.
   img->layout.anchor = Vec2(0.0f);
   img->layout.offset = marker / unit;
