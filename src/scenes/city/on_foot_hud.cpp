@@ -56,6 +56,7 @@ void addKeyCounter(Scene& scene, GameObject& canvas, OnFootHud& hud) {
   hud.allKeysFound = &hiddenLabel(scene, canvas, "AllKeysFound", "ALL_KEYS_FOUND",
                                   {kTop, {0.0f, -100.0f}, {400.0f, 56.0f}}, kSmallestText);
   hud.allKeysFound->colour = {1.0f, 0.85f, 0.2f, 1.0f};
+  hud.allKeysFound->backdrop = kHintBackdrop;
 }
 
 // A short welcome line that goes by itself, over the middle of the bottom: between the stick it

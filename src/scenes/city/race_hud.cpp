@@ -67,6 +67,7 @@ void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.jetPackAtten =
       &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
                              {kCentre, {0.0f, 185.0f}, {300.0f, 90.0f}}, kSmallestText);
+  hud.jetPackAtten->backdrop = kHintBackdrop;
   hud.CupCounter =
       &hiddenLabel(scene, canvas, "CupCounter", {kTop, {0.0f, -104.0f}, {170.0f, 46.0f}}, 36.0f);
   hud.JetPackTimer =
