@@ -33,7 +33,7 @@ constexpr Place kBankLeft{kBottomRight, {-350.0f, 300.0f}, kControlSize};
 constexpr Place kBankRight{kBottomRight, {-230.0f, 300.0f}, kControlSize};
 // Leaving goes over the steering, under the ad buttons; landing and taking off go under the bank,
 // beside the weapon button: the middle of the screen stays on the plane and the rings.
-constexpr Place kExitPlace{kBottomLeft, {170.0f, 378.0f}, {300.0f, kTouchSide}};
+constexpr Place kExitPlace{kBottomLeft, {170.0f, 378.0f}, {320.0f, kTouchSide}};
 constexpr Place kTakeOffPlace{kBottomRight, {-305.0f, 160.0f}, {190.0f, kTouchSide}};
 constexpr Place kLandPlace{kBottomRight, {-305.0f, 60.0f}, {190.0f, kTouchSide}};
 
