@@ -7,8 +7,8 @@ namespace bd::scenes {
 
 game::ReklamCont& addRewardedAd(Scene& scene, GameObject& canvas) {
   auto& rewarded = scene.create("ReklamCont").add<game::ReklamCont>();
-  ui::Button& offer = makeButton(scene, canvas, "RewardedAdButton", "Watch an ad: +10",
-                                 {{0.0f, 1.0f}, {150.0f, -110.0f}, {260.0f, 60.0f}});
+  ui::Button& offer = makeButton(scene, canvas, "RewardedAdButton", "Watch ad: +10",
+                                 {kTopLeft, {170.0f, -150.0f}, {320.0f, kTouchSide}});
   ui::bindOperation(offer.onPress, rewarded, "UserChoseToWatchAd");
   translateCaption(offer, "WATCH_AD");
   addCoin(scene, offer);
@@ -21,7 +21,7 @@ game::Inter& addInterstitial(Scene& scene, GameObject& canvas) {
   auto& interstitial = scene.create("Inter").add<game::Inter>();
   translateCaption(
       makeButton(scene, canvas, "InterstitialAdButton", "Ad",
-                 {{0.0f, 1.0f}, {150.0f, -185.0f}, {260.0f, 60.0f}}, interstitial, "ShowAd"),
+                 {kTopLeft, {170.0f, -245.0f}, {320.0f, kTouchSide}}, interstitial, "ShowAd"),
       "AD");
   return interstitial;
 }

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "game/hud/disable_object.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "scenes/ads.h"
@@ -48,6 +49,26 @@ GameObject& addMusic(Scene& scene) {
   return music;
 }
 
+// The tips and the weapon button's pulse speak of walking and lie where the riding controls go:
+// getting into the car, onto the jetpack or into the plane puts them away, as the tips' cross
+// does.
+void putWalkingHintsAwayWhenRiding(const OnFootHud& hud, const DrivingHud& driving,
+                                   const JetPackHud& jetPack, game::PlaneMission& plane) {
+  for (GameObject* hint : {hud.tipsPanel, hud.weaponHint}) {
+    auto* away = hint != nullptr ? hint->get<game::DisableObject>() : nullptr;
+    if (away == nullptr) {
+      continue;
+    }
+    for (const CarButtons& buttons : driving.carButtons) {
+      ui::bindOperation(buttons.enterCar->onPress, *away, "butof");
+    }
+    ui::bindOperation(jetPack.getInJet->onPress, *away, "butof");
+    if (ui::Button* board = plane.EnterMission.get()) {
+      ui::bindOperation(board->onClick, *away, "butof");
+    }
+  }
+}
+
 }  // namespace
 
 void buildCity(Scene& scene) {
@@ -88,6 +109,7 @@ void buildCity(Scene& scene) {
   const game::WorldBounds& bounds = addWorldBounds(scene, canvas, menu, plane);
   addMessageArea(scene, {canvas, hud, driving, race.hud, menu, bounds, cars, places.jetPack.pack,
                          plane, manager});
+  putWalkingHintsAwayWhenRiding(hud, driving, jetPack, plane);
   addTurnPhoneNotice(scene);
 }
 

@@ -17,15 +17,14 @@ constexpr float kRewardSpacing = 210.0f;
 void addDailyButton(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
   ui::Button& button =
       makeButton(scene, canvas, "DailyButton", "Daily Reward",
-                 {kTopLeft, {150.0f, -40.0f}, {240.0f, 56.0f}}, reward, "dailyPanell");
+                 {kTopLeft, {160.0f, -60.0f}, {280.0f, kTouchSide}}, reward, "dailyPanell");
   button.interactable = false;
   translateCaption(button, "DAILY_BUTTON");
   reward.dailyButton = &button;
-  const Place sign{kTopLeft, {430.0f, -40.0f}, {300.0f, 48.0f}};
+  const Place sign{kTopLeft, {530.0f, -60.0f}, {420.0f, 64.0f}};
   ui::Image& offline = makeImage(scene, canvas, "NoWifi", "panel", sign);
   offline.colour = {0.75f, 0.2f, 0.2f, 0.9f};  // a red sign: the daily reward needs the web
-  translate(makeLabel(scene, offline.gameObject(), "NoWifiText", "Offline", sign, 22.0f),
-            "NO_WIFI");
+  translate(makeLabel(scene, offline.gameObject(), "NoWifiText", "Offline", sign), "NO_WIFI");
   offline.gameObject().setActive(false);
   reward.noWifi = &offline;
 }
@@ -34,11 +33,11 @@ void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward
   for (size_t i = 0; i < kRewardCoins.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * kRewardSpacing;
     translate(makeLabel(scene, panel, std::string("RewardDay") + std::to_string(i), kRewardDays[i],
-                        {kCentre, {x, 80.0f}, {190.0f, 40.0f}}),
+                        {kCentre, {x, 100.0f}, {200.0f, 48.0f}}),
               "REWARD_" + std::to_string(i + 1));
     ui::Button& button =
         makeButton(scene, panel, std::string("RewardButton") + std::to_string(i),
-                   std::to_string(kRewardCoins[i]), {kCentre, {x, 0.0f}, {190.0f, 100.0f}});
+                   std::to_string(kRewardCoins[i]), {kCentre, {x, 0.0f}, {200.0f, 110.0f}});
     addCoin(scene, button);
     ui::bindOperation(button.onClick, reward, "Reward", std::to_string(i));
     button.interactable = false;  // until a check unlocks it
@@ -49,15 +48,16 @@ void addRewardButtons(Scene& scene, GameObject& panel, game::DailyReward& reward
 
 void addPanel(Scene& scene, GameObject& canvas, game::DailyReward& reward) {
   ui::Image& panel =
-      makeModalPanel(scene, canvas, "DailyPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+      makeModalPanel(scene, canvas, "DailyPanel", {kCentre, {0.0f, 0.0f}, {720.0f, 460.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "DailyTitle", "Daily Reward",
-                      {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
+                      {kCentre, {0.0f, 175.0f}, {600.0f, 64.0f}}, 42.0f),
             "DAILY_TITLE");
   addRewardButtons(scene, object, reward);
-  translateCaption(makeButton(scene, object, "CloseDailyButton", "Close",
-                              {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, reward, "closePanel"),
-                   "CLOSE");
+  translateCaption(
+      makeButton(scene, object, "CloseDailyButton", "Close",
+                 {kCentre, {0.0f, -160.0f}, {240.0f, kTouchSide}}, reward, "closePanel"),
+      "CLOSE");
   object.setActive(false);
   reward.dailyPanel = &object;
 }

@@ -36,11 +36,11 @@ ui::Button& makeHiddenButton(Scene& scene, GameObject& parent, std::string name,
 
 game::LangDropDown& addLanguageDropdown(Scene& scene, GameObject& canvas) {
   ui::TextLabel& caption = makeLabel(scene, canvas, "LanguageLabel", "Language",
-                                     {kBottomLeft, {140.0f, 105.0f}, {220.0f, 36.0f}}, 24.0f);
+                                     {kBottomLeft, {150.0f, 170.0f}, {260.0f, 48.0f}});
   translate(caption, "LANGUAGE");
   GameObject& object = scene.create("LanguageDropdown", &canvas);
   auto& dropdown = object.add<ui::Dropdown>();
-  dropdown.layout = {kBottomLeft, {140.0f, 60.0f}, {220.0f, 48.0f}, false};
+  dropdown.layout = {kBottomLeft, {150.0f, 80.0f}, {260.0f, kTouchSide}, false};
   auto& chooser = object.add<game::LangDropDown>();
   for (const ShippedLanguage& language : kShippedLanguages) {
     dropdown.options.emplace_back(language.shownAs);

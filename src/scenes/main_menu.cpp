@@ -30,41 +30,43 @@ void addBackground(Scene& scene) {
 
 void addSurePanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
-      makeModalPanel(scene, canvas, "SurePanel", {kCentre, {0.0f, 0.0f}, {620.0f, 300.0f}});
+      makeModalPanel(scene, canvas, "SurePanel", {kCentre, {0.0f, 0.0f}, {680.0f, 360.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "Question", "Start a new game? Your progress will be lost.",
-                      {kCentre, {0.0f, 60.0f}, {560.0f, 80.0f}}),
+                      {kCentre, {0.0f, 70.0f}, {620.0f, 130.0f}}),
             "NEW_GAME_QUESTION");
   translateCaption(makeButton(scene, object, "YesButton", "Yes",
-                              {kCentre, {-130.0f, -70.0f}, {200.0f, 60.0f}}, menu, "newGame"),
+                              {kCentre, {-140.0f, -100.0f}, {240.0f, kTouchSide}}, menu, "newGame"),
                    "YES");
-  translateCaption(makeButton(scene, object, "NoButton", "No",
-                              {kCentre, {130.0f, -70.0f}, {200.0f, 60.0f}}, menu, "CloseSure"),
-                   "NO");
+  translateCaption(
+      makeButton(scene, object, "NoButton", "No",
+                 {kCentre, {140.0f, -100.0f}, {240.0f, kTouchSide}}, menu, "CloseSure"),
+      "NO");
   object.setActive(false);
   menu.SurePanel = &panel;
 }
 
 void addShopPanel(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   ui::Image& panel =
-      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 440.0f}});
   GameObject& object = panel.gameObject();
   translate(makeLabel(scene, object, "ShopTitle", "Shop",
-                      {kCentre, {0.0f, 150.0f}, {400.0f, 60.0f}}, 36.0f),
+                      {kCentre, {0.0f, 160.0f}, {400.0f, 64.0f}}, 42.0f),
             "SHOP");
   translate(makeLabel(scene, object, "ShopHint", "Unlock characters and cars in the garage.",
-                      {kCentre, {0.0f, 40.0f}, {620.0f, 60.0f}}),
+                      {kCentre, {0.0f, 40.0f}, {620.0f, 130.0f}}),
             "SHOP_HINT_MENU");
-  translateCaption(makeButton(scene, object, "CloseShopButton", "Close",
-                              {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, menu, "closeShopPanel"),
-                   "CLOSE");
+  translateCaption(
+      makeButton(scene, object, "CloseShopButton", "Close",
+                 {kCentre, {0.0f, -150.0f}, {240.0f, kTouchSide}}, menu, "closeShopPanel"),
+      "CLOSE");
   object.setActive(false);
   menu.shopPanel = &object;
 }
 
 // The play buttons also count towards the rate prompt.
 void addMenuButtons(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
-  const Vec2 size{320.0f, 64.0f};
+  const Vec2 size{360.0f, kTouchSide};
   game::RateManager& rating = addRatePrompt(scene);
   ui::Button& continueButton = makeButton(scene, canvas, "ContinueButton", "Continue",
                                           {kCentre, {0.0f, 60.0f}, size}, menu, "Continue");
@@ -72,13 +74,13 @@ void addMenuButtons(Scene& scene, GameObject& canvas, game::MainMenu& menu) {
   translateCaption(continueButton, "CONTINUE");
   menu.continueButton = &continueButton;
   ui::Button& newGame = makeButton(scene, canvas, "NewGameButton", "New Game",
-                                   {kCentre, {0.0f, -20.0f}, size}, menu, "OpenSure");
+                                   {kCentre, {0.0f, -40.0f}, size}, menu, "OpenSure");
   ui::bindOperation(newGame.onClick, rating, "ClickPlay");
   translateCaption(newGame, "NEW_GAME");
-  translateCaption(makeButton(scene, canvas, "ShopButton", "Shop", {kCentre, {0.0f, -100.0f}, size},
+  translateCaption(makeButton(scene, canvas, "ShopButton", "Shop", {kCentre, {0.0f, -140.0f}, size},
                               menu, "openShoppanel"),
                    "SHOP");
-  translateCaption(makeButton(scene, canvas, "ExitButton", "Exit", {kCentre, {0.0f, -180.0f}, size},
+  translateCaption(makeButton(scene, canvas, "ExitButton", "Exit", {kCentre, {0.0f, -240.0f}, size},
                               menu, "Exit"),
                    "EXIT");
 }
@@ -109,7 +111,7 @@ void buildMainMenu(Scene& scene) {
   GameObject& canvas = makeCanvas(scene, "Canvas");
   auto& menu = scene.create("MainMenu").add<game::MainMenu>();
   ui::TextLabel& title = makeLabel(scene, canvas, "Title", "BLOCKDRIVE",
-                                   {kTop, {0.0f, -130.0f}, {700.0f, 100.0f}}, 72.0f);
+                                   {kTop, {0.0f, -160.0f}, {500.0f, 100.0f}}, 72.0f);
   title.gameObject().add<game::SceneUI>();
   translate(title, "TITLE");
   makeWallet(scene, canvas);

@@ -14,23 +14,23 @@ constexpr int kAboveTheScenes = 100;  // the prompt covers whatever the scene sh
 
 game::RateBox& addPanel(Scene& scene, GameObject& canvas) {
   ui::Image& panel =
-      makeModalPanel(scene, canvas, "RatePanel", {kCentre, {0.0f, 0.0f}, {620.0f, 340.0f}});
+      makeModalPanel(scene, canvas, "RatePanel", {kCentre, {0.0f, 0.0f}, {680.0f, 420.0f}});
   GameObject& object = panel.gameObject();
   auto& box = object.add<game::RateBox>();
   translate(makeLabel(scene, object, "RateTitle", "Enjoying BlockDrive?",
-                      {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 36.0f),
+                      {kCentre, {0.0f, 150.0f}, {620.0f, 60.0f}}, 40.0f),
             "RATE_TITLE");
   translate(makeLabel(scene, object, "RateQuestion", "Would you rate the game in the store?",
-                      {kCentre, {0.0f, 40.0f}, {560.0f, 90.0f}}),
+                      {kCentre, {0.0f, 65.0f}, {620.0f, 100.0f}}),
             "RATE_QUESTION");
   makeLabel(scene, object, "RateThanks", "+" + std::to_string(game::RateBox::kThanks),
-            {kCentre, {-20.0f, -30.0f}, {100.0f, 40.0f}}, 32.0f);
-  makeImage(scene, object, "RateThanksCoin", "coin", {kCentre, {54.0f, -30.0f}, {36.0f, 36.0f}});
+            {kCentre, {-24.0f, -20.0f}, {110.0f, 48.0f}}, 36.0f);
+  makeImage(scene, object, "RateThanksCoin", "coin", {kCentre, {56.0f, -20.0f}, {40.0f, 40.0f}});
   translateCaption(makeButton(scene, object, "RateNowButton", "Rate now",
-                              {kCentre, {-140.0f, -110.0f}, {240.0f, 60.0f}}, box, "rateNow"),
+                              {kCentre, {-150.0f, -130.0f}, {280.0f, kTouchSide}}, box, "rateNow"),
                    "RATE_NOW");
   translateCaption(makeButton(scene, object, "NoThanksButton", "No thanks",
-                              {kCentre, {140.0f, -110.0f}, {240.0f, 60.0f}}, box, "noThanks"),
+                              {kCentre, {150.0f, -130.0f}, {280.0f, kTouchSide}}, box, "noThanks"),
                    "NO_THANKS");
   object.setActive(false);
   return box;

@@ -7,8 +7,8 @@ namespace bd::scenes {
 namespace {
 
 constexpr int kOverTheMenu = 50;  // under the rate prompt, over the menu and its panels
-const Place kNoticePlace{kBottom, {0.0f, 60.0f}, {760.0f, 76.0f}};
-constexpr Vec2 kPlateMargin{30.0f, 16.0f};
+const Place kNoticePlace{kBottom, {0.0f, 70.0f}, {880.0f, 90.0f}};
+constexpr Vec2 kPlateMargin{24.0f, 16.0f};
 
 ui::TextLabel& makeMessage(Scene& scene, GameObject& canvas) {
   GameObject& object = scene.create("SaveNoticeText", &canvas);
@@ -17,7 +17,7 @@ ui::TextLabel& makeMessage(Scene& scene, GameObject& canvas) {
   plate.layout = {kNoticePlace.anchor, kNoticePlace.offset, kNoticePlace.size + kPlateMargin};
   auto& text = object.add<ui::TextLabel>();
   text.layout = {kNoticePlace.anchor, kNoticePlace.offset, kNoticePlace.size};
-  text.fontSize = 24.0f;
+  text.fontSize = kSmallestText;
   text.colour = {1.0f, 0.85f, 0.4f, 1.0f};
   object.setActive(false);
   return text;

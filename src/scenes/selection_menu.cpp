@@ -51,12 +51,14 @@ void addPaintButtons(Scene& scene, GameObject& group, game::SelectionMenu& menu,
                      const std::vector<render::MeshRenderer*>& bodies) {
   auto& paint = scene.create("CustomColor").add<game::CustomColor>();
   paint.color = carPaints();
+  // Two columns at the right edge, each swatch big enough for a finger.
+  constexpr float kStep = kTouchSide + 8.0f;
   for (size_t i = 0; i < paint.color.size(); ++i) {
     const std::string op = "color" + std::to_string(i + 1);
-    ui::Button& swatch =
-        makeButton(scene, group, "Paint" + std::to_string(i + 1), "",
-                   {{1.0f, 0.5f}, {-70.0f, 180.0f - 60.0f * static_cast<float>(i)}, {48.0f, 48.0f}},
-                   paint, op);
+    const Vec2 at{-60.0f - kStep * static_cast<float>(i % 2),
+                  130.0f - kStep * static_cast<float>(i / 2)};
+    ui::Button& swatch = makeButton(scene, group, "Paint" + std::to_string(i + 1), "",
+                                    {kRight, at, Vec2(kTouchSide)}, paint, op);
     const Vec3 shade = paint.color[i].colour;
     swatch.image->colour = {shade.x, shade.y, shade.z, 1.0f};
   }
@@ -78,12 +80,12 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
   menu.PersonPapka = &people;
   GameObject& characterTitle = scene.create("carsPapka", &canvas);
   translate(makeLabel(scene, characterTitle, "ChooseCharacter", "Choose your character",
-                      {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
+                      {kTop, {0.0f, -155.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CHARACTER");
   menu.carsPapka = &characterTitle;
   GameObject& cars = scene.create("CarsBuyPapka", &canvas);
   translate(makeLabel(scene, cars, "ChooseCar", "Choose your car",
-                      {kTop, {0.0f, -115.0f}, {600.0f, 60.0f}}, 40.0f),
+                      {kTop, {0.0f, -155.0f}, {600.0f, 60.0f}}, 40.0f),
             "CHOOSE_CAR");
   addPaintButtons(scene, cars, menu, bodies);
   cars.setActive(false);
@@ -91,17 +93,18 @@ void addPhaseGroups(Scene& scene, GameObject& canvas, game::SelectionMenu& menu,
 }
 
 void addSteppingButtons(Scene& scene, GameObject& canvas, game::SelectionMenu& menu) {
-  makeButton(scene, canvas, "PreviousButton", "<", {{0.0f, 0.5f}, {90.0f, 0.0f}, {96.0f, 96.0f}},
+  // Either side of the choosing button, under the thumbs and clear of the paints.
+  makeButton(scene, canvas, "PreviousButton", "<", {kBottom, {-260.0f, 70.0f}, {96.0f, 96.0f}},
              menu, "previusButton");
-  makeButton(scene, canvas, "NextButton", ">", {{1.0f, 0.5f}, {-170.0f, 0.0f}, {96.0f, 96.0f}},
-             menu, "nextButton");
+  makeButton(scene, canvas, "NextButton", ">", {kBottom, {260.0f, 70.0f}, {96.0f, 96.0f}}, menu,
+             "nextButton");
   menu.selectPersonButton =
       &makeButton(scene, canvas, "SelectPersonButton", "Select",
-                  {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "peopleChoose");
+                  {kBottom, {0.0f, 70.0f}, {300.0f, kTouchSide}}, menu, "peopleChoose");
   translateCaption(*menu.selectPersonButton, "SELECT");
   ui::Button& selectCar =
       makeButton(scene, canvas, "SelectCarButton", "Drive",
-                 {{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 72.0f}}, menu, "SelectCar");
+                 {kBottom, {0.0f, 70.0f}, {300.0f, kTouchSide}}, menu, "SelectCar");
   translateCaption(selectCar, "DRIVE");
   selectCar.gameObject().setActive(false);
   menu.selectCarButton = &selectCar;
@@ -134,21 +137,21 @@ void addShop(Scene& scene, GameObject& canvas) {
   auto& buttons = scene.create("SelectMenuButton").add<game::SelectMenuButton>();
   translateCaption(
       makeButton(scene, canvas, "BackButton", "Back",
-                 {{0.0f, 1.0f}, {100.0f, -40.0f}, {160.0f, 56.0f}}, buttons, "goToMMM"),
+                 {kTopLeft, {120.0f, -60.0f}, {200.0f, kTouchSide}}, buttons, "goToMMM"),
       "BACK");
   translateCaption(
       makeButton(scene, canvas, "ShopButton", "Shop",
-                 {{0.0f, 1.0f}, {280.0f, -40.0f}, {160.0f, 56.0f}}, buttons, "openShoppanel"),
+                 {kTopLeft, {340.0f, -60.0f}, {200.0f, kTouchSide}}, buttons, "openShoppanel"),
       "SHOP");
   ui::Image& panel =
-      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 420.0f}});
+      makeModalPanel(scene, canvas, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 440.0f}});
   translate(makeLabel(scene, panel.gameObject(), "ShopHint",
                       "Step to a locked item and buy it with money.",
-                      {kCentre, {0.0f, 40.0f}, {640.0f, 60.0f}}),
+                      {kCentre, {0.0f, 40.0f}, {640.0f, 130.0f}}),
             "SHOP_HINT_SELECTION");
   translateCaption(
       makeButton(scene, panel.gameObject(), "CloseShopButton", "Close",
-                 {kCentre, {0.0f, -150.0f}, {200.0f, 60.0f}}, buttons, "closeShopPanel"),
+                 {kCentre, {0.0f, -150.0f}, {240.0f, kTouchSide}}, buttons, "closeShopPanel"),
       "CLOSE");
   panel.gameObject().setActive(false);
   buttons.shopPanel = &panel.gameObject();

@@ -10,8 +10,9 @@ namespace bd::scenes {
 
 namespace {
 
-const Place kLockPlace{{0.5f, 0.5f}, {0.0f, 170.0f}, {72.0f, 72.0f}};
-const Place kBuyPlace{{0.5f, 0.0f}, {0.0f, 165.0f}, {240.0f, 64.0f}};
+const Place kLockPlace{
+    {0.5f, 0.5f}, {0.0f, 138.0f}, {72.0f, 72.0f}};  // over the head, under the title
+const Place kBuyPlace{{0.5f, 0.0f}, {0.0f, 180.0f}, {240.0f, kTouchSide}};
 
 std::string priceCaption(const game::ShopEntry& entry) {
   if (entry.key.empty()) {

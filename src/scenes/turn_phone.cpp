@@ -20,7 +20,7 @@ game::TurnPhoneNotice& addTurnPhoneNotice(Scene& scene) {
   GameObject& notice = back.gameObject();
   catchTaps(notice, back);
   ui::TextLabel& text = makeLabel(scene, notice, "TurnPhoneText", "Turn your phone",
-                                  {kCentre, {0.0f, 0.0f}, {300.0f, 160.0f}}, 32.0f);
+                                  {kCentre, {0.0f, 0.0f}, {300.0f, 180.0f}}, 34.0f);
   translate(text, "TURN_PHONE");
   notice.setActive(false);
   auto& watcher = canvas.add<game::TurnPhoneNotice>();

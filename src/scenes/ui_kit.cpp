@@ -104,7 +104,7 @@ ui::Button& makeButton(Scene& scene, GameObject& parent, std::string name, std::
   button.layout = layoutOf(place);
   button.image = &image;
   button.clickSound = sound::kClick;
-  button.caption = &makeLabel(scene, object, "Caption", std::move(caption), place, 26.0f);
+  button.caption = &makeLabel(scene, object, "Caption", std::move(caption), place, kSmallestText);
   return button;
 }
 

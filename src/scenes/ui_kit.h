@@ -21,6 +21,14 @@ inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vec2 kTop{0.5f, 1.0f};
 inline constexpr Vec2 kTopRight{1.0f, 1.0f};
 
+// Sizes that stay usable on the smallest phones (a screen 360 pixels tall in a browser): the
+// short side of anything a finger presses (44 of the page's pixels, the common guideline), and
+// the smallest text, whose capitals are then 11 pixels tall.
+inline constexpr float kTouchSide = 88.0f;
+inline constexpr float kSmallestText = 34.0f;
+// The plate behind a hint, so that it reads over a bright sky.
+inline constexpr ui::Colour kHintBackdrop{0.05f, 0.07f, 0.12f, 0.6f};
+
 struct Place {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset{0.0f};
@@ -39,7 +47,7 @@ ui::Button& catchTaps(GameObject& object, ui::Image& picture);
 // widgets go under the returned picture's object.
 ui::Image& makeModalPanel(Scene& scene, GameObject& parent, std::string name, Place place);
 ui::TextLabel& makeLabel(Scene& scene, GameObject& parent, std::string name, std::string text,
-                         Place place, float fontSize = 28.0f);
+                         Place place, float fontSize = kSmallestText);
 // Draws `object` and what it holds over the rest of the canvas it is on, whatever comes later.
 void raiseOverCanvas(GameObject& object);
 // A panel over a menu: drawn over the rest of its canvas with the screen behind it shaded, and a

@@ -14,7 +14,7 @@ game::Money& makeWallet(Scene& scene, GameObject& canvas, WalletCoin coin) {
     icon.gameObject().add<game::UIAnim>().sprites = art::frameNames(art::kCoinSpin);
   }
   ui::TextLabel& label = makeLabel(scene, canvas, "MoneyText", "0",
-                                   {kTopRight, {-90.0f, -36.0f}, {150.0f, 44.0f}}, 32.0f);
+                                   {kTopRight, {-90.0f, -36.0f}, {150.0f, 44.0f}}, kSmallestText);
   label.align = ui::TextAlign::Left;
   auto& wallet = scene.create("Wallet").add<game::Money>();
   wallet.moneyText = &label;

@@ -1,7 +1,9 @@
 // Every translated caption of a button fits the button in every shipped language: a caption
-// that wraps out of its button or runs past its ends reads as broken.
+// that wraps out of its button or runs past its ends reads as broken, and so does one that
+// wraps inside a button with room for one line only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kSlack = 2.0f;  // pixels a letter's own box may lean out, as descenders do
+// A line of text needs this many times its size of the button's height to read unhurried.
+constexpr float kLineRoom = 1.35f;
+constexpr float kEndMargin = 0.3f;  // of the text's size
 
 struct Caption {
   std::string where;  // scene and button
@@ -77,10 +82,22 @@ class CaptionFit : public ::testing::Test {
 
 bool fits(render::FontSet& fonts, const std::string& text, const Caption& caption) {
   const std::vector<render::TextRun> runs{{text, {{}, caption.fontSize, false}}};
-  for (const render::PlacedGlyph& glyph :
-       render::layOutText(fonts, runs, caption.box, ui::TextAlign::Centre)) {
-    if (glyph.quad.min.x < caption.box.min.x - kSlack ||
-        glyph.quad.max.x > caption.box.max.x + kSlack ||
+  const std::vector<render::PlacedGlyph> glyphs =
+      render::layOutText(fonts, runs, caption.box, ui::TextAlign::Centre);
+  const float height = caption.box.max.y - caption.box.min.y;
+  if (height < 2.0f * kLineRoom * caption.fontSize && !glyphs.empty()) {
+    const auto [low, high] = std::minmax_element(
+        glyphs.begin(), glyphs.end(),
+        [](const auto& a, const auto& b) { return a.quad.min.y < b.quad.min.y; });
+    if (high->quad.min.y - low->quad.min.y > 0.6f * caption.fontSize) {
+      return false;  // a second line
+    }
+  }
+  // A caption that runs to its button's ends reads as cut: it keeps a margin at each end.
+  const float margin = kEndMargin * caption.fontSize;
+  for (const render::PlacedGlyph& glyph : glyphs) {
+    if (glyph.quad.min.x < caption.box.min.x + margin - kSlack ||
+        glyph.quad.max.x > caption.box.max.x - margin + kSlack ||
         glyph.quad.min.y < caption.box.min.y - kSlack ||
         glyph.quad.max.y > caption.box.max.y + kSlack) {
       return false;

@@ -99,6 +99,12 @@ TEST(MessageFit, EveryMessageFitsItsRowsInEveryLanguage) {
       area.messages.at(static_cast<size_t>(leader))->text = "You Win!";
       area.messages.at(static_cast<size_t>(leader))->gameObject().setActive(true);
     }
+    // Alone in the area (with its leader), so that no line over it keeps it waiting for room.
+    for (size_t j = 0; j < area.messages.size(); ++j) {
+      if (j != i && static_cast<int32_t>(j) != leader && area.messages[j]) {
+        area.messages[j]->gameObject().setActive(false);
+      }
+    }
     label.gameObject().setActive(true);
     engine.runFrame(1.0f / 60.0f);  // the translator starts and puts its text on
     for (const ShippedLanguage& language : kShippedLanguages) {

@@ -20,6 +20,7 @@
 #include "engine/automation/script_driver.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/memory_pref_store.h"
+#include "engine/render/camera.h"
 #include "engine/render/font_finder.h"
 #include "engine/render/font_layout.h"
 #include "engine/render/ui_draw_order.h"
@@ -40,17 +41,25 @@ namespace fs = std::filesystem;
 struct ScreenShape {
   int width;
   int height;
+  // A browser's window on the smallest phones, whose pixels are the page's (CSS) pixels: the
+  // sizes a finger and an eye need are checked there.
+  bool smallestPhone = false;
 };
 
-// 16:9, 20:9, 16:10, 4:3 and 20:9 again at the largest size; and a phone held upright.
-constexpr ScreenShape kShapes[] = {{1280, 720}, {2400, 1080}, {2560, 1600},
-                                   {1024, 768}, {3200, 1440}, {390, 844}};
+// 16:9, 20:9, 16:10, 4:3 and 20:9 again at the largest size; the smallest phones held sideways
+// in a browser; and a phone held upright.
+constexpr ScreenShape kShapes[] = {{1280, 720},  {2400, 1080},     {2560, 1600},     {1024, 768},
+                                   {3200, 1440}, {844, 390, true}, {740, 360, true}, {390, 844}};
 
 constexpr float kSlack = 0.5f;  // pixels: rounding, not overlap
 constexpr float kSmallestTextPixels = 14.0f;
 constexpr float kAspectSlack = 0.03f;
 // How far from its bottom corner, in units of a screen 720 tall, a thumb reaches.
 constexpr float kThumbReach = 400.0f;
+// On the smallest phones: a capital letter this many pixels tall at least, and a touch target
+// this many pixels on its short side at least (the common guideline for phones).
+constexpr float kSmallestCapitalPixels = 11.0f;
+constexpr float kSmallestTouchPixels = 44.0f;
 
 struct Shown {
   const ui::Widget* widget;
@@ -101,23 +110,6 @@ const GameObject* backdropOf(const ui::Widget& widget) {
   return nullptr;
 }
 
-// The markers the game keeps over a point of the world go over whatever lies there; they are not
-// controls of the interface.
-std::set<const GameObject*> worldMarkers(const Scene& scene) {
-  std::set<const GameObject*> markers;
-  for (const GameObject* object : scene.inSceneOrder()) {
-    if (const auto* way = object->get<game::MissionWayPoint>()) {
-      for (const ui::Widget* part : {static_cast<const ui::Widget*>(way->img.get()),
-                                     static_cast<const ui::Widget*>(way->metr.get())}) {
-        if (part != nullptr) {
-          markers.insert(&part->gameObject());
-        }
-      }
-    }
-  }
-  return markers;
-}
-
 // A label with no text shows nothing.
 bool showsSomething(const ui::Widget& widget) {
   const auto* label = dynamic_cast<const ui::Label*>(&widget);
@@ -134,7 +126,6 @@ bool coversWhatCameBefore(const ui::Widget& widget) {
 // only it and what comes after are laid out against each other.
 std::vector<Shown> shownWidgets(const Scene& scene, int width, int height) {
   std::vector<Shown> shown;
-  const std::set<const GameObject*> markers = worldMarkers(scene);
   for (const ui::Canvas* canvas : render::canvasesInDrawOrder(scene)) {
     if (canvas->behindScene) {
       continue;  // a backdrop behind the 3D scene
@@ -143,7 +134,7 @@ std::vector<Shown> shownWidgets(const Scene& scene, int width, int height) {
       if (coversWhatCameBefore(*widget)) {
         shown.clear();
       }
-      if (showsSomething(*widget) && !markers.contains(&widget->gameObject())) {
+      if (showsSomething(*widget)) {
         shown.push_back({widget, widget->screenRect(width, height)});
       }
     }
@@ -174,8 +165,13 @@ render::FontSet* interfaceFont() {
 // The checks of one state on one screen; each fault is a line of `faults`.
 class LayoutCheck {
  public:
-  LayoutCheck(const Scene& scene, int width, int height) : width_(width), height_(height) {
-    shown_ = shownWidgets(scene, width, height);
+  // `phone`: the sizes a finger and an eye need on the smallest phones are checked too.
+  LayoutCheck(const Scene& scene, const ScreenShape& shape, bool phone)
+      : width_(shape.width),
+        height_(shape.height),
+        smallestPhone_(shape.smallestPhone),
+        phone_(phone) {
+    shown_ = shownWidgets(scene, width_, height_);
     scene_ = &scene;
   }
 
@@ -183,6 +179,10 @@ class LayoutCheck {
     for (size_t i = 0; i < shown_.size(); ++i) {
       whole(shown_[i], faults);
       readable(shown_[i], faults);
+      if (phone_) {
+        readableOnAPhone(shown_[i], faults);
+        bigEnoughToTouch(shown_[i], faults);
+      }
       textFits(shown_[i], faults);
       inShape(shown_[i], faults);
       underTheThumb(shown_[i], faults);
@@ -201,10 +201,50 @@ class LayoutCheck {
     }
   }
 
+  // On the smallest phones the stricter measure below holds, at the usual scale.
   void readable(const Shown& s, std::vector<std::string>& faults) const {
     const auto* label = dynamic_cast<const ui::Label*>(s.widget);
-    if (label != nullptr && label->fontSize * label->pixelsPerUnit(height_) < kSmallestTextPixels) {
+    if (!smallestPhone_ && label != nullptr &&
+        label->fontSize * label->pixelsPerUnit(height_) < kSmallestTextPixels) {
       faults.push_back(nameOf(*s.widget) + " has text too small to read");
+    }
+  }
+
+  // Measured as the font draws a capital letter at the label's size.
+  void readableOnAPhone(const Shown& s, std::vector<std::string>& faults) const {
+    const auto* label = dynamic_cast<const ui::Label*>(s.widget);
+    render::FontSet* font = interfaceFont();
+    if (label == nullptr || font == nullptr) {
+      return;
+    }
+    const float size = label->fontSize * label->pixelsPerUnit(height_);
+    const std::vector<render::PlacedGlyph> letter = render::layOutText(
+        *font, {{"H", {label->colour, size, false}}}, s.rect, ui::TextAlign::Centre);
+    const float tall = letter.empty() ? 0.0f : letter[0].quad.max.y - letter[0].quad.min.y;
+    if (tall < kSmallestCapitalPixels) {
+      std::ostringstream out;
+      out << nameOf(*s.widget) << "'s capitals are " << tall << " pixels tall";
+      faults.push_back(out.str());
+    }
+  }
+
+  // What a finger presses or drags: buttons, sticks, the wheel, sliders and lists.
+  void bigEnoughToTouch(const Shown& s, std::vector<std::string>& faults) const {
+    const ui::Widget& w = *s.widget;
+    const auto* button = dynamic_cast<const ui::Button*>(&w);
+    const bool touched = (button != nullptr && button->usable()) ||
+                         dynamic_cast<const ui::Joystick*>(&w) != nullptr ||
+                         dynamic_cast<const ui::SteeringWheel*>(&w) != nullptr ||
+                         dynamic_cast<const ui::Slider*>(&w) != nullptr ||
+                         dynamic_cast<const ui::Dropdown*>(&w) != nullptr;
+    if (!touched || w.layout.fillScreen || (button != nullptr && !button->usable())) {
+      return;
+    }
+    const float shortSide = std::min(s.rect.max.x - s.rect.min.x, s.rect.max.y - s.rect.min.y);
+    if (shortSide < kSmallestTouchPixels - kSlack) {
+      std::ostringstream out;
+      out << nameOf(w) << " is " << shortSide << " pixels on its short side";
+      faults.push_back(out.str());
     }
   }
 
@@ -302,6 +342,8 @@ class LayoutCheck {
   const Scene* scene_ = nullptr;
   int width_;
   int height_;
+  bool smallestPhone_;
+  bool phone_;
   std::vector<Shown> shown_;
   std::set<std::pair<const GameObject*, const GameObject*>> toldPairs_;
 };
@@ -323,6 +365,63 @@ void expectOnlyTheNotice(const Scene& scene, int width, int height, const std::s
     EXPECT_TRUE(inNotice) << state << " at " << width << "x" << height << ": " << nameOf(*s.widget)
                           << " shows beside the notice";
   }
+}
+
+bool partOf(const GameObject& object, const GameObject& branch) {
+  return &object == &branch || isAncestor(branch, object);
+}
+
+// The car's marker of the view in use, pinned to each edge of the screen and to its side for a car
+// behind, lies whole on the screen and clear of every other widget shown, whatever the HUD.
+void checkPinnedMarker(Scene& scene, int width, int height, std::vector<std::string>& faults) {
+  const render::Camera* camera = render::Camera::main(scene);
+  auto* way = camera != nullptr ? camera->gameObject().get<game::MissionWayPoint>() : nullptr;
+  if (way == nullptr || !way->enabled() || !way->img || !way->metr) {
+    return;
+  }
+  GameObject& marker = way->img->gameObject();
+  const bool wasShown = marker.activeSelf();
+  marker.setActive(true);  // a car near enough hides it, but it would be pinned the same
+  const GameObject& viewer = way->gameObject();
+  const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+  const auto along = [&](Vec2 pixel) {
+    const render::Ray ray = camera->screenRay(pixel, width, height);
+    return ray.origin + ray.direction * 80.0f;
+  };
+  const std::pair<const char*, Vec3> pins[] = {
+      {"left", along({-screen.x, 0.5f * screen.y})},
+      {"right", along({2.0f * screen.x, 0.5f * screen.y})},
+      {"top", along({0.5f * screen.x, 2.0f * screen.y})},
+      {"bottom", along({0.5f * screen.x, -screen.y})},
+      {"behind", viewer.position() - viewer.forward() * 60.0f + Vec3(0.0f, 1.0f, 0.0f)},
+  };
+  constexpr float kCarHeight = 1.5f;
+  const std::vector<Shown> shown = shownWidgets(scene, width, height);
+  const bool underAVeil = std::none_of(shown.begin(), shown.end(), [&](const Shown& s) {
+    return &s.widget->gameObject() == &marker;
+  });
+  for (const auto& [side, point] : pins) {
+    if (underAVeil) {
+      break;  // a panel over the whole screen hides it
+    }
+    way->placeMarkerFor(point, kCarHeight);
+    for (const ui::Widget* part : {static_cast<const ui::Widget*>(way->img.get()),
+                                   static_cast<const ui::Widget*>(way->metr.get())}) {
+      const ui::Rect rect = part->screenRect(width, height);
+      const std::string what = std::string("the marker pinned ") + side + ": " + nameOf(*part);
+      if (!onScreen(rect, width, height)) {
+        faults.push_back(what + " leaves the screen: " + describe(rect));
+      }
+      for (const Shown& s : shown) {
+        if (!s.widget->layout.fillScreen && !partOf(s.widget->gameObject(), marker) &&
+            overlap(rect, s.rect)) {
+          faults.push_back(what + " " + describe(rect) + " lies on " + nameOf(*s.widget) + " " +
+                           describe(s.rect));
+        }
+      }
+    }
+  }
+  marker.setActive(wasShown);
 }
 
 struct Run {
@@ -371,12 +470,20 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Run> {
     ++states_;
     for (const ScreenShape& shape : kShapes) {
       engine_->setScreenSize(shape.width, shape.height);
-      engine_->runFrame(0.0f);  // what the game places by the screen's size follows it
+      // What the game places by the screen's size follows it; the marker keeps clear of what
+      // the frame before laid out, so it takes a second frame.
+      engine_->runFrame(0.0f);
+      engine_->runFrame(0.0f);
       if (shape.height > shape.width) {
         expectOnlyTheNotice(engine_->scene(), shape.width, shape.height, state);
       }
       std::vector<std::string> faults;
-      LayoutCheck(engine_->scene(), shape.width, shape.height).run(faults);
+      // The player's own smaller scale is theirs: the phone's sizes are checked at the usual one.
+      const bool phone = shape.smallestPhone && GetParam().uiScale == 1.0;
+      LayoutCheck(engine_->scene(), shape, phone).run(faults);
+      if (shape.height < shape.width) {
+        checkPinnedMarker(engine_->scene(), shape.width, shape.height, faults);
+      }
       for (const std::string& fault : faults) {
         ADD_FAILURE() << state << " at " << shape.width << "x" << shape.height << ": " << fault;
       }
@@ -404,7 +511,7 @@ std::vector<Run> everyRun() {
   std::vector<Run> runs;
   const auto addEveryScript = [&runs](double scale, const char* language) {
     for (const char* script : {"menus", "city", "driving", "race", "jetpack", "plane",
-                               "menu_panels", "selection_panels", "city_panels"}) {
+                               "menu_panels", "selection_panels", "city_panels", "first_seconds"}) {
       runs.push_back({script, scale, language});
     }
   };

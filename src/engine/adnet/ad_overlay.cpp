@@ -43,7 +43,8 @@ void addBackdrop(Scene& scene, GameObject& root) {
 
 ui::Button& addCloseButton(Scene& scene, GameObject& root, AdOverlay& overlay) {
   GameObject& object = scene.create("AdCloseButton", &root);
-  const ui::Layout corner{{1.0f, 1.0f}, {-60.0f, -50.0f}, {80.0f, 64.0f}, false};
+  // Big enough for a finger on the smallest phone: 44 of its page's pixels on a screen 360 tall.
+  const ui::Layout corner{{1.0f, 1.0f}, {-70.0f, -60.0f}, {96.0f, 88.0f}, false};
   auto& picture = object.add<ui::Image>();
   picture.sprite = "button";
   picture.layout = corner;
@@ -53,6 +54,7 @@ ui::Button& addCloseButton(Scene& scene, GameObject& root, AdOverlay& overlay) {
   auto& caption = scene.create("Caption", &object).add<ui::TextLabel>();
   caption.text = "X";
   caption.layout = corner;
+  caption.fontSize = 40.0f;
   ui::bindOperation(button.onClick, overlay, "Close");
   return button;
 }

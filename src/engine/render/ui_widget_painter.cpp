@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/math/euler.h"
 #include "engine/render/font_layout.h"
@@ -26,6 +28,8 @@ constexpr ui::Colour kUnusableText{0.82f, 0.82f, 0.82f, 0.8f};
 constexpr ui::Colour kShade{0.0f, 0.0f, 0.0f, 0.55f};
 // The default frame's rounded corners lie this far beyond the screen's, out of sight.
 constexpr float kShadeOverhang = 24.0f;
+// How far a label's backdrop reaches past its letters, as a share of the text's size.
+constexpr float kBackdropPadding = 0.35f;
 
 ui::Colour times(ui::Colour a, ui::Colour b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -128,7 +132,35 @@ void UiWidgetPainter::label(const ui::Label& label) {
   const bool rich = dynamic_cast<const ui::RichTextLabel*>(&label) != nullptr;
   const float size = label.fontSize * label.pixelsPerUnit(height_);
   const ui::Colour colour = onUnusableButton(label) ? kUnusableText : label.colour;
+  if (label.backdrop.a > 0.0f) {
+    backdrop(label, rich, size);
+  }
   text(label.text, rich, {colour, size, false}, rectOf(label), label.align, &label);
+}
+
+// Around the lines as they are laid out, never wider than the label's place.
+void UiWidgetPainter::backdrop(const ui::Label& label, bool rich, float size) {
+  if (fonts_ == nullptr || label.text.empty()) {
+    return;
+  }
+  const ui::Rect box = rectOf(label);
+  const std::string_view shown = firstCharacters(label.text, kMostLaidOutCharacters);
+  const RunStyle style{label.colour, size, false};
+  const std::vector<TextRun> runs =
+      rich ? parseRichText(shown, style) : std::vector<TextRun>{{std::string(shown), style}};
+  const std::vector<PlacedGlyph> glyphs = layOutText(*fonts_, runs, box, label.align);
+  if (glyphs.empty()) {
+    return;
+  }
+  ui::Rect around = glyphs.front().quad;
+  for (const PlacedGlyph& glyph : glyphs) {
+    around.min = glm::min(around.min, glyph.quad.min);
+    around.max = glm::max(around.max, glyph.quad.max);
+  }
+  const Vec2 pad(size * kBackdropPadding);
+  around.min = glm::max(around.min - pad, box.min);
+  around.max = glm::min(around.max + pad, box.max);
+  out_.sprite(sprites_.find(kDefaultSprite), around, label.backdrop);
 }
 
 void UiWidgetPainter::text(std::string_view text, bool rich, const RunStyle& style,

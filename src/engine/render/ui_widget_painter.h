@@ -41,6 +41,7 @@ class UiWidgetPainter {
   ui::Rect rectOf(const ui::Widget& widget) const;
   void image(const ui::Image& image, Look look);
   void label(const ui::Label& label);
+  void backdrop(const ui::Label& label, bool rich, float size);
   void text(std::string_view text, bool rich, const RunStyle& style, const ui::Rect& box,
             ui::TextAlign align, const ui::Widget* owner = nullptr);
   void button(const ui::Button& button);

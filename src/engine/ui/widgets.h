@@ -61,6 +61,9 @@ class Label : public Widget {
   float fontSize = 24.0f;
   Colour colour;
   TextAlign align = TextAlign::Centre;
+  // Drawn behind the text as a plate hugging its lines, so that it reads over a bright sky;
+  // none while see-through.
+  Colour backdrop{0.0f, 0.0f, 0.0f, 0.0f};
   static void describe(TypeBuilder<Label>& type);
 };
 

@@ -23,6 +23,8 @@ void MessageArea::describe(TypeBuilder<MessageArea>& type) {
       .field("fontSize", &MessageArea::fontSize)
       .field("top", &MessageArea::top)
       .field("topInPlane", &MessageArea::topInPlane)
+      .field("bottom", &MessageArea::bottom)
+      .field("bottomInPlane", &MessageArea::bottomInPlane)
       .field("plateMargin", &MessageArea::plateMargin)
       .computed("onScreen", FieldKind::Plain, [](MessageArea& c) { return c.onScreen(); });
 }
@@ -107,16 +109,23 @@ int MessageArea::rowsFor(const std::string& text, float columnWide) const {
 }
 
 void MessageArea::layOut() {
-  const std::vector<size_t> lines = board_->lines();
   const bool flying = modeWatch && modeWatch->mode().seat == Seat::Plane;
   const float columnWide = columnWidth();
+  const float lowest = flying ? bottomInPlane : bottom;
   float y = flying ? topInPlane : top;
   const float first = y;
-  for (size_t i : lines) {
+  drawn_.clear();
+  for (size_t i : board_->lines()) {
     ui::TextLabel& label = *messages[i];
     const float height = lineHeight * static_cast<float>(rowsFor(label.text, columnWide));
+    if (!drawn_.empty() && y - height < lowest) {
+      label.setEnabled(false);
+      board_->wait(i);
+      continue;
+    }
     label.layout = {{0.5f, 1.0f}, {0.0f, y - height * 0.5f}, {columnWide, height}};
     label.fontSize = fontSize;
+    drawn_.push_back(i);
     y -= height;
   }
   if (!backdrop) {
@@ -125,7 +134,7 @@ void MessageArea::layOut() {
   const float height = first - y;
   backdrop->layout = {
       {0.5f, 1.0f}, {0.0f, first - height * 0.5f}, {columnWide + plateMargin, height}};
-  backdrop->setEnabled(!lines.empty());
+  backdrop->setEnabled(!drawn_.empty());
 }
 
 std::string MessageArea::onScreen() const {
@@ -133,7 +142,7 @@ std::string MessageArea::onScreen() const {
   if (!board_) {
     return text;
   }
-  for (size_t i : board_->lines()) {
+  for (size_t i : drawn_) {
     const ui::TextLabel* label = messages[i].get();
     if (label == nullptr) {
       continue;

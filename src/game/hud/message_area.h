@@ -37,15 +37,21 @@ class MessageArea : public Component {
   float lineHeight = 36.0f;  // a row, in units of a screen 720 tall as every layout
   // The column's width: what the screen leaves with `sideClearance` kept clear at each side of
   // the plate, within `narrowest` and `widest`.
-  float sideClearance = 285.0f;
-  float narrowest = 360.0f;
+  float sideClearance = 340.0f;
+  float narrowest = 284.0f;
   float widest = 640.0f;
   float fontSize = 26.0f;
   float top = -130.0f;  // from the top of the screen to the first line
   float topInPlane = -74.0f;
+  // How far down the lines may reach, from the top of the screen: a line that would reach
+  // further waits, its time standing still, until the lines over it go. The first line is
+  // always drawn.
+  float bottom = -290.0f;
+  float bottomInPlane = -146.0f;
   float plateMargin = 12.0f;
 
-  // What the player reads there now, a line at a time, joined by " | ".
+  // What the player reads there now, a line at a time, joined by " | "; lines that wait for
+  // room are not read.
   std::string onScreen() const;
 
   void onStart() override;
@@ -60,6 +66,7 @@ class MessageArea : public Component {
 
   std::optional<MessageBoard> board_;
   std::optional<PlayerMode> lastMode_;
+  std::vector<size_t> drawn_;
 };
 
 }  // namespace bd::game

@@ -10,6 +10,7 @@ MessageBoard::MessageBoard(std::vector<MessageRule> rules, size_t mostLines)
       mostLines_(mostLines),
       phases_(rules_.size(), Phase::Idle),
       ages_(rules_.size(), 0.0f),
+      waiting_(rules_.size(), false),
       cameAt_(rules_.size(), 0),
       texts_(rules_.size()) {}
 
@@ -18,6 +19,7 @@ void MessageBoard::update(const std::vector<Seen>& seen, float dt, bool modeChan
     const Seen now = i < seen.size() ? seen[i] : Seen{};
     if (!now.shownByRule) {
       phases_[i] = Phase::Idle;
+      waiting_[i] = false;
       continue;
     }
     // A new text on a label still up is a new message, as a second race's result is.
@@ -33,7 +35,10 @@ void MessageBoard::update(const std::vector<Seen>& seen, float dt, bool modeChan
     if (phases_[i] != Phase::Up) {
       continue;
     }
-    ages_[i] += dt;
+    if (!waiting_[i]) {
+      ages_[i] += dt;
+    }
+    waiting_[i] = false;
     const float lifetime = rules_[i].lifetime;
     if (modeChanged || (lifetime > 0.0f && ages_[i] >= lifetime)) {
       phases_[i] = Phase::Out;

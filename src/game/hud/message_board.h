@@ -38,6 +38,9 @@ class MessageBoard {
   // through the change: it is what the change itself says ("You Win!" as the race ends).
   void update(const std::vector<Seen>& seen, float dt, bool modeChanged);
 
+  // It is up but the area has no room to draw it yet: its time does not run at the next update.
+  void wait(size_t message) { waiting_.at(message) = true; }
+
   // The player sees it: its rule shows it and its time is not up.
   bool visible(size_t message) const;
   // Its rule shows it but the area keeps it out of sight.
@@ -58,6 +61,7 @@ class MessageBoard {
   size_t mostLines_;
   std::vector<Phase> phases_;
   std::vector<float> ages_;
+  std::vector<bool> waiting_;
   std::vector<uint64_t> cameAt_;  // the order of showings, for the order of the lines
   std::vector<std::string> texts_;
   uint64_t showings_ = 0;

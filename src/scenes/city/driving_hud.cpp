@@ -24,7 +24,7 @@ PedalGroup makePedalGroup(Scene& scene, GameObject& pedals, size_t car) {
   group.brake = &makePictureButton(scene, *group.group, "Brake", "pedal_brake",
                                    {kBottomRight, {-225.0f, 95.0f}, {90.0f, 150.0f}});
   group.toggle = &makePictureButton(scene, *group.group, "DriveDirection", "drive_forward",
-                                    {kBottomRight, {-225.0f, 235.0f}, {84.0f, 84.0f}});
+                                    {kBottomRight, {-225.0f, 236.0f}, Vec2(kTouchSide)});
   group.group->setActive(car == 0);
   return group;
 }
@@ -53,8 +53,8 @@ void addSpeedometer(Scene& scene, GameObject& canvas, DrivingHud& hud) {
   ui::Image& needle =
       makeImage(scene, dial, "Needle", "speed_needle", {kBottom, {0.0f, 115.0f}, {30.0f, 120.0f}});
   // Under the needle's sweep.
-  ui::TextLabel& label = makeLabel(scene, dial, "SpeedLabel", "0km/h",
-                                   {kBottom, {0.0f, 35.0f}, {200.0f, 40.0f}}, 28.0f);
+  ui::TextLabel& label =
+      makeLabel(scene, dial, "SpeedLabel", "0km/h", {kBottom, {0.0f, 34.0f}, {200.0f, 40.0f}});
   auto& meter = dial.add<game::Speedometer>();
   meter.maxspeed = kDialTopSpeed;
   meter.minSpeedArrowAngle = kNeedleAtRest;
@@ -94,7 +94,7 @@ CarButtons makeCarButtons(Scene& scene, GameObject& canvas, size_t car) {
   buttons.changeCamera = &makePictureButton(scene, canvas, "ChangeCamera" + suffix, "car_camera",
                                             {kRight, {-205.0f, -25.0f}, {104.0f, 104.0f}});
   buttons.repair = &makePictureButton(scene, canvas, "RepairCar" + suffix, "car_repair",
-                                      {kTopRight, {-420.0f, -310.0f}, {76.0f, 76.0f}});
+                                      {kTopRight, {-420.0f, -310.0f}, Vec2(kTouchSide)});
   for (ui::Button* button :
        {buttons.enterCar, buttons.exitCar, buttons.changeCamera, buttons.repair}) {
     button->gameObject().setActive(false);
@@ -110,7 +110,8 @@ void addCarButtons(Scene& scene, GameObject& canvas, DrivingHud& hud) {
                                    {kRight, {-310.0f, -25.0f}, {104.0f, 104.0f}});
   hud.upright->gameObject().setActive(false);
   hud.noMoney =
-      &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 80.0f}, {400.0f, 50.0f}}, 30.0f);
+      &makeLabel(scene, canvas, "NoMoney", "", {kCentre, {0.0f, 150.0f}, {300.0f, 90.0f}});
+  hud.noMoney->backdrop = kHintBackdrop;
   translate(*hud.noMoney, "NO_MONEY");
   hud.noMoney->colour = {1.0f, 0.45f, 0.35f, 1.0f};
   hud.noMoney->gameObject().setActive(false);

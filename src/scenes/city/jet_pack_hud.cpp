@@ -15,9 +15,9 @@ constexpr ui::Colour kFuelColour{1.0f, 0.6f, 0.15f, 1.0f};
 // Where the car's get-in and get-out buttons are: the car park and the airfield are far apart.
 void addSeatButtons(Scene& scene, GameObject& canvas, JetPackHud& hud) {
   hud.getInJet = &makeHiddenButton(scene, canvas, "getInJet", "JET_IN",
-                                   {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
+                                   {kRight, {-150.0f, -40.0f}, {220.0f, kTouchSide}});
   hud.getOutJet = &makeHiddenButton(scene, canvas, "getOutJet", "JET_OUT",
-                                    {kRight, {-150.0f, -40.0f}, {220.0f, 64.0f}});
+                                    {kRight, {-150.0f, -40.0f}, {220.0f, kTouchSide}});
 }
 
 // Over the thrust button it feeds, which stands where the weapon button is while walking.
@@ -59,7 +59,7 @@ JetPackHud makeJetPackHud(Scene& scene, GameObject& canvas) {
   hud.left = &addTurnButton(scene, canvas, "left", -1.0f, 100.0f);
   hud.Right = &addTurnButton(scene, canvas, "Right", 1.0f, 260.0f);
   hud.startJetMis = &makeHiddenButton(scene, canvas, "startJetMis", "JET_START",
-                                      {kBottom, {0.0f, 270.0f}, {260.0f, 64.0f}});
+                                      {kBottom, {0.0f, 360.0f}, {260.0f, kTouchSide}});
   return hud;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/city/on_foot_hud.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/race_hud.h"
+#include "scenes/ui_kit.h"
 
 namespace bd::scenes {
 
@@ -61,6 +62,9 @@ game::MessageArea& addMessageArea(Scene& scene, const MessageAreaParts& parts) {
   plate.setEnabled(false);
   auto& area = object.add<game::MessageArea>();
   area.backdrop = &plate;
+  // As large as the smallest text the interface allows, so that a phone reads it.
+  area.fontSize = kSmallestText;
+  area.lineHeight = kSmallestText + 10.0f;
   area.modeWatch = &addModeWatch(object, parts);
   // A label the scene lacks keeps its place in the list, which the results' followers count in.
   for (const Message& message : messagesOf(parts)) {

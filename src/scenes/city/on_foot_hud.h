@@ -22,7 +22,8 @@ struct OnFootHud {
   ui::TextLabel* allKeysFound = nullptr;
   ui::TextLabel* welcome = nullptr;  // up from the start
   GameObject* tipsPanel = nullptr;
-  ui::Image* mapFrame = nullptr;  // the mini-map's picture fills it
+  GameObject* weaponHint = nullptr;  // the pulse over the weapon button of the first seconds
+  ui::Image* mapFrame = nullptr;     // the mini-map's picture fills it
 };
 
 OnFootHud makeOnFootHud(Scene& scene, GameObject& canvas);

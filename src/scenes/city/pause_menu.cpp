@@ -14,8 +14,11 @@ namespace bd::scenes {
 
 namespace {
 
-constexpr Vec2 kMenuButton{340.0f, 56.0f};
-constexpr Vec2 kChoiceButton{310.0f, 56.0f};
+// Two columns of the menu's buttons, over the steering choice; wide enough for the longest
+// caption of every language on one line.
+constexpr Vec2 kMenuButton{440.0f, kTouchSide};
+constexpr Vec2 kChoiceButton{440.0f, kTouchSide};
+constexpr float kColumn = 230.0f;
 
 ui::Button& menuButton(Scene& scene, GameObject& parent, const char* key, Vec2 offset, Vec2 size,
                        game::GameMenu& menu, std::string_view operation) {
@@ -48,11 +51,11 @@ void addResetPlaces(Scene& scene, game::GameMenu& menu, GameObject* jetPack) {
 
 void addSteeringChoice(Scene& scene, GameObject& panel, game::GameMenu& menu) {
   ui::TextLabel& caption =
-      makeLabel(scene, panel, "SteeringCaption", "", {kCentre, {0.0f, -190.0f}, {600.0f, 44.0f}});
+      makeLabel(scene, panel, "SteeringCaption", "", {kCentre, {0.0f, -125.0f}, {600.0f, 48.0f}});
   translate(caption, "STEERING");
-  menu.whell = &menuButton(scene, panel, "STEER_WHEEL", {-165.0f, -250.0f}, kChoiceButton, menu,
+  menu.whell = &menuButton(scene, panel, "STEER_WHEEL", {-kColumn, -205.0f}, kChoiceButton, menu,
                            "whelChoise");
-  menu.arrow = &menuButton(scene, panel, "STEER_BUTTONS", {165.0f, -250.0f}, kChoiceButton, menu,
+  menu.arrow = &menuButton(scene, panel, "STEER_BUTTONS", {kColumn, -205.0f}, kChoiceButton, menu,
                            "butChoise");
 }
 
@@ -63,13 +66,13 @@ ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu
   raiseOverCanvas(panel.gameObject());
   GameObject& object = panel.gameObject();
   ui::TextLabel& title = makeLabel(scene, object, "PausedTitle", "",
-                                   {kCentre, {0.0f, 250.0f}, {600.0f, 64.0f}}, 44.0f);
+                                   {kCentre, {0.0f, 285.0f}, {600.0f, 64.0f}}, 44.0f);
   translate(title, "PAUSED");
-  menuButton(scene, object, "RESUME", {0.0f, 160.0f}, kMenuButton, menu, "ClosepauseMenuuu");
-  menuButton(scene, object, "RESET_POSITIONS", {0.0f, 90.0f}, kMenuButton, menu, "ResetPosAll");
-  menuButton(scene, object, "SHOP", {0.0f, 20.0f}, kMenuButton, menu, "openShoppanel");
-  menuButton(scene, object, "TO_GARAGE", {0.0f, -50.0f}, kMenuButton, menu, "backToSelectMenuu");
-  menuButton(scene, object, "TO_MAIN_MENU", {0.0f, -120.0f}, kMenuButton, menu, "backToMM");
+  menuButton(scene, object, "RESUME", {-kColumn, 175.0f}, kMenuButton, menu, "ClosepauseMenuuu");
+  menuButton(scene, object, "RESET_POSITIONS", {-kColumn, 77.0f}, kMenuButton, menu, "ResetPosAll");
+  menuButton(scene, object, "SHOP", {-kColumn, -21.0f}, kMenuButton, menu, "openShoppanel");
+  menuButton(scene, object, "TO_GARAGE", {kColumn, 175.0f}, kMenuButton, menu, "backToSelectMenuu");
+  menuButton(scene, object, "TO_MAIN_MENU", {kColumn, 77.0f}, kMenuButton, menu, "backToMM");
   addSteeringChoice(scene, object, menu);
   object.setActive(false);
   return panel;
@@ -78,16 +81,18 @@ ui::Image& makePausePanel(Scene& scene, GameObject& canvas, game::GameMenu& menu
 // Over the pause menu, and gone with it: new characters and cars are bought in the garage.
 GameObject& makeShopPanel(Scene& scene, GameObject& pauseMenu, game::GameMenu& menu) {
   ui::Image& back =
-      makeModalPanel(scene, pauseMenu, "ShopPanel", {kCentre, {0.0f, 0.0f}, {640.0f, 360.0f}});
+      makeModalPanel(scene, pauseMenu, "ShopPanel", {kCentre, {0.0f, 0.0f}, {700.0f, 440.0f}});
   GameObject& panel = back.gameObject();
   ui::TextLabel& title =
-      makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 120.0f}, {560.0f, 56.0f}}, 38.0f);
+      makeLabel(scene, panel, "ShopTitle", "", {kCentre, {0.0f, 160.0f}, {560.0f, 64.0f}}, 42.0f);
   translate(title, "SHOP");
   ui::TextLabel& hint =
-      makeLabel(scene, panel, "ShopHint", "", {kCentre, {0.0f, 40.0f}, {560.0f, 80.0f}}, 26.0f);
+      makeLabel(scene, panel, "ShopHint", "", {kCentre, {0.0f, 40.0f}, {620.0f, 130.0f}});
   translate(hint, "SHOP_HINT_MENU");
-  menuButton(scene, panel, "TO_GARAGE", {0.0f, -50.0f}, kMenuButton, menu, "backToSelectMenuu");
-  menuButton(scene, panel, "CLOSE", {0.0f, -120.0f}, kMenuButton, menu, "closeShopPanel");
+  menuButton(scene, panel, "TO_GARAGE", {-160.0f, -150.0f}, {300.0f, kTouchSide}, menu,
+             "backToSelectMenuu");
+  menuButton(scene, panel, "CLOSE", {160.0f, -150.0f}, {300.0f, kTouchSide}, menu,
+             "closeShopPanel");
   panel.setActive(false);
   return panel;
 }
@@ -102,10 +107,11 @@ game::GameMenu& addPauseMenu(Scene& scene, const PauseMenuParts& parts) {
   menu.carKeys = parts.carKeys;
   addResetPlaces(scene, menu, parts.jetPack);
 
-  makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {340.0f, -40.0f}, {64.0f, 64.0f}}, menu,
-             "pauseMenuuu");
+  makeButton(scene, canvas, "PauseButton", "II", {kTopLeft, {350.0f, -50.0f}, Vec2(kTouchSide)},
+             menu, "pauseMenuuu");
+  // The message area gives the hint its place and its time.
   menu.startText =
-      &makeLabel(scene, canvas, "StartText", "", {kTop, {0.0f, -110.0f}, {400.0f, 60.0f}}, 22.0f);
+      &makeLabel(scene, canvas, "StartText", "", {kTop, {0.0f, -180.0f}, {300.0f, 160.0f}});
   translate(*menu.startText, "START_TEXT");
   menu.RewardButton = parts.rewardButton;
   menu.pauseMenu = &makePausePanel(scene, canvas, menu);

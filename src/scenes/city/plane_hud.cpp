@@ -10,6 +10,7 @@ namespace bd::scenes {
 namespace {
 
 constexpr Vec2 kControlSize{100.0f, 90.0f};
+constexpr float kArrowText = 44.0f;
 
 struct ControlRow {
   const char* name;
@@ -22,19 +23,19 @@ struct ControlRow {
 // The left thumb steers where the walking stick was: turn left and right, nose up and down. The
 // controller's "rotate up" lowers the nose, as a stick pushed forward does. The right thumb
 // holds the throttle and the bank, above the weapon button and clear of the mini-map.
-constexpr Place kNoseUp{kBottomLeft, {190.0f, 290.0f}, kControlSize};
+constexpr Place kNoseUp{kBottomLeft, {190.0f, 280.0f}, kControlSize};
 constexpr Place kNoseDown{kBottomLeft, {190.0f, 70.0f}, kControlSize};
-constexpr Place kLeftTurn{kBottomLeft, {80.0f, 180.0f}, kControlSize};
-constexpr Place kRightTurn{kBottomLeft, {300.0f, 180.0f}, kControlSize};
+constexpr Place kLeftTurn{kBottomLeft, {80.0f, 175.0f}, kControlSize};
+constexpr Place kRightTurn{kBottomLeft, {300.0f, 175.0f}, kControlSize};
 constexpr Place kGasUp{kBottomRight, {-90.0f, 350.0f}, kControlSize};
 constexpr Place kGasDown{kBottomRight, {-90.0f, 250.0f}, kControlSize};
-constexpr Place kBankLeft{kBottomRight, {-350.0f, 240.0f}, kControlSize};
-constexpr Place kBankRight{kBottomRight, {-230.0f, 240.0f}, kControlSize};
-// A row under the score and the timer, clear of the mini-map on a 4:3 screen.
-constexpr Vec2 kRowButton{125.0f, 56.0f};
-constexpr Place kExitPlace{kTop, {-133.0f, -290.0f}, kRowButton};
-constexpr Place kLandPlace{kTop, {0.0f, -290.0f}, kRowButton};
-constexpr Place kTakeOffPlace{kTop, {133.0f, -290.0f}, kRowButton};
+constexpr Place kBankLeft{kBottomRight, {-350.0f, 300.0f}, kControlSize};
+constexpr Place kBankRight{kBottomRight, {-230.0f, 300.0f}, kControlSize};
+// Leaving goes over the steering, under the ad buttons; landing and taking off go under the bank,
+// beside the weapon button: the middle of the screen stays on the plane and the rings.
+constexpr Place kExitPlace{kBottomLeft, {170.0f, 378.0f}, {320.0f, kTouchSide}};
+constexpr Place kTakeOffPlace{kBottomRight, {-305.0f, 160.0f}, {190.0f, kTouchSide}};
+constexpr Place kLandPlace{kBottomRight, {-305.0f, 60.0f}, {190.0f, kTouchSide}};
 
 constexpr std::array<ControlRow, 8> kControls{{
     {"PlaneLeft", "\u2190", kLeftTurn, "PlaneLeftPressed", "PlaneLeftReleased"},
@@ -57,8 +58,9 @@ ui::Button& translatedButton(Scene& scene, GameObject& parent, std::string name,
 void addControls(Scene& scene, PlaneHud& hud) {
   for (size_t k = 0; k < kControls.size(); ++k) {
     const ControlRow& row = kControls[k];
-    hud.controls[k] = {&makeButton(scene, *hud.PlaneJoystick, row.name, row.caption, row.place),
-                       row.pressed, row.released};
+    ui::Button& button = makeButton(scene, *hud.PlaneJoystick, row.name, row.caption, row.place);
+    button.caption->fontSize = kArrowText;
+    hud.controls[k] = {&button, row.pressed, row.released};
   }
   hud.land = &translatedButton(scene, *hud.PlaneJoystick, "PlaneLand", "PLANE_LAND", kLandPlace);
   hud.takeOff =
@@ -83,10 +85,11 @@ void addScore(Scene& scene, GameObject& canvas, PlaneHud& hud) {
 
 PlaneHud makePlaneHud(Scene& scene, GameObject& canvas) {
   PlaneHud hud;
+  // One over the other on the right, where the car's and the jetpack's get-in buttons are.
   hud.EnterMission = &makeHiddenButton(scene, canvas, "EnterMission", "PLANE_FLY",
-                                       {kBottom, {-100.0f, 250.0f}, {180.0f, 64.0f}});
+                                       {kRight, {-190.0f, -30.0f}, {320.0f, kTouchSide}});
   hud.BuyPlane = &makeHiddenButton(scene, canvas, "BuyPlane", "PLANE_BUY",
-                                   {kBottom, {125.0f, 250.0f}, {230.0f, 64.0f}});
+                                   {kRight, {-190.0f, -128.0f}, {320.0f, kTouchSide}});
   addCoin(scene, *hud.BuyPlane);
   hud.ExitMission = &makeHiddenButton(scene, canvas, "ExitMission", "PLANE_EXIT", kExitPlace);
   addScore(scene, canvas, hud);

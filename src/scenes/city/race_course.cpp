@@ -70,12 +70,17 @@ GameObject* chosenCar(Scene& scene, const PlayerCars& cars) {
 void addWayPoints(Scene& scene, const RaceScene& from) {
   ui::Image& marker = makeImage(scene, from.canvas, "MissionWayPoint", "waypoint",
                                 {{0.0f, 0.0f}, {-100.0f, -100.0f}, {56.0f, 56.0f}});
+  // As narrow as the longest distance the city holds, since the marker keeps the two clear of
+  // the other widgets as one.
   ui::TextLabel& distance = makeLabel(scene, marker.gameObject(), "MissionDistance", "",
-                                      {{0.0f, 1.0f}, {150.0f, -250.0f}, {200.0f, 40.0f}}, 30.0f);
+                                      {{0.0f, 1.0f}, {150.0f, -250.0f}, {120.0f, 40.0f}});
   std::vector<GameObject*> viewers;
-  for (const render::Camera* camera : from.cast.normalCameras) {
-    if (camera != nullptr) {
-      viewers.push_back(&camera->gameObject());
+  // The aiming view too, which the pistol switches to.
+  for (const auto* cameras : {&from.cast.normalCameras, &from.cast.fireCameras}) {
+    for (const render::Camera* camera : *cameras) {
+      if (camera != nullptr) {
+        viewers.push_back(&camera->gameObject());
+      }
     }
   }
   for (const PlayerCar& car : from.cars.cars) {

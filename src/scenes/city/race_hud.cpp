@@ -27,56 +27,60 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
-// Over the speedometer, clear of the car's own buttons and the map.
+// Over the speedometer, one over the other, between the steering and the car's own buttons,
+// which reach further in from the right than the steering does from the left.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartRace1 = &makeHiddenButton(scene, canvas, "StartRace1", "BET_50",
-                                     {kBottom, {-100.0f, 250.0f}, {180.0f, 64.0f}});
+                                     {kBottom, {-22.0f, 265.0f}, {250.0f, kTouchSide}});
   addCoin(scene, *hud.StartRace1);
   hud.startRaceOne = &makeButton(scene, hud.StartRace1->gameObject(), "startRaceOne", "",
-                                 {kBottom, {100.0f, 250.0f}, {180.0f, 64.0f}});
+                                 {kBottom, {-22.0f, 363.0f}, {250.0f, kTouchSide}});
   translateCaption(*hud.startRaceOne, "START_RACE");
   hud.startRaceOne->interactable = false;
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
-                                    {kBottom, {0.0f, 250.0f}, {220.0f, 64.0f}});
+                                    {kBottom, {-30.0f, 265.0f}, {272.0f, kTouchSide}});
   addCoin(scene, *hud.StartPark);
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.AreUReady = &hiddenTranslatedLabel(scene, canvas, "AreUReady", "ARE_YOU_READY",
-                                         {kCentre, {0.0f, 120.0f}, {400.0f, 60.0f}}, 40.0f);
+                                         {kCentre, {0.0f, 190.0f}, {300.0f, 60.0f}}, 40.0f);
   hud.StartttButton = &makeHiddenButton(scene, canvas, "StartttButton", "GO",
-                                        {kCentre, {0.0f, 20.0f}, {200.0f, 80.0f}});
+                                        {kCentre, {-22.0f, 95.0f}, {220.0f, kTouchSide}});
 }
 
 void addResults(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.LapTimer =
-      &hiddenLabel(scene, canvas, "LapTimer", {kTop, {0.0f, -50.0f}, {200.0f, 60.0f}}, 44.0f);
+      &hiddenLabel(scene, canvas, "LapTimer", {kTop, {0.0f, -50.0f}, {160.0f, 60.0f}}, 44.0f);
   hud.ForWinOrLose = &hiddenLabel(scene, canvas, "ForWinOrLose",
-                                  {kCentre, {0.0f, 200.0f}, {400.0f, 66.0f}}, 52.0f);
+                                  {kCentre, {0.0f, 200.0f}, {300.0f, 66.0f}}, 52.0f);
   hud.ForWinOrLose->colour = kResultColour;
   hud.GoldEarn =
-      &hiddenLabel(scene, canvas, "GoldEarn", {kCentre, {0.0f, 140.0f}, {400.0f, 50.0f}}, 36.0f);
+      &hiddenLabel(scene, canvas, "GoldEarn", {kCentre, {0.0f, 140.0f}, {300.0f, 50.0f}}, 36.0f);
   hud.GoldEarn->colour = kResultColour;
-  hud.WinOrLoseText = &hiddenTranslatedLabel(scene, canvas, "WinOrLoseText", "PARKOUR_DONE",
-                                             {kCentre, {0.0f, 258.0f}, {400.0f, 44.0f}}, 32.0f);
+  hud.WinOrLoseText =
+      &hiddenTranslatedLabel(scene, canvas, "WinOrLoseText", "PARKOUR_DONE",
+                             {kCentre, {0.0f, 258.0f}, {300.0f, 44.0f}}, kSmallestText);
 }
 
 void addJetPackReadouts(Scene& scene, GameObject& canvas, RaceHud& hud) {
-  hud.jetPackAtten = &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
-                                            {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, 30.0f);
-  hud.jetPackWon = &hiddenTranslatedLabel(scene, canvas, "jetPackWon", "CUP_MISSION_WON",
-                                          {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, 30.0f);
+  hud.jetPackAtten =
+      &hiddenTranslatedLabel(scene, canvas, "jetPackAtten", "JETPACK_NOTICE",
+                             {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, kSmallestText);
+  hud.jetPackWon =
+      &hiddenTranslatedLabel(scene, canvas, "jetPackWon", "CUP_MISSION_WON",
+                             {kCentre, {0.0f, 190.0f}, {400.0f, 80.0f}}, kSmallestText);
   hud.jetPackWon->colour = kResultColour;
   hud.CupCounter =
-      &hiddenLabel(scene, canvas, "CupCounter", {kTop, {0.0f, -104.0f}, {240.0f, 46.0f}}, 36.0f);
+      &hiddenLabel(scene, canvas, "CupCounter", {kTop, {0.0f, -104.0f}, {170.0f, 46.0f}}, 36.0f);
   hud.JetPackTimer =
-      &hiddenLabel(scene, canvas, "JetPackTimer", {kTop, {0.0f, -50.0f}, {200.0f, 60.0f}}, 44.0f);
+      &hiddenLabel(scene, canvas, "JetPackTimer", {kTop, {0.0f, -50.0f}, {160.0f, 60.0f}}, 44.0f);
 }
 
 // Above the steering wheel; its picture fills back to whole as the cool-down ends.
 void addNitro(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.nitrobutton = &makePictureButton(scene, canvas, "nitrobutton", "nitro",
-                                       {kLeft, {110.0f, 30.0f}, {110.0f, 110.0f}});
+                                       {kLeft, {110.0f, 15.0f}, {110.0f, 110.0f}});
   hud.nitrobutton->image->fillMethod = ui::FillMethod::Radial;
   hud.nitrobutton->gameObject().setActive(false);
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "../core/engine_fixture.h"
 #include "engine/math/euler.h"
 #include "engine/render/font_finder.h"
@@ -144,6 +146,55 @@ TEST_F(UiPainting, ALabelLaysOutNoMoreThanTheMostCharacters) {
   const auto [book, bookCut] = painted(std::string(200000, 'x'));
   EXPECT_EQ(book, most);
   EXPECT_EQ(bookCut, &label);
+}
+
+// A label with a backdrop draws a plate first, around its letters and inside its place; one
+// without draws letters only.
+TEST_F(UiPainting, ALabelsBackdropHugsItsLettersInsideItsPlace) {
+  const std::filesystem::path file = findFont("");
+  if (file.empty()) {
+    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  }
+  std::string error;
+  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
+  ASSERT_NE(fonts, nullptr) << error;
+  GameObject& root = canvas("root", 0);
+  auto& label = widget<ui::TextLabel>("hint", root);
+  label.text = "Hi";
+  label.layout = {{0.0f, 0.0f}, {640.0f, 360.0f}, {600.0f, 200.0f}};
+  label.fontSize = 40.0f;
+  const auto painted = [&] {
+    UiQuads quads;
+    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    painter.draw(label);
+    return quads.vertices();
+  };
+  const std::vector<UiVertex> plain = painted();
+  ASSERT_FALSE(plain.empty());
+  EXPECT_TRUE(std::ranges::all_of(plain, [](const UiVertex& v) { return v.source == 1.0f; }));
+  label.backdrop = {0.0f, 0.0f, 0.0f, 0.5f};
+  const std::vector<UiVertex> backed = painted();
+  ASSERT_GT(backed.size(), plain.size());
+  const size_t plate = backed.size() - plain.size();
+  Vec2 low(1e9f);
+  Vec2 high(-1e9f);
+  for (size_t i = 0; i < plate; ++i) {
+    EXPECT_EQ(backed[i].source, 0.0f);
+    EXPECT_FLOAT_EQ(backed[i].colour.a, 0.5f);
+    low = glm::min(low, backed[i].position);
+    high = glm::max(high, backed[i].position);
+  }
+  Vec2 lettersLow(1e9f);
+  Vec2 lettersHigh(-1e9f);
+  for (const UiVertex& v : plain) {
+    lettersLow = glm::min(lettersLow, v.position);
+    lettersHigh = glm::max(lettersHigh, v.position);
+  }
+  EXPECT_LT(low.x, lettersLow.x);
+  EXPECT_GT(high.x, lettersHigh.x);
+  EXPECT_LT(high.x - low.x, 300.0f) << "much narrower than the label's place";
+  EXPECT_GE(low.y, 260.0f - 0.01f);
+  EXPECT_LE(high.y, 460.0f + 0.01f);
 }
 
 bool allGreyed(const UiQuads& quads) {

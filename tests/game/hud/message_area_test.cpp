@@ -95,10 +95,10 @@ TEST_F(MessageAreaTest, LinesStackUnderEachOtherOnThePlate) {
     EXPECT_LE(back.min.y, line.min.y + 0.01f);
     EXPECT_GE(back.max.y, line.max.y - 0.01f);
   }
-  engine->setScreenSize(1024, 768);
+  engine->setScreenSize(1000, 720);
   frames(1);
-  const float unit = 768.0f / 720.0f;
-  const float wide = 1024.0f / unit - 2.0f * area->sideClearance - area->plateMargin;
+  const float unit = 1.0f;
+  const float wide = 1000.0f - 2.0f * area->sideClearance - area->plateMargin;
   EXPECT_NEAR(rectOf(*held).max.x - rectOf(*held).min.x, wide * unit, 0.01f);
   // Narrower, the longer message needs one more row.
   EXPECT_GT(rectOf(*held).max.y - rectOf(*held).min.y, area->lineHeight * unit + 0.01f);

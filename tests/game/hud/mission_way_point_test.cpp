@@ -2,6 +2,7 @@
 
 #include "../game_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/widgets.h"
 #include "game/hud/mission_way_point.h"
 #include "game/missions/race_manager.h"
@@ -15,6 +16,7 @@ constexpr int kScreenW = 1280;
 constexpr int kScreenH = 720;
 constexpr float kHalfW = 80.0f;  // the default widget is 160 x 48
 constexpr float kHalfH = 24.0f;
+constexpr float kLabelH = 48.0f;
 
 // A camera at the origin looking along +z carries the marker, so the viewer is the camera.
 class MissionWayPointTest : public GameFixture {
@@ -79,10 +81,12 @@ TEST_F(MissionWayPointTest, PinsTheMarkerInsideTheScreenInFront) {
   };
   const float centreX = kScreenW / 2.0f;
   const float centreY = kScreenH / 2.0f;
+  // In view, the marker stands with its distance under it on the car's top (here its origin).
+  const float overTheCar = centreY + kLabelH + kHalfH;
   for (const Case& c : {
-           Case{"centre", {0.0f, 0.0f, 50.0f}, {centreX, centreY}},
-           Case{"off left", {-500.0f, 0.0f, 10.0f}, {kHalfW, centreY}},
-           Case{"off right", {500.0f, 0.0f, 10.0f}, {kScreenW - kHalfW, centreY}},
+           Case{"centre", {0.0f, 0.0f, 50.0f}, {centreX, overTheCar}},
+           Case{"off left", {-500.0f, 0.0f, 10.0f}, {kHalfW, overTheCar}},
+           Case{"off right", {500.0f, 0.0f, 10.0f}, {kScreenW - kHalfW, overTheCar}},
            Case{"off top", {0.0f, 500.0f, 10.0f}, {centreX, kScreenH - kHalfH}},
            Case{"off bottom", {0.0f, -500.0f, 10.0f}, {centreX, kHalfH}},
        }) {
@@ -105,6 +109,73 @@ TEST_F(MissionWayPointTest, TheDistanceGoesWithTheMarker) {
     EXPECT_NEAR(distance->layout.offset.x, markerAt().x, 0.01f);
     EXPECT_NEAR(distance->layout.offset.y, markerAt().y + (below ? -gap : gap), 0.01f);
   }
+}
+
+// The marker is read over the car without hiding it: the distance's bottom is at the car's top.
+TEST_F(MissionWayPointTest, StandsOverTheCarsTopNotOnIt) {
+  start(Vec3(0.0f, 0.0f, 30.0f));
+  GameObject& body = scene().create("Body", car);
+  body.setLocalPosition(Vec3(0.0f, 0.8f, 0.0f));
+  body.add<render::MeshRenderer>().size = Vec3(2.0f, 1.6f, 4.0f);
+  frames(1);
+  const float carTop =
+      camera->worldToScreen(car->position() + Vec3(0.0f, 1.6f, 0.0f), kScreenW, kScreenH).y;
+  const ui::Rect label = distance->screenRect(kScreenW, kScreenH);
+  EXPECT_NEAR(label.min.y, carTop, 0.01f);
+  EXPECT_GT(image->screenRect(kScreenW, kScreenH).min.y, label.max.y - 0.01f);
+}
+
+// A widget where the pinned marker would go pushes it along the edge, clear of the widget.
+TEST_F(MissionWayPointTest, APinnedMarkerKeepsClearOfTheWidgetsShown) {
+  struct Case {
+    const char* where;
+    Vec3 carAt;
+    Vec2 button;  // the centre of a 200 x 200 button on the marker's edge
+  };
+  for (const Case& c : {
+           Case{"left", {-500.0f, 0.0f, 10.0f}, {100.0f, kScreenH / 2.0f}},
+           Case{"right", {500.0f, 0.0f, 10.0f}, {kScreenW - 100.0f, kScreenH / 2.0f}},
+           Case{"top", {0.0f, 500.0f, 10.0f}, {kScreenW / 2.0f, kScreenH - 100.0f}},
+           Case{"bottom", {0.0f, -500.0f, 10.0f}, {kScreenW / 2.0f, 100.0f}},
+       }) {
+    SCOPED_TRACE(c.where);
+    start(c.carAt);
+    auto& button = scene().create("Button", image->gameObject().parent()).add<ui::Button>();
+    button.layout = {Vec2(0.0f), c.button, Vec2(200.0f)};
+    frames(1);
+    const ui::Rect taken = button.screenRect(kScreenW, kScreenH);
+    for (const ui::Widget* part :
+         {static_cast<ui::Widget*>(image), static_cast<ui::Widget*>(distance)}) {
+      const ui::Rect r = part->screenRect(kScreenW, kScreenH);
+      const bool overlaps = r.min.x < taken.max.x - 0.01f && r.max.x > taken.min.x + 0.01f &&
+                            r.min.y < taken.max.y - 0.01f && r.max.y > taken.min.y + 0.01f;
+      EXPECT_FALSE(overlaps);
+      EXPECT_GE(r.min.x, -0.01f);
+      EXPECT_GE(r.min.y, -0.01f);
+      EXPECT_LE(r.max.x, kScreenW + 0.01f);
+      EXPECT_LE(r.max.y, kScreenH + 0.01f);
+    }
+    // Still on its edge.
+    const ui::Rect marker = image->screenRect(kScreenW, kScreenH);
+    const bool onItsEdge = marker.min.x < 81.0f || marker.max.x > kScreenW - 81.0f ||
+                           marker.min.y < 1.0f || marker.max.y > kScreenH - 1.0f;
+    EXPECT_TRUE(onItsEdge) << marker.min.x << ", " << marker.min.y;
+  }
+}
+
+// A menu's veil drawn over the marker leaves it placed by the interface under the veil: the
+// menu's own buttons do not push it about.
+TEST_F(MissionWayPointTest, AVeilOverTheMarkerLeavesItWhereTheInterfaceUnderItPutsIt) {
+  start({-500.0f, 0.0f, 10.0f});
+  frames(1);
+  const Vec2 alone = markerAt();
+  GameObject& menu = scene().create("Menu");
+  menu.add<ui::Canvas>().sortOrder = 10;
+  menu.add<ui::Image>().layout.fillScreen = true;
+  auto& menuButton = scene().create("MenuButton", &menu).add<ui::Button>();
+  menuButton.layout = {Vec2(0.0f), alone, Vec2(300.0f)};
+  frames(1);
+  EXPECT_EQ(markerAt(), alone);
 }
 
 TEST_F(MissionWayPointTest, ACarBehindGoesToTheEdgeOppositeItsProjection) {
