@@ -20,6 +20,7 @@ constexpr const char* kMoneyKey = "prefMoney";
 // The tag the city's player carries, and how far it moves between reports, in metres.
 constexpr const char* kPlayerTag = "Player";
 constexpr float kPlayerStep = 0.5f;
+constexpr float kHeadingStep = 0.5f;  // degrees
 
 void toConsole(const std::string& line) {
   EM_ASM({ console.log(UTF8ToString($0)); }, line.c_str());
@@ -85,6 +86,11 @@ void PageReport::afterFrame(Engine& engine) {
     if (std::fabs(at.x - player_.x) + std::fabs(at.z - player_.z) > kPlayerStep) {
       player_ = at;
       toConsole("blockdrive player: " + whole(at.x) + " " + whole(at.z));
+    }
+    const float heading = player->eulerAngles().y;
+    if (std::fabs(heading - heading_) > kHeadingStep) {
+      heading_ = heading;
+      toConsole("blockdrive heading: " + whole(heading));
     }
   }
 }

@@ -1,5 +1,5 @@
 // Reads what the game tells the page's console: its scene, the saved money, where its controls
-// are and where the player stands (src/app/page_report_web.cpp writes those lines).
+// are, where the player stands and which way it faces (src/app/page_report_web.cpp writes those lines).
 'use strict';
 
 const kWait = 60000;
@@ -17,6 +17,7 @@ class Watcher {
     this.money = -1;
     this.controls = new Map();
     this.player = null;
+    this.heading = null;
     this.storage = '';
   }
 
@@ -34,6 +35,8 @@ class Watcher {
       this.storage = found[1];
     } else if ((found = /^blockdrive player: (-?\d+) (-?\d+)$/.exec(text))) {
       this.player = [Number(found[1]), Number(found[2])];
+    } else if ((found = /^blockdrive heading: (-?\d+)$/.exec(text))) {
+      this.heading = Number(found[1]);
     } else if (text.startsWith('blockdrive controls:')) {
       this.controls = new Map();
       for (const line of text.split('\n').slice(1)) {

@@ -125,6 +125,40 @@ async function seeMenu(browser, page, watcher, pictures, name) {
   return menu;
 }
 
+// A finger drawn `dx` page pixels across free screen in `steps` moves, `stepMs` apart.
+async function drag(page, from, dx, steps, stepMs) {
+  await page.touchscreen.touchStart(from[0], from[1]);
+  for (let step = 1; step <= steps; ++step) {
+    await page.touchscreen.touchMove(from[0] + (dx * step) / steps, from[1]);
+    await new Promise((done) => setTimeout(done, stepMs));
+  }
+  await page.touchscreen.touchEnd();
+  await new Promise((done) => setTimeout(done, 500));  // the last reports come in
+}
+
+// How far the player turns for one drag, in degrees, whatever the way round.
+async function turnOf(page, watcher, from, dx, steps, stepMs) {
+  await watcher.until('the heading', () => watcher.heading !== null);
+  const start = watcher.heading;
+  await drag(page, from, dx, steps, stepMs);
+  const turned = (((watcher.heading - start) % 360) + 540) % 360 - 180;
+  return Math.abs(turned);
+}
+
+// The same drag turns as far whether it is quick or slow, and as far as the README says: a drag
+// across the screen's height turns half round.
+async function checkDragTurns(page, watcher) {
+  const free = [kPhone.width * 0.62, kPhone.height * 0.55];
+  const dx = 100;
+  const quick = await turnOf(page, watcher, free, dx, 4, 16);
+  const slow = await turnOf(page, watcher, free, -dx, 25, 40);
+  const expected = (180 * dx) / kPhone.height;
+  check(Math.abs(quick - slow) <= 0.1 * expected,
+        `a quick and a slow ${dx}-pixel drag turn alike (${quick}° and ${slow}°)`);
+  check(Math.abs(quick - expected) <= 0.2 * expected,
+        `a ${dx}-pixel drag turns about ${Math.round(expected)}° (${quick}°)`);
+}
+
 async function play(browser, url, pictures) {
   const page = await browser.newPage();
   await page.emulate({ viewport: kPhone, userAgent: kPhoneAgent });
@@ -157,6 +191,7 @@ async function play(browser, url, pictures) {
   if (pictures) {
     fs.writeFileSync(path.join(pictures, 'web_phone_city.png'), await page.screenshot());
   }
+  await checkDragTurns(page, watcher);
 
   // Hidden, as a phone does before closing a page: the saved game goes to storage then too.
   await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
