@@ -4,8 +4,8 @@
 // the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second);
 // the same frame with the player driving the chosen car in a wide circle, gas held; and the frame
 // during a street race: the three racers on the road mesh, the player's car at full gas down the
-// start straight, traffic and citizens hidden; and the frame with the plane flying its course of
-// rings round the city, throttle held.
+// start straight, traffic and citizens hidden, without and with the ghost of a kept lap beside
+// it; and the frame with the plane flying its course of rings round the city, throttle held.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,8 +21,11 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/game_types.h"
+#include "game/missions/lap_ghost.h"
+#include "game/missions/lap_recorder.h"
 #include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"
+#include "game/state/best_lap.h"
 #include "game/state/money.h"
 #include "game/vehicles/getincar.h"
 #include "game/vehicles/ucak_cont.h"
@@ -132,14 +135,41 @@ void startRace(bd::Engine& engine, bd::game::RaceManager& race, bd::game::Getinc
   seat.car->GasPressed();
 }
 
-void BM_CityFrameRacing(benchmark::State& state) {
+// A kept best lap of ten seconds down the start straight at 20 m/s, as a won race stores it, for
+// the ghost to drive while the benchmark's race runs.
+void keepBestLap(bd::prefs::PrefStore& store, bd::Vec3 startLine) {
+  bd::game::RecordedLap lap;
+  lap.interval = bd::game::LapRecorder::kInterval;
+  lap.seconds = 10.0f;
+  for (int i = 0; i <= 50; ++i) {
+    const float t = static_cast<float>(i) * lap.interval;
+    lap.poses.push_back({startLine - bd::Vec3(0.0f, 0.0f, 20.0f * t), 180.0f});
+  }
+  if (!bd::game::storeBestLap(store, lap)) {
+    spdlog::error("the benchmark's lap does not fit the stored form");
+  }
+}
+
+bool ghostShown(bd::Engine& engine) {
+  for (const auto* ghost : engine.scene().findAll<bd::game::LapGhost>()) {
+    if (ghost->ghost && ghost->ghost->activeInHierarchy()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void raceFrames(benchmark::State& state, bool withGhost) {
   City city;
   city.load();
   bd::game::Getincar* seat = bd::game::Getincar::instance.in(*city.engine);
   bd::game::RaceManager* race = bd::game::RaceManager::instance.in(*city.engine);
-  if (seat == nullptr || !seat->car || race == nullptr) {
+  if (seat == nullptr || !seat->car || race == nullptr || !race->startPlace) {
     state.SkipWithError("the city has no car or no race manager");
     return;
+  }
+  if (withGhost) {
+    keepBestLap(city.store, race->startPlace->position());
   }
   seat->EnterCar();
   city.engine->runFrame(kFrame);
@@ -155,8 +185,19 @@ void BM_CityFrameRacing(benchmark::State& state) {
     }
   }
   state.counters["agents"] = city.walkingAgents();
+  state.counters["ghost"] = ghostShown(*city.engine) ? 1 : 0;
+}
+
+void BM_CityFrameRacing(benchmark::State& state) {
+  raceFrames(state, false);
 }
 BENCHMARK(BM_CityFrameRacing)->Unit(benchmark::kMillisecond);
+
+// The same with the ghost of a kept lap driving beside the car.
+void BM_CityFrameRacingWithGhost(benchmark::State& state) {
+  raceFrames(state, true);
+}
+BENCHMARK(BM_CityFrameRacingWithGhost)->Unit(benchmark::kMillisecond);
 
 // The course as a script flies it, in frames at 60 a second: each straight, then a quarter turn to
 // the right; after the last corner the plane is back over the runway.

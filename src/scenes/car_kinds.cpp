@@ -156,4 +156,13 @@ CarShape makeDrivableCarShape(Scene& scene, const CarKind& kind, Vec3 at, float 
   return {car, paint};
 }
 
+CarShape makeCarLook(Scene& scene, const CarKind& kind, std::string name) {
+  GameObject& car = scene.create(std::move(name));
+  render::MeshRenderer& paint = addLook(scene, car, kind);
+  for (const WheelPlace& place : kWheelPlaces) {
+    addWheelModel(scene, car, kind, place);
+  }
+  return {car, paint};
+}
+
 }  // namespace bd::scenes

@@ -15,5 +15,8 @@ namespace bd::scenes {
 GameObject& makeDrivableCar(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees);
 // The same car and the renderer of its painted body.
 CarShape makeDrivableCarShape(Scene& scene, const CarKind& kind, Vec3 at, float headingDegrees);
+// The same car's look alone, its origin where the drivable car has its centre of mass: body,
+// cabin and wheels as shapes, nothing solid and nothing that drives.
+CarShape makeCarLook(Scene& scene, const CarKind& kind, std::string name);
 
 }  // namespace bd::scenes

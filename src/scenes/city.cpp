@@ -9,6 +9,7 @@
 #include "scenes/city/driving_hud.h"
 #include "scenes/city/jet_pack_hud.h"
 #include "scenes/city/jet_pack_mission.h"
+#include "scenes/city/lap_ghost_wiring.h"
 #include "scenes/city/message_area_wiring.h"
 #include "scenes/city/mini_map.h"
 #include "scenes/city/on_foot_hud.h"
@@ -100,6 +101,7 @@ void buildCity(Scene& scene) {
       buildRaceCourse(scene, {places, cast, cars, townsfolk, canvas, plane.UcakCamera.get()});
   wireRaceStarts(cars, race.hud);
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
+  addLapGhost(scene, manager, roster);
   wireJetPack({places.jetPack, cast, jetPack, manager});
   addMiniMap(scene, {hud, cast, cars, places.jetPack, plane.UcakCont.get(), places.raceCheckpoints,
                      race.raceCarsAlone});

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -19,6 +20,12 @@ Vec3 extentOf(const MeshRenderer& mesh) {
   return mesh.shape == Shape::Plane ? Vec3(mesh.size.x, 1.0f, mesh.size.z) : mesh.size;
 }
 
+// Solid unless the material asks for less than full cover in a number.
+float opacityOf(const Material& material) {
+  const float opacity = material.opacity;
+  return std::isfinite(opacity) ? std::min(opacity, 1.0f) : 1.0f;
+}
+
 }  // namespace
 
 void DrawList::collect(const Scene& scene) {
@@ -31,8 +38,10 @@ void DrawList::collect(const Scene& scene) {
   layersUsed_ = 0;
   for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
     const uint32_t layer = layerBit(mesh->layer);
+    const float opacity = opacityOf(mesh->material);
     // A layer out of range has no bit that a camera could ask for.
-    if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy() || layer == 0) {
+    if (!mesh->enabled() || !mesh->gameObject().activeInHierarchy() || layer == 0 ||
+        opacity <= 0.0f) {
       continue;
     }
     const glm::mat4 model = glm::scale(mesh->gameObject().worldMatrix(), extentOf(*mesh));
@@ -44,10 +53,10 @@ void DrawList::collect(const Scene& scene) {
     InstanceData instance;
     instance.model = model;
     instance.normalTurn = glm::transpose(glm::inverse(turn));
-    instance.colour = glm::vec4(mesh->material.colour, 1.0f);
+    instance.colour = glm::vec4(mesh->material.colour, opacity);
     instance.size = glm::abs(mesh->size);
     const int pattern = patternIndexOf(mesh->material.name);
-    const auto b = static_cast<size_t>(batchOf(mesh->shape, pattern));
+    const auto b = static_cast<size_t>(batchOf(mesh->shape, pattern, opacity < 1.0f));
     batches_[b].push_back(instance);
     bounds_[b].push_back(boundsOfUnitCube(model));
     roundRadii_[b].push_back(roundRadiusOf(mesh->shape, model));

@@ -28,22 +28,27 @@ struct InstanceData {
 };
 static_assert(sizeof(InstanceData) == 32 * sizeof(float));
 
-// The shapes of a frame, grouped by (shape, pattern) so that each group is one instanced draw,
-// each with the sphere it fits in. The lists keep their memory from frame to frame.
+// The shapes of a frame, grouped by (shape, pattern, solid or see-through) so that each group is
+// one instanced draw, each with the sphere it fits in. The solid batches come first. The lists
+// keep their memory from frame to frame.
 class DrawList {
  public:
-  static constexpr int kBatchCount = kShapeCount * kPatternCount;
+  static constexpr int kSolidBatchCount = kShapeCount * kPatternCount;
+  static constexpr int kBatchCount = kSolidBatchCount * 2;
 
   // Every enabled MeshRenderer on an active object. A shape squashed flat in some direction
   // (a zero size or scale) is left out: it has no area to draw and no normals; so is one on a
   // layer out of range, which no camera draws.
   void collect(const Scene& scene);
 
-  static int batchOf(Shape shape, int pattern) {
-    return static_cast<int>(shape) * kPatternCount + pattern;
+  static int batchOf(Shape shape, int pattern, bool seeThrough = false) {
+    return (seeThrough ? kSolidBatchCount : 0) + static_cast<int>(shape) * kPatternCount + pattern;
   }
-  static Shape shapeOf(int batch) { return static_cast<Shape>(batch / kPatternCount); }
+  static Shape shapeOf(int batch) {
+    return static_cast<Shape>(batch % kSolidBatchCount / kPatternCount);
+  }
   static int patternOf(int batch) { return batch % kPatternCount; }
+  static bool isSeeThrough(int batch) { return batch >= kSolidBatchCount; }
 
   const std::vector<InstanceData>& batch(int index) const {
     return batches_[static_cast<size_t>(index)];

@@ -27,6 +27,10 @@ struct Material {
   // other name (or none) draws the plain colour.
   std::string name;
   Vec3 colour{1.0f};
+  // Below 1 the shape is see-through: drawn after every solid shape and blended over them, only
+  // its own nearest faces showing (a see-through shape hides another one behind it). 0 or less
+  // draws nothing; a number that is not one draws it solid.
+  float opacity = 1.0f;
 };
 
 // Shapes are drawn by the cameras whose layer mask (Camera::layers) holds their layer's bit.

@@ -158,30 +158,35 @@ bool laysDepthFirst(Shape shape) {
   return !hasDetailLevels(shape);
 }
 
-// The nearest depth of the flat-faced shapes at every pixel, with no colour.
-void layDepth(RendererParts& parts, const View& view) {
+// The nearest depth of the chosen batches at every pixel, with no colour.
+template <typename Chosen>
+void layDepthOf(RendererParts& parts, const View& view, Chosen chosen) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   parts.depthProgram->use();
   glUniformMatrix4fv(parts.depthViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
-    if (laysDepthFirst(DrawList::shapeOf(batch))) {
+    if (chosen(batch)) {
       parts.batches.draw(batch, level, count);
     }
   });
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// Each pixel coloured by the nearest shape: a flat-faced one only where layDepth left its depth, a
-// round one wherever it comes in front.
-void colourShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
+// Each pixel coloured by the nearest of the chosen batches' shapes: one whose depth was laid
+// first only where it left its depth, the others wherever they come in front.
+template <typename Chosen>
+void colourBatches(RendererParts& parts, const View& view, Renderer::FrameStats& stats,
+                   Chosen chosen) {
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
   setMeshView(parts.plainMesh, view, parts.lighting);
   setMeshView(parts.patternedMesh, view, parts.lighting);
   int lastBatch = -1;
   forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
+    if (!chosen(batch)) {
+      return;
+    }
     if (batch != lastBatch) {
       const int pattern = DrawList::patternOf(batch);
       const MeshProgram& mesh =
@@ -194,7 +199,36 @@ void colourShapes(RendererParts& parts, const View& view, Renderer::FrameStats& 
     ++stats.drawCalls;
   });
   glDepthFunc(GL_LESS);
+}
+
+bool isSolid(int batch) {
+  return !DrawList::isSeeThrough(batch);
+}
+
+void drawSolidShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
+  glDisable(GL_BLEND);
+  layDepthOf(parts, view,
+             [](int batch) { return isSolid(batch) && laysDepthFirst(DrawList::shapeOf(batch)); });
   glDepthMask(GL_TRUE);
+  colourBatches(parts, view, stats, isSolid);
+}
+
+// Over the solid picture: the see-through shapes' own nearest depth first, so that only their
+// front faces are blended in (a car's wheels do not show through its body), each face once.
+void drawSeeThroughShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
+  bool any = false;
+  forEachVisible(parts.visible,
+                 [&](int batch, int, size_t) { any = any || DrawList::isSeeThrough(batch); });
+  if (!any) {
+    return;
+  }
+  layDepthOf(parts, view, DrawList::isSeeThrough);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  colourBatches(parts, view, stats, DrawList::isSeeThrough);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
@@ -202,9 +236,8 @@ void drawShapes(RendererParts& parts, const View& view, Renderer::FrameStats& st
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // shape meshes wind clockwise seen from outside
-  glDisable(GL_BLEND);
-  layDepth(parts, view);
-  colourShapes(parts, view, stats);
+  drawSolidShapes(parts, view, stats);
+  drawSeeThroughShapes(parts, view, stats);
 }
 
 void drawParticles(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {

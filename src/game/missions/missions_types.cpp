@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "game/missions/halka.h"
 #include "game/missions/key_finder.h"
+#include "game/missions/lap_ghost.h"
 #include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"
 #include "game/missions/racerai.h"
@@ -17,6 +18,7 @@ void describeMissionsTypes(TypeRegistry& types) {
   registerType<Teleport>(types, "Teleport");
   registerType<PlaneMission>(types, "PlaneMission");
   registerType<Halka>(types, "Halka");
+  registerType<LapGhost>(types, "LapGhost");
 }
 
 }  // namespace bd::game

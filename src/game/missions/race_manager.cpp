@@ -12,6 +12,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
+#include "game/missions/lap_ghost.h"
 #include "game/missions/whole_seconds.h"
 #include "game/state/car_ownership.h"
 #include "game/state/money.h"
@@ -266,6 +267,9 @@ void RaceManager::Startttt() {
 }
 
 void RaceManager::earnRaceOnePrize() {
+  if (lapGhost) {
+    lapGhost->raceWon(raceSeconds());
+  }
   if (Money* money = wallet("pay the race prize")) {
     money->addMoney(StreetRace::kPrize);
     money->SaveMoney();

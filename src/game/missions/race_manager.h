@@ -17,6 +17,7 @@
 
 namespace bd::game {
 
+class LapGhost;
 class Money;
 
 // The city's one mission manager as the scene and scripts see it: the street race against the
@@ -75,8 +76,11 @@ class RaceManager : public MissionZones {
   Ref<ui::TextLabel> GoldEarn;
   Ref<GameObject> aiChars;
   Ref<GameObject> aiCars;
+  Ref<LapGhost> lapGhost;  // told of a win, to keep the lap if it is the best
 
   float jetPackTimeLeft() const { return JetPackTimerFloat; }
+  // Race time since go: 0 while the race waits at the start line or none is on.
+  float raceSeconds() const { return street_.running() ? street_.raceTime() - lapTimerF : 0.0f; }
 
   void bet50();
   void startRaceOnee();

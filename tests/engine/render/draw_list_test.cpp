@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../core/engine_fixture.h"
 
 namespace bd::render {
@@ -42,6 +44,33 @@ TEST_F(DrawListTest, GroupsByShapeAndPattern) {
   EXPECT_EQ(batch(Shape::Sphere, "brick").size(), 1u);
   EXPECT_EQ(list.instanceCount(), 6u);
   EXPECT_EQ(batch(Shape::Box, "").front().colour, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+TEST_F(DrawListTest, SeeThroughShapesGoToTheirOwnBatchesWithTheirOpacity) {
+  const std::vector<std::pair<float, float>> opacities = {
+      // asked, drawn with (0: left out)
+      {0.4f, 0.4f},  {1.0f, 1.0f},          {2.0f, 1.0f},    {0.0f, 0.0f},
+      {-1.0f, 0.0f}, {std::nanf(""), 1.0f}, {INFINITY, 1.0f}};
+  for (const auto& [asked, drawn] : opacities) {
+    SCOPED_TRACE(asked);
+    MeshRenderer& mesh = shape(Shape::Box, Vec3(1), "brick");
+    mesh.material.opacity = asked;
+    list.collect(scene());
+    const int pattern = patternIndexOf("brick");
+    const auto& solid = list.batch(DrawList::batchOf(Shape::Box, pattern));
+    const auto& seeThrough = list.batch(DrawList::batchOf(Shape::Box, pattern, true));
+    EXPECT_EQ(list.instanceCount(), drawn > 0.0f ? 1u : 0u);
+    if (drawn > 0.0f) {
+      const auto& into = drawn < 1.0f ? seeThrough : solid;
+      ASSERT_EQ(into.size(), 1u);
+      EXPECT_FLOAT_EQ(into.front().colour.a, drawn);
+    }
+    scene().destroyNow(mesh.gameObject());
+  }
+  const int batch = DrawList::batchOf(Shape::Ramp, patternIndexOf("brick"), true);
+  EXPECT_TRUE(DrawList::isSeeThrough(batch));
+  EXPECT_EQ(DrawList::shapeOf(batch), Shape::Ramp);
+  EXPECT_EQ(DrawList::patternOf(batch), patternIndexOf("brick"));
 }
 
 TEST_F(DrawListTest, LeavesOutDisabledInactiveAndFlatShapes) {

@@ -155,6 +155,26 @@ TEST_F(GlRenderTest, BoxInFrontOfTheCameraShowsItsLitColourOnTheSky) {
   }
 }
 
+// A see-through box half covers a solid one behind it, and a second see-through box behind the
+// first does not show through it: only the nearest see-through face blends in.
+TEST_F(GlRenderTest, ASeeThroughShapeBlendsItsNearestFaceOverTheSolidPicture) {
+  startWith([](Scene&) {});
+  addCamera(scene());
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);  // ambient only: each face shows its plain colour
+  const Vec3 wall{0.9f, 0.1f, 0.1f};
+  const Vec3 glass{0.1f, 0.1f, 0.9f};
+  addBox(scene(), {0, 0, 8}, {20, 20, 1}, wall);
+  addBox(scene(), {0, 0, 4}, {1, 1, 1}, glass).material.opacity = 0.5f;
+  addBox(scene(), {0, 0, 6}, {1, 1, 1}, {0.1f, 0.9f, 0.1f}).material.opacity = 0.5f;
+  addBox(scene(), {0, 0, 3}, {1, 1, 1}, Vec3(1)).material.opacity = 0.0f;  // draws nothing
+  const Picture picture = shoot("see_through.png");
+  ASSERT_TRUE(picture.loaded());
+  expectColour(picture.at(picture.width() / 2, picture.height() / 2),
+               toRgb(wall * 0.5f + glass * 0.5f), "the near box over the wall");
+  expectColour(picture.at(2, 2), toRgb(wall), "the wall alone");
+}
+
 TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   startWith([](Scene&) {});
   addFarFog(scene());
