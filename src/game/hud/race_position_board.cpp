@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/type_builder.h"
 #include "engine/runtime/engine.h"
@@ -21,7 +22,8 @@ void RacePositionBoard::describe(TypeBuilder<RacePositionBoard>& type) {
       .field("gapText", &RacePositionBoard::gapText)
       .field("nextCheckpoint", &RacePositionBoard::nextCheckpoint)
       .computed("playerPlace", FieldKind::Plain,
-                [](RacePositionBoard& c) { return c.playerPlace(); });
+                [](RacePositionBoard& c) { return c.playerPlace(); })
+      .computed("playerGap", FieldKind::Plain, [](RacePositionBoard& c) { return c.playerGap(); });
 }
 
 namespace {
@@ -30,6 +32,16 @@ constexpr size_t kPlayer = 0;  // the player's car comes first among the cars ra
 
 int32_t RacePositionBoard::playerPlace() const {
   return standings_ ? standings_->placeOf(kPlayer) : 0;
+}
+
+float RacePositionBoard::playerGap() const {
+  if (!standings_) {
+    return 0.0f;
+  }
+  if (const std::optional<float> behind = standings_->behindTheCarAhead(kPlayer)) {
+    return *behind;
+  }
+  return -standings_->aheadOfTheCarBehind(kPlayer).value_or(0.0f);
 }
 
 CarCont* RacePositionBoard::playerCar() const {
@@ -92,19 +104,14 @@ void RacePositionBoard::showGap() {
   if (!gapText) {
     return;
   }
-  if (raceTime_ <= 0.0f) {
+  if (raceTime_ <= 0.0f || standings_->cars() < 2) {
     gapText->text.clear();
     return;
   }
-  if (const std::optional<float> behind = standings_->behindTheCarAhead(kPlayer)) {
-    gapText->text = fmt::format("+{:.1f} s", *behind);
-    gapText->colour = behindColour;
-  } else if (const std::optional<float> lead = standings_->aheadOfTheCarBehind(kPlayer)) {
-    gapText->text = fmt::format("-{:.1f} s", *lead);
-    gapText->colour = leadColour;
-  } else {
-    gapText->text.clear();
-  }
+  const float gap = playerGap();
+  const bool leading = playerPlace() == 1;
+  gapText->text = fmt::format("{}{:.1f} s", leading ? '-' : '+', std::abs(gap));
+  gapText->colour = leading ? leadColour : behindColour;
 }
 
 // The finish stays the one to head for once it is passed, until the race ends.

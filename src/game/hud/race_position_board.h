@@ -37,6 +37,8 @@ class RacePositionBoard : public Component {
 
   // The player's place, 1 for the leader, 0 with no race on.
   int32_t playerPlace() const;
+  // Seconds behind the car ahead; for the leader, less than nothing by its lead.
+  float playerGap() const;
 
   void onFrame() override;
 

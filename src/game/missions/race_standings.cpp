@@ -120,7 +120,7 @@ std::optional<float> RaceStandings::aheadOfTheCarBehind(size_t car) const {
 }
 
 // When the front car was where the back one is now, between the whole metres it came to then; a
-// back car level with it or past it (ranked behind by its checkpoints) is no time behind.
+// back car level with it, or a hair past it and not yet through, is no time behind.
 float RaceStandings::secondsBehind(const Car& front, const Car& back) const {
   const std::vector<float>& times = front.reachedAt;
   const float metre = std::floor(back.along);
