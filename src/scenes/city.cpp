@@ -19,6 +19,7 @@
 #include "scenes/city/player_cast.h"
 #include "scenes/city/race_course.h"
 #include "scenes/city/race_manager_wiring.h"
+#include "scenes/city/race_positions.h"
 #include "scenes/city/townsfolk.h"
 #include "scenes/city/world_bounds_wiring.h"
 #include "scenes/localisation.h"
@@ -103,8 +104,10 @@ void buildCity(Scene& scene) {
   game::RaceManager& manager = addRaceManager(scene, race, cars, driving);
   addLapGhost(scene, manager, roster);
   wireJetPack({places.jetPack, cast, jetPack, manager});
-  addMiniMap(scene, {hud, cast, cars, places.jetPack, plane.UcakCont.get(), places.raceCheckpoints,
-                     race.raceCarsAlone});
+  game::MiniMapCamera& map =
+      addMiniMap(scene, {hud, cast, cars, places.jetPack, plane.UcakCont.get(),
+                         places.raceCheckpoints, race.raceCarsAlone});
+  addRacePositions(scene, {canvas, manager, race, places, map});
   game::GameMenu& menu =
       addPauseMenu(scene, {&canvas, cast.people, cars.objects(), cars.ownershipKeys,
                            places.jetPack.pack, rewarded.reklams.get()});

@@ -7,12 +7,14 @@
 #include "game/hud/disabler_ui.h"
 #include "game/hud/gun_fight.h"
 #include "game/hud/icon_activiton.h"
+#include "game/hud/map_edge_arrow.h"
 #include "game/hud/message_area.h"
 #include "game/hud/mission_way_point.h"
 #include "game/hud/morning.h"
 #include "game/hud/music_player.h"
 #include "game/hud/pickup_sound.h"
 #include "game/hud/player_mode_watch.h"
+#include "game/hud/race_position_board.h"
 #include "game/hud/rotate_object.h"
 #include "game/hud/rotate_object_z.h"
 #include "game/hud/save_icons.h"
@@ -41,6 +43,8 @@ void describeHudTypes(TypeRegistry& types) {
   registerType<DirectionArrow>(types, "DirectionArrow");
   registerType<PlayerModeWatch>(types, "PlayerModeWatch");
   registerType<MessageArea>(types, "MessageArea");
+  registerType<MapEdgeArrow>(types, "MapEdgeArrow");
+  registerType<RacePositionBoard>(types, "RacePositionBoard");
 }
 
 }  // namespace bd::game

@@ -256,6 +256,7 @@ void RaceManager::startRaceOnee() {
   // A race lost after the last checkpoint but one must not pay out at the next race's finish.
   if (CarCont* car = myCar ? myCar->get<CarCont>() : nullptr) {
     car->RaceIndex = 0;
+    car->passedCheckpoints = 0;
   }
 }
 

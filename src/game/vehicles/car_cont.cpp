@@ -66,6 +66,7 @@ void CarCont::describe(TypeBuilder<CarCont>& type) {
       .field("ireliGeri", &CarCont::ireliGeri)
       .field("pedalsButtons", &CarCont::pedalsButtons)
       .field("RaceIndex", &CarCont::RaceIndex)
+      .field("passedCheckpoints", &CarCont::passedCheckpoints)
       .field("motorForce", &CarCont::motorForce)
       .field("breakForce", &CarCont::breakForce)
       .field("maxSteeringAngle", &CarCont::maxSteeringAngle)

@@ -37,6 +37,8 @@ class CarCont : public Component {
   std::vector<std::string> ireliGeri;  // sprite names: forward, reverse
   std::vector<Ref<GameObject>> pedalsButtons;
   int32_t RaceIndex = 0;
+  // The race's checkpoints passed in order since the race was set up, the finish included.
+  int32_t passedCheckpoints = 0;
 
   // Set by the scene and read only by the component itself.
   float motorForce = 0.0f;

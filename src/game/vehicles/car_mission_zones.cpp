@@ -6,6 +6,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
 #include "game/common/mission_zones.h"
+#include "game/common/race_checkpoints.h"
 #include "game/common/shown_parts.h"
 
 namespace bd::game {
@@ -19,6 +20,15 @@ void CarMissionZones::describe(TypeBuilder<CarMissionZones>& type) {
 // clang-format off
 const TagTable<CarMissionZones> CarMissionZones::kVolumes{
     // tag          on entering                                 while staying                           on leaving
+    {"TargetRace",  &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace1", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace2", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace3", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace4", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace5", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace6", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace7", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
+    {"TargetRace8", &CarMissionZones::countCheckpoint,          nullptr,                                nullptr},
     {"TargetRace7", &CarMissionZones::passLastCheckpointButOne, nullptr,                                nullptr},
     {"TargetRace8", &CarMissionZones::reachRaceFinish,          nullptr,                                nullptr},
     {"Race1",       nullptr,                                    &CarMissionZones::showRaceStart,        nullptr},
@@ -80,6 +90,14 @@ MissionZones* missionsFor(const CarMissionZones& zones, const char* event) {
 }
 
 }  // namespace
+
+// In order only, as the racers count theirs, so the car's place among them is told by one rule; a
+// checkpoint out of turn (driven backwards, or one left out) is not counted.
+void CarMissionZones::countCheckpoint(GameObject& checkpoint) {
+  if (raceCheckpointOf(checkpoint.tag()) == car->passedCheckpoints) {
+    ++car->passedCheckpoints;
+  }
+}
 
 void CarMissionZones::passLastCheckpointButOne(GameObject& /*checkpoint*/) {
   car->RaceIndex = 1;

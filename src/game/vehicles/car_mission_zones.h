@@ -10,8 +10,8 @@ namespace bd::game {
 // The player's car in the race and parkour volumes, beside its `CarCont` on the car's object: it
 // shows the race and parkour start buttons in their start zones and tells the mission manager of
 // the race's finish and the parkour's ends, whether or not the player is in the car. The buttons
-// and the race's checkpoint memory stay the car's (`StartRace1`, `StartPark`, `RaceIndex`), where
-// scenes and scripts address them.
+// and the race's checkpoint memory stay the car's (`StartRace1`, `StartPark`, `RaceIndex`,
+// `passedCheckpoints`), where scenes and scripts address them.
 class CarMissionZones : public Component {
  public:
   static void describe(TypeBuilder<CarMissionZones>& type);
@@ -29,6 +29,7 @@ class CarMissionZones : public Component {
   void showRaceStart(GameObject& zone);
   void showParkourStart(GameObject& zone);
   void hideStartButtons(GameObject& volume);
+  void countCheckpoint(GameObject& checkpoint);
   void passLastCheckpointButOne(GameObject& checkpoint);
   void reachRaceFinish(GameObject& finish);
   void touchParkourLoss(GameObject& volume);

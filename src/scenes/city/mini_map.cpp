@@ -13,9 +13,6 @@ namespace bd::scenes {
 
 namespace {
 
-// The map's own markers: no view of the world draws this layer.
-constexpr int kMapLayer = 1;
-
 // Each mode's height over the ground, for about as many seconds of the way ahead whatever the
 // speed: the picture spans a little more than its height. The plane's is well over the height
 // where its flights begin (60 m), so the map looks down on it.
@@ -86,7 +83,7 @@ void addModes(game::MiniMapCamera& map, const MiniMapScene& from) {
 }  // namespace
 
 // Drawn into the map's frame in the top right corner of the screen, over every view.
-void addMiniMap(Scene& scene, const MiniMapScene& from) {
+game::MiniMapCamera& addMiniMap(Scene& scene, const MiniMapScene& from) {
   GameObject& object = scene.create("MiniMapCamera");
   const GameObject* walker = from.cast.people.front();
   const Vec3 start = walker != nullptr ? walker->position() : Vec3(0.0f);
@@ -107,6 +104,7 @@ void addMiniMap(Scene& scene, const MiniMapScene& from) {
   addModes(map, from);
   markCheckpoints(scene, from.checkpoints);
   markRacers(scene, from.racers);
+  return map;
 }
 
 }  // namespace bd::scenes

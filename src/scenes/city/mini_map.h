@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/on_foot/mini_map_camera.h"
 #include "game/vehicles/ucak_cont.h"
 
 namespace bd::scenes {
+
+// The map's own markers: no view of the world draws this layer.
+inline constexpr int kMapLayer = 1;
 
 struct JetPackPlaces;
 struct OnFootHud;
@@ -26,6 +30,6 @@ struct MiniMapScene {
 
 // The one mini-map camera, above whatever the player walks, drives or flies, and the race's
 // checkpoints and racers drawn on it alone.
-void addMiniMap(Scene& scene, const MiniMapScene& from);
+game::MiniMapCamera& addMiniMap(Scene& scene, const MiniMapScene& from);
 
 }  // namespace bd::scenes
