@@ -110,7 +110,9 @@ void RacePositionBoard::showGap() {
   }
   const float gap = playerGap();
   const bool leading = playerPlace() == 1;
-  gapText->text = fmt::format("{}{:.1f} s", leading ? '-' : '+', std::abs(gap));
+  // Seconds without their unit, as race timing writes them: the line must stay narrow at the
+  // size a phone reads.
+  gapText->text = fmt::format("{}{:.1f}", leading ? '-' : '+', std::abs(gap));
   gapText->colour = leading ? leadColour : behindColour;
 }
 

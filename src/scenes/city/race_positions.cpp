@@ -14,8 +14,8 @@ namespace {
 // Right of the lap timer, whose label reaches 100 units either side of the middle, and clear of
 // the map's frame, which begins 224 units right of the middle on the narrowest screen (4:3); the
 // message area's first line is below it. A plate under it, as it stands over the sky.
-constexpr float kBoardX = 163.0f;
-constexpr Vec2 kBoardSize{112.0f, 86.0f};
+constexpr float kBoardX = 162.0f;
+constexpr Vec2 kBoardSize{116.0f, 96.0f};
 constexpr ui::Colour kPlate{0.05f, 0.05f, 0.1f, 0.6f};
 
 // The arrow's colour is the checkpoints' rings' on the map.
@@ -23,14 +23,14 @@ constexpr Vec3 kArrowColour{1.0f, 0.6f, 0.1f};
 
 GameObject& addBoard(Scene& scene, GameObject& canvas, game::RacePositionBoard& board) {
   ui::Image& plate =
-      makeImage(scene, canvas, "RacePosition", "panel", {kTop, {kBoardX, -51.0f}, kBoardSize});
+      makeImage(scene, canvas, "RacePosition", "panel", {kTop, {kBoardX, -53.0f}, kBoardSize});
   plate.colour = kPlate;
   GameObject& object = plate.gameObject();
   // Texts the board writes itself carry no translation, which would overwrite them.
   board.placeText = &makeLabel(scene, object, "RacePlace", "",
-                               {kTop, {kBoardX, -36.0f}, {kBoardSize.x, 48.0f}}, 38.0f);
+                               {kTop, {kBoardX, -33.0f}, {kBoardSize.x, 48.0f}}, 38.0f);
   board.gapText = &makeLabel(scene, object, "RaceGap", "",
-                             {kTop, {kBoardX, -76.0f}, {kBoardSize.x, 30.0f}}, 24.0f);
+                             {kTop, {kBoardX, -80.0f}, {kBoardSize.x, 36.0f}}, kSmallestText);
   object.setActive(false);
   return object;
 }
