@@ -5,12 +5,20 @@ namespace bd::game {
 void ParkourRun::start() {
   running_ = true;
   countdown_ = start_;
+  elapsed_ = 0.0f;
 }
 
-void ParkourRun::runDown(float seconds) {
-  if (running_) {
-    countdown_ -= seconds;
+bool ParkourRun::runDown(float seconds) {
+  if (!running_) {
+    return false;
   }
+  countdown_ -= seconds;
+  elapsed_ += seconds;
+  if (countdown_ > 0.0f) {
+    return false;
+  }
+  countdown_ = 0.0f;
+  return true;
 }
 
 }  // namespace bd::game

@@ -12,6 +12,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
+#include "game/front_end/game_multi_lang.h"
 #include "game/missions/whole_seconds.h"
 #include "game/state/car_ownership.h"
 #include "game/state/money.h"
@@ -62,6 +63,7 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .field("nitrobutton", &RaceManager::nitrobutton)
       .field("AreUReady", &RaceManager::AreUReady)
       .field("GoldEarn", &RaceManager::GoldEarn)
+      .field("parkourBestText", &RaceManager::parkourBestText)
       .field("aiChars", &RaceManager::aiChars)
       .field("aiCars", &RaceManager::aiCars)
       .operation("bet50", &RaceManager::bet50)
@@ -114,6 +116,18 @@ void RaceManager::onLoad() {
   street_.setRaceTime(lapTimerF);
   parkour_.setCountdown(geriSayimForParkour);
   chooseCar();
+  readParkourBest();
+}
+
+void RaceManager::readParkourBest() {
+  const int32_t stored = engine().prefs().getInt(keys::kParkourBest);
+  parkourBest_ = ParkourBest(stored);
+  if (parkourBest_.storedJunk()) {
+    spdlog::warn(
+        "race manager: the saved parkour best time {} is no time a run takes; there is "
+        "no best time until the next won run",
+        stored);
+  }
 }
 
 // A stored car that is not owned, or not in the scene's list, leaves the scene's car.
@@ -142,6 +156,7 @@ void RaceManager::onFrame() {
   runStreetRace(dt);
   hideWaitingTexts();
   countDownResult(dt);
+  showParkourBest();
 }
 
 // The timer shows the time as it ran down, before a loss sets it to 0.
@@ -178,8 +193,11 @@ void RaceManager::coolNitro(float dt) {
 
 void RaceManager::runParkourCountdown(float dt) {
   if (parkour_.running()) {
-    parkour_.runDown(dt);
+    const bool ranOut = parkour_.runDown(dt);
     setText(LapTimer, wholeSeconds(geriSayimForParkour));
+    if (ranOut) {
+      timeOutParkour();
+    }
     return;
   }
   setObjectShown(nitrobutton, false);
@@ -357,15 +375,32 @@ void RaceManager::loseParkour() {
   showResult("You Lose!");
 }
 
+// Lost like a fall, but the decks the car may stand on go with the course, so the car goes back
+// to the start pad rather than dropping from them.
+void RaceManager::timeOutParkour() {
+  loseParkour();
+  putCarAt(startPlaceParkour, kUpright);
+}
+
 void RaceManager::WinParkour() {
+  const bool newBest = keepParkourTime();
   parkour_.end();
   putCarAt(startPlaceParkour, kUpright);
   setObjectShown(nitrobutton, false);
   setObjectShown(startPlaceParkour, false);
   setObjectShown(loseParkourCond, false);
+  // The prize and a new best time go together, so the saved game never holds one without the
+  // other.
+  const int32_t best = parkourBest_.millis().value_or(0);
   if (Money* money = wallet("pay the parkour prize")) {
     money->addMoney(ParkourRun::kPrize);
-    money->SaveMoney();
+    money->saveWith([newBest, best](prefs::PrefTransaction& transaction) {
+      if (newBest) {
+        transaction.setInt(keys::kParkourBest, best);
+      }
+    });
+  } else if (newBest) {
+    engine().prefs().setInt(keys::kParkourBest, best);
   }
   setObjectShown(aiCars, true);
   setObjectShown(aiChars, true);
@@ -375,6 +410,34 @@ void RaceManager::WinParkour() {
   showResult("You Win!");
   setText(GoldEarn, std::to_string(ParkourRun::kPrize) + " Gold!");
   setObjectShown(WinOrLoseText, true);
+}
+
+// A win with no run on (a script's call) has no time of its own. The lap timer, left up with the
+// result, shows the time the run took in place of the countdown it beat.
+bool RaceManager::keepParkourTime() {
+  if (!parkour_.running()) {
+    return false;
+  }
+  const float taken = parkour_.elapsed();
+  if (const int32_t millis = runMillis(taken)) {
+    setText(LapTimer, secondsText(millis));
+  }
+  return parkourBest_.offer(taken);
+}
+
+// Written while it is up, so it follows the language, the best time and the countdown as they
+// are; it shows and hides with the start button it stands by.
+void RaceManager::showParkourBest() {
+  if (!parkourBestText || !parkourBestText->gameObject().activeInHierarchy()) {
+    return;
+  }
+  std::string text = GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
+                     wholeSeconds(parkour_.countdownStart()) + " s";
+  if (const std::optional<int32_t> best = parkourBest_.millis()) {
+    text =
+        GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best) + "  ·  " + text;
+  }
+  parkourBestText->text = text;
 }
 
 // Every mission starts afresh: a lost one leaves the cups it collected hidden.

@@ -39,6 +39,9 @@ void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
                                     {kBottom, {0.0f, 250.0f}, {220.0f, 64.0f}});
   addCoin(scene, *hud.StartPark);
+  // The manager writes it while it is up; over the button, so it comes and goes with it.
+  hud.parkourBestText = &makeLabel(scene, hud.StartPark->gameObject(), "parkourBestText", "",
+                                   {kBottom, {0.0f, 312.0f}, {560.0f, 40.0f}}, 28.0f);
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {

@@ -13,6 +13,7 @@ struct RaceHud {
   ui::Button* StartRace1 = nullptr;
   ui::Button* startRaceOne = nullptr;  // pressable only after a bet
   ui::Button* StartPark = nullptr;
+  ui::TextLabel* parkourBestText = nullptr;  // over StartPark, as its child
   ui::Button* StartttButton = nullptr;
   ui::TextLabel* AreUReady = nullptr;
   ui::TextLabel* LapTimer = nullptr;

@@ -14,26 +14,33 @@ struct ParkourRunTest : ::testing::Test {
   ParkourRun run{running, countdown};
 };
 
-TEST_F(ParkourRunTest, TheCountdownRunsOnlyDuringARunAndGoesOnBelowZero) {
-  run.runDown(5.0f);
+TEST_F(ParkourRunTest, TheCountdownRunsOnlyDuringARunAndRunningOutLosesIt) {
+  EXPECT_FALSE(run.runDown(5.0f));
   EXPECT_FLOAT_EQ(countdown, 60.0f) << "no run, no countdown";
   run.start();
   EXPECT_TRUE(running);
-  run.runDown(70.0f);
-  EXPECT_FLOAT_EQ(countdown, -10.0f);
-  EXPECT_TRUE(running) << "running out ends nothing";
+  EXPECT_FALSE(run.runDown(59.5f));
+  EXPECT_FLOAT_EQ(countdown, 0.5f);
+  EXPECT_TRUE(run.runDown(0.75f)) << "the turn it runs out on says so";
+  EXPECT_FLOAT_EQ(countdown, 0.0f) << "it stands at 0, not below";
   run.end();
   EXPECT_FALSE(running);
+  EXPECT_FALSE(run.runDown(1.0f)) << "an ended run is not lost again";
 }
 
-TEST_F(ParkourRunTest, EveryRunStartsFromTheCountdownSetAtTheStart) {
+TEST_F(ParkourRunTest, EveryRunStartsFromTheCountdownSetAtTheStartAndTimesItself) {
   run.setCountdown(30.0f);
   run.start();
-  run.runDown(40.0f);
+  run.runDown(12.25f);
+  EXPECT_FLOAT_EQ(run.elapsed(), 12.25f);
+  countdown = 100.0f;  // a script's set changes what is left, not what the run has taken
+  run.runDown(0.5f);
+  EXPECT_FLOAT_EQ(run.elapsed(), 12.75f);
   run.end();
-  EXPECT_FLOAT_EQ(countdown, -10.0f) << "an ended run keeps what it showed";
+  EXPECT_FLOAT_EQ(countdown, 99.5f) << "an ended run keeps what it showed";
   run.start();
   EXPECT_FLOAT_EQ(countdown, 30.0f);
+  EXPECT_FLOAT_EQ(run.elapsed(), 0.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/prefs/prefs_test_support.h"
 #include "../../support/shipped_roster.h"
 #include "../game_fixture.h"
 #include "engine/core/type_builder.h"
@@ -414,6 +415,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.carTouches("FinishPar", true);
                                   },
                                   kParkourPlace,
+                                  {0.0f, 0.0f, 1.0f}},
+                      // The course goes with the run: the car does not stay on its decks.
+                      PlacingCase{"ParkourTimedOut",
+                                  [](RaceManagerTest& t) {
+                                    t.race->GoParkour();
+                                    t.moveCarTo({40.0f, 0.3f, 40.0f});
+                                    t.race->geriSayimForParkour = 0.01f;
+                                    t.seconds(kTick);
+                                  },
+                                  kParkourPlace,
                                   {0.0f, 0.0f, 1.0f}}),
     [](const ::testing::TestParamInfo<PlacingCase>& info) { return info.param.name; });
 
@@ -461,22 +472,64 @@ TEST_F(RaceManagerTest, AParkourRunWithTooLittleMoneyDoesNothing) {
   EXPECT_EQ(race->myCar->position(), kCarAt);
 }
 
-TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValue) {
-  struct Mark {
-    float after;
-    const char* shows;
-  };
+TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValueAndIsLostWhenItRunsOut) {
   call("GoParkour");
-  float elapsed = 0.0f;
-  for (const Mark& m : {Mark{0.5f, "29"}, Mark{30.5f, "0"}, Mark{40.0f, "-10"}}) {
-    seconds(m.after - elapsed);
-    elapsed = m.after;
-    EXPECT_EQ(race->LapTimer->text, m.shows) << m.after;
-  }
-  race->loseParkour();
+  seconds(0.5f);
+  EXPECT_EQ(race->LapTimer->text, "29");
+  seconds(29.0f);
+  EXPECT_TRUE(race->isParkourStart) << "half a second left";
+  seconds(0.5f);
+  EXPECT_FALSE(race->isParkourStart);
+  EXPECT_EQ(race->LapTimer->text, "0");
+  EXPECT_TRUE(shown(race->LapTimer)) << "up beside the result";
+  EXPECT_EQ(race->ForWinOrLose->text, "You Lose!");
+  EXPECT_FALSE(shown(race->GoldEarn));
+  EXPECT_FALSE(shown(race->ParkourRaceEnv));
+  EXPECT_EQ(money(), kStartMoney - 250) << "no prize";
+  EXPECT_EQ(store.getInt("ParkourBest"), 0) << "a lost run is no best time";
   call("GoParkour");
   frames(1, kTick);
   EXPECT_EQ(race->LapTimer->text, "29") << "the second run starts from 30 again";
+}
+
+// A run won after `taken` seconds, the finish reached as the physics reports it.
+struct ParkourTimeCase {
+  float taken;
+  int32_t bestAfter;
+  const char* timerShows;
+};
+
+TEST_F(RaceManagerTest, TheFastestWonParkourRunIsKeptInTheSavedGame) {
+  for (const ParkourTimeCase& c : {ParkourTimeCase{12.5f, 12500, "12.50 s"},  // the first
+                                   ParkourTimeCase{14.0f, 12500, "14.00 s"},  // slower
+                                   ParkourTimeCase{10.25f, 10250, "10.25 s"}}) {
+    SCOPED_TRACE(c.taken);
+    build();  // each run in a scene loaded afresh on the same saved game
+    call("GoParkour");
+    seconds(c.taken);
+    carTouches("FinishPar", true);
+    EXPECT_EQ(race->ForWinOrLose->text, "You Win!");
+    EXPECT_EQ(race->LapTimer->text, c.timerShows);
+    EXPECT_EQ(store.getInt("ParkourBest"), c.bestAfter);
+  }
+  call("WinParkour");
+  EXPECT_EQ(store.getInt("ParkourBest"), 10250) << "a win with no run on has no time";
+}
+
+TEST_F(RaceManagerTest, AJunkBestTimeIsToldOfAndTheNextWonRunReplacesIt) {
+  store.setInt("ParkourBest", -7);
+  {
+    prefs::testing::CapturedLog log;
+    build();
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("warning race manager: the saved parkour best time -7 is no time");
+    })) << "the log is told";
+  }
+  call("GoParkour");
+  seconds(20.0f);
+  carTouches("FinishPar", true);
+  EXPECT_EQ(store.getInt("ParkourBest"), 20000);
 }
 
 // After the countdown has run out once, each later result still gets its whole display time.
