@@ -58,6 +58,7 @@ TEST(LangShippedTest, TextsLookedUpByKeyAreInEveryLanguage) {
     const game::LanguageTable table = shippedLanguage(language.name).entries;
     for (std::string_view key : {game::SaveNotice::kKeptAsideKey, game::SaveNotice::kNotSavingKey,
                                  std::string_view(game::RaceManager::kParkourBestKey),
+                                 std::string_view(game::RaceManager::kParkourNoBestKey),
                                  std::string_view(game::RaceManager::kParkourLimitKey)}) {
       EXPECT_TRUE(table.contains(key)) << language.name << " lacks " << key;
     }

@@ -64,6 +64,7 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .field("AreUReady", &RaceManager::AreUReady)
       .field("GoldEarn", &RaceManager::GoldEarn)
       .field("parkourBestText", &RaceManager::parkourBestText)
+      .field("parkourLimitText", &RaceManager::parkourLimitText)
       .field("aiChars", &RaceManager::aiChars)
       .field("aiCars", &RaceManager::aiCars)
       .operation("bet50", &RaceManager::bet50)
@@ -428,16 +429,16 @@ bool RaceManager::keepParkourTime() {
 // Written while it is up, so it follows the language, the best time and the countdown as they
 // are; it shows and hides with the start button it stands by.
 void RaceManager::showParkourBest() {
-  if (!parkourBestText || !parkourBestText->gameObject().activeInHierarchy()) {
-    return;
+  if (parkourBestText && parkourBestText->gameObject().activeInHierarchy()) {
+    const std::optional<int32_t> best = parkourBest_.millis();
+    parkourBestText->text =
+        best ? GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best)
+             : GameMultiLang::GetTraduction(kParkourNoBestKey);
   }
-  std::string text = GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
-                     wholeSeconds(parkour_.countdownStart()) + " s";
-  if (const std::optional<int32_t> best = parkourBest_.millis()) {
-    text =
-        GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best) + "  ·  " + text;
+  if (parkourLimitText && parkourLimitText->gameObject().activeInHierarchy()) {
+    parkourLimitText->text = GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
+                             wholeSeconds(parkour_.countdownStart()) + " s";
   }
-  parkourBestText->text = text;
 }
 
 // Every mission starts afresh: a lost one leaves the cups it collected hidden.

@@ -31,6 +31,7 @@ class RaceManager : public MissionZones {
   static constexpr float kResultShownFor = 4.0f;
   // The words of the text by the parkour start button, looked up in the chosen language.
   static constexpr const char* kParkourBestKey = "PARKOUR_BEST";
+  static constexpr const char* kParkourNoBestKey = "PARKOUR_NO_BEST";
   static constexpr const char* kParkourLimitKey = "PARKOUR_LIMIT";
 
   static Published<RaceManager> instance;  // the race manager of the scene that loaded last
@@ -80,6 +81,7 @@ class RaceManager : public MissionZones {
   Ref<ui::TextLabel> GoldEarn;
   // By the parkour start button: the best time kept and the countdown a run has to beat.
   Ref<ui::TextLabel> parkourBestText;
+  Ref<ui::TextLabel> parkourLimitText;
   Ref<GameObject> aiChars;
   Ref<GameObject> aiCars;
 

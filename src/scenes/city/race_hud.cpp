@@ -10,6 +10,7 @@ namespace bd::scenes {
 namespace {
 
 constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr ui::Colour kPlateColour{0.05f, 0.05f, 0.1f, 0.6f};
 
 // Texts the race manager writes itself (times, counts, results) carry no translation, which would
 // overwrite them when the scene starts.
@@ -27,6 +28,23 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
+// The best time and the limit, a line each, on a plate of their own so they read over the street.
+// The manager writes them while they are up; over the button, so they come and go with it.
+void addParkourBest(Scene& scene, RaceHud& hud) {
+  constexpr float kLine = 34.0f;
+  constexpr float kWide = 280.0f;
+  // Left of the button, level with it: above it the car's own buttons come in on a narrow screen.
+  constexpr Vec2 kMiddle{-260.0f, 250.0f};
+  ui::Image& plate = makeImage(scene, hud.StartPark->gameObject(), "parkourBestPlate", "panel",
+                               {kBottom, kMiddle, {kWide, 2.0f * kLine + 8.0f}});
+  plate.colour = kPlateColour;
+  const Vec2 half{0.0f, kLine * 0.5f};
+  hud.parkourBestText = &makeLabel(scene, plate.gameObject(), "parkourBestText", "",
+                                   {kBottom, kMiddle + half, {kWide, kLine}}, 28.0f);
+  hud.parkourLimitText = &makeLabel(scene, plate.gameObject(), "parkourLimitText", "",
+                                    {kBottom, kMiddle - half, {kWide, kLine}}, 28.0f);
+}
+
 // Over the speedometer, clear of the car's own buttons and the map.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartRace1 = &makeHiddenButton(scene, canvas, "StartRace1", "BET_50",
@@ -39,9 +57,7 @@ void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
                                     {kBottom, {0.0f, 250.0f}, {220.0f, 64.0f}});
   addCoin(scene, *hud.StartPark);
-  // The manager writes it while it is up; over the button, so it comes and goes with it.
-  hud.parkourBestText = &makeLabel(scene, hud.StartPark->gameObject(), "parkourBestText", "",
-                                   {kBottom, {0.0f, 312.0f}, {560.0f, 40.0f}}, 28.0f);
+  addParkourBest(scene, hud);
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
