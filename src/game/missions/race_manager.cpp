@@ -426,19 +426,21 @@ bool RaceManager::keepParkourTime() {
   return parkourBest_.offer(taken);
 }
 
-// Written while it is up, so it follows the language, the best time and the countdown as they
-// are; it shows and hides with the start button it stands by.
+// Written as it comes up, so it has the best time and the countdown as they are then; it shows
+// and hides with the start button it stands by.
 void RaceManager::showParkourBest() {
-  if (parkourBestText && parkourBestText->gameObject().activeInHierarchy()) {
-    const std::optional<int32_t> best = parkourBest_.millis();
-    parkourBestText->text =
-        best ? GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best)
-             : GameMultiLang::GetTraduction(kParkourNoBestKey);
+  const bool up = parkourBestText && parkourBestText->gameObject().activeInHierarchy();
+  const bool cameUp = up && !parkourBestUp_;
+  parkourBestUp_ = up;
+  if (!cameUp) {
+    return;
   }
-  if (parkourLimitText && parkourLimitText->gameObject().activeInHierarchy()) {
-    parkourLimitText->text = GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
-                             wholeSeconds(parkour_.countdownStart()) + " s";
-  }
+  const std::optional<int32_t> best = parkourBest_.millis();
+  parkourBestText->text =
+      best ? GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best)
+           : GameMultiLang::GetTraduction(kParkourNoBestKey);
+  setText(parkourLimitText, GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
+                                wholeSeconds(parkour_.countdownStart()) + " s");
 }
 
 // Every mission starts afresh: a lost one leaves the cups it collected hidden.

@@ -134,6 +134,7 @@ class RaceManager : public MissionZones {
   StreetRace street_{isStart, lapTimerF};
   ParkourRun parkour_{isParkourStart, geriSayimForParkour};
   ParkourBest parkourBest_{0};
+  bool parkourBestUp_ = false;  // the best time by the start button was up on the last frame
   CupMission cups_{isJetPackStart, JetPackTimerFloat, cupSayan};
 };
 
