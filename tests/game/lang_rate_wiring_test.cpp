@@ -59,7 +59,7 @@ TEST(LangShippedTest, TextsLookedUpByKeyAreInEveryLanguage) {
     for (std::string_view key : {game::SaveNotice::kKeptAsideKey, game::SaveNotice::kNotSavingKey,
                                  std::string_view(game::RaceManager::kParkourBestKey),
                                  std::string_view(game::RaceManager::kParkourNoBestKey),
-                                 std::string_view(game::RaceManager::kParkourLimitKey)}) {
+                                 std::string_view(game::RaceManager::kParkourTargetKey)}) {
       EXPECT_TRUE(table.contains(key)) << language.name << " lacks " << key;
     }
   }

@@ -8,17 +8,11 @@ void ParkourRun::start() {
   elapsed_ = 0.0f;
 }
 
-bool ParkourRun::runDown(float seconds) {
-  if (!running_) {
-    return false;
+void ParkourRun::runDown(float seconds) {
+  if (running_) {
+    countdown_ -= seconds;
+    elapsed_ += seconds;
   }
-  countdown_ -= seconds;
-  elapsed_ += seconds;
-  if (countdown_ > 0.0f) {
-    return false;
-  }
-  countdown_ = 0.0f;
-  return true;
 }
 
 }  // namespace bd::game

@@ -2,11 +2,11 @@
 
 namespace bd::game {
 
-// The paid parkour run's rules and countdown, apart from what the scene shows of them. Every run
-// counts down from the same start, and a run still going when the countdown runs out is lost: the
-// countdown is what a run has to beat. Whether a run is on and its countdown are the race
-// manager's fields, which scripts read and set; the run works on them where they are, and keeps
-// the time the run has taken apart from them, for the best time.
+// The paid parkour run's rules and countdown, apart from what the scene shows of them. The
+// countdown is only a target to beat: the run goes on when it has run out, below zero, and only
+// the finish or a fall ends it. Every run counts down from the same start. Whether a run is on and
+// its countdown are the race manager's fields, which scripts read and set; the run works on them
+// where they are, and keeps the time the run has taken apart from them, for the best time.
 class ParkourRun {
  public:
   static constexpr int kFee = 250;
@@ -20,8 +20,7 @@ class ParkourRun {
   float countdownStart() const { return start_; }
 
   void start();
-  // True when the countdown ran out on this turn, which loses the run; it then stands at 0.
-  bool runDown(float seconds);
+  void runDown(float seconds);
   void end() { running_ = false; }
 
   bool running() const { return running_; }

@@ -64,7 +64,7 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .field("AreUReady", &RaceManager::AreUReady)
       .field("GoldEarn", &RaceManager::GoldEarn)
       .field("parkourBestText", &RaceManager::parkourBestText)
-      .field("parkourLimitText", &RaceManager::parkourLimitText)
+      .field("parkourTargetText", &RaceManager::parkourTargetText)
       .field("aiChars", &RaceManager::aiChars)
       .field("aiCars", &RaceManager::aiCars)
       .operation("bet50", &RaceManager::bet50)
@@ -194,11 +194,8 @@ void RaceManager::coolNitro(float dt) {
 
 void RaceManager::runParkourCountdown(float dt) {
   if (parkour_.running()) {
-    const bool ranOut = parkour_.runDown(dt);
+    parkour_.runDown(dt);
     setText(LapTimer, wholeSeconds(geriSayimForParkour));
-    if (ranOut) {
-      timeOutParkour();
-    }
     return;
   }
   setObjectShown(nitrobutton, false);
@@ -376,13 +373,6 @@ void RaceManager::loseParkour() {
   showResult("You Lose!");
 }
 
-// Lost like a fall, but the decks the car may stand on go with the course, so the car goes back
-// to the start pad rather than dropping from them.
-void RaceManager::timeOutParkour() {
-  loseParkour();
-  putCarAt(startPlaceParkour, kUpright);
-}
-
 void RaceManager::WinParkour() {
   const bool newBest = keepParkourTime();
   parkour_.end();
@@ -414,7 +404,7 @@ void RaceManager::WinParkour() {
 }
 
 // A win with no run on (a script's call) has no time of its own. The lap timer, left up with the
-// result, shows the time the run took in place of the countdown it beat.
+// result, shows the time the run took in place of the countdown, which a slow run has left below 0.
 bool RaceManager::keepParkourTime() {
   if (!parkour_.running()) {
     return false;
@@ -439,8 +429,8 @@ void RaceManager::showParkourBest() {
   parkourBestText->text =
       best ? GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best)
            : GameMultiLang::GetTraduction(kParkourNoBestKey);
-  setText(parkourLimitText, GameMultiLang::GetTraduction(kParkourLimitKey) + ": " +
-                                wholeSeconds(parkour_.countdownStart()) + " s");
+  setText(parkourTargetText, GameMultiLang::GetTraduction(kParkourTargetKey) + ": " +
+                                 wholeSeconds(parkour_.countdownStart()) + " s");
 }
 
 // Every mission starts afresh: a lost one leaves the cups it collected hidden.

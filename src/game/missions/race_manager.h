@@ -32,7 +32,7 @@ class RaceManager : public MissionZones {
   // The words of the text by the parkour start button, looked up in the chosen language.
   static constexpr const char* kParkourBestKey = "PARKOUR_BEST";
   static constexpr const char* kParkourNoBestKey = "PARKOUR_NO_BEST";
-  static constexpr const char* kParkourLimitKey = "PARKOUR_LIMIT";
+  static constexpr const char* kParkourTargetKey = "PARKOUR_TARGET";
 
   static Published<RaceManager> instance;  // the race manager of the scene that loaded last
   static void describe(TypeBuilder<RaceManager>& type);
@@ -79,9 +79,9 @@ class RaceManager : public MissionZones {
   Ref<ui::Button> nitrobutton;
   Ref<ui::TextLabel> AreUReady;
   Ref<ui::TextLabel> GoldEarn;
-  // By the parkour start button: the best time kept and the countdown a run has to beat.
+  // By the parkour start button: the best time kept and the countdown a good run beats.
   Ref<ui::TextLabel> parkourBestText;
-  Ref<ui::TextLabel> parkourLimitText;
+  Ref<ui::TextLabel> parkourTargetText;
   Ref<GameObject> aiChars;
   Ref<GameObject> aiCars;
 
@@ -115,7 +115,6 @@ class RaceManager : public MissionZones {
   void runJetPackMission(float dt);
   void coolNitro(float dt);
   void runParkourCountdown(float dt);
-  void timeOutParkour();
   void showParkourBest();
   bool keepParkourTime();
   void readParkourBest();

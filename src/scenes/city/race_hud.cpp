@@ -28,7 +28,7 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
-// The best time and the limit, a line each, on a plate of their own so they read over the street.
+// The best time and the target, a line each, on a plate of their own so they read over the street.
 // The manager writes them while they are up; over the button, so they come and go with it.
 void addParkourBest(Scene& scene, RaceHud& hud) {
   constexpr float kLine = 34.0f;
@@ -41,8 +41,8 @@ void addParkourBest(Scene& scene, RaceHud& hud) {
   const Vec2 half{0.0f, kLine * 0.5f};
   hud.parkourBestText = &makeLabel(scene, plate.gameObject(), "parkourBestText", "",
                                    {kBottom, kMiddle + half, {kWide, kLine}}, 28.0f);
-  hud.parkourLimitText = &makeLabel(scene, plate.gameObject(), "parkourLimitText", "",
-                                    {kBottom, kMiddle - half, {kWide, kLine}}, 28.0f);
+  hud.parkourTargetText = &makeLabel(scene, plate.gameObject(), "parkourTargetText", "",
+                                     {kBottom, kMiddle - half, {kWide, kLine}}, 28.0f);
 }
 
 // Over the speedometer, clear of the car's own buttons and the map.

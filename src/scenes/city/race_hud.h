@@ -15,7 +15,7 @@ struct RaceHud {
   ui::Button* StartPark = nullptr;
   // Over StartPark, as its children: the best time, and the countdown under it.
   ui::TextLabel* parkourBestText = nullptr;
-  ui::TextLabel* parkourLimitText = nullptr;
+  ui::TextLabel* parkourTargetText = nullptr;
   ui::Button* StartttButton = nullptr;
   ui::TextLabel* AreUReady = nullptr;
   ui::TextLabel* LapTimer = nullptr;

@@ -42,7 +42,7 @@ void setControls(game::RaceManager& manager, const RaceHud& hud) {
   manager.ForWinOrLose = hud.ForWinOrLose;
   manager.GoldEarn = hud.GoldEarn;
   manager.parkourBestText = hud.parkourBestText;
-  manager.parkourLimitText = hud.parkourLimitText;
+  manager.parkourTargetText = hud.parkourTargetText;
   manager.WinOrLoseText = hud.WinOrLoseText;
   manager.AreUReady = hud.AreUReady;
   manager.jetPackAtten = hud.jetPackAtten;

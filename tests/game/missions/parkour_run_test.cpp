@@ -14,18 +14,19 @@ struct ParkourRunTest : ::testing::Test {
   ParkourRun run{running, countdown};
 };
 
-TEST_F(ParkourRunTest, TheCountdownRunsOnlyDuringARunAndRunningOutLosesIt) {
-  EXPECT_FALSE(run.runDown(5.0f));
+TEST_F(ParkourRunTest, TheCountdownRunsOnlyDuringARunAndGoesOnBelowZero) {
+  run.runDown(5.0f);
   EXPECT_FLOAT_EQ(countdown, 60.0f) << "no run, no countdown";
   run.start();
   EXPECT_TRUE(running);
-  EXPECT_FALSE(run.runDown(59.5f));
-  EXPECT_FLOAT_EQ(countdown, 0.5f);
-  EXPECT_TRUE(run.runDown(0.75f)) << "the turn it runs out on says so";
-  EXPECT_FLOAT_EQ(countdown, 0.0f) << "it stands at 0, not below";
+  run.runDown(70.0f);
+  EXPECT_FLOAT_EQ(countdown, -10.0f) << "it does not stop at 0";
+  EXPECT_TRUE(running) << "running out ends nothing";
+  EXPECT_FLOAT_EQ(run.elapsed(), 70.0f);
   run.end();
   EXPECT_FALSE(running);
-  EXPECT_FALSE(run.runDown(1.0f)) << "an ended run is not lost again";
+  run.runDown(1.0f);
+  EXPECT_FLOAT_EQ(countdown, -10.0f) << "an ended run counts no more";
 }
 
 TEST_F(ParkourRunTest, EveryRunStartsFromTheCountdownSetAtTheStartAndTimesItself) {

@@ -415,16 +415,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.carTouches("FinishPar", true);
                                   },
                                   kParkourPlace,
-                                  {0.0f, 0.0f, 1.0f}},
-                      // The course goes with the run: the car does not stay on its decks.
-                      PlacingCase{"ParkourTimedOut",
-                                  [](RaceManagerTest& t) {
-                                    t.race->GoParkour();
-                                    t.moveCarTo({40.0f, 0.3f, 40.0f});
-                                    t.race->geriSayimForParkour = 0.01f;
-                                    t.seconds(kTick);
-                                  },
-                                  kParkourPlace,
                                   {0.0f, 0.0f, 1.0f}}),
     [](const ::testing::TestParamInfo<PlacingCase>& info) { return info.param.name; });
 
@@ -472,21 +462,27 @@ TEST_F(RaceManagerTest, AParkourRunWithTooLittleMoneyDoesNothing) {
   EXPECT_EQ(race->myCar->position(), kCarAt);
 }
 
-TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValueAndIsLostWhenItRunsOut) {
+// The countdown is a target, not a limit: running out ends nothing, and only the finish or a fall
+// ends the run.
+TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValueAndGoesOnBelowZero) {
+  struct Mark {
+    float after;
+    const char* shows;
+  };
   call("GoParkour");
-  seconds(0.5f);
-  EXPECT_EQ(race->LapTimer->text, "29");
-  seconds(29.0f);
-  EXPECT_TRUE(race->isParkourStart) << "half a second left";
-  seconds(0.5f);
-  EXPECT_FALSE(race->isParkourStart);
-  EXPECT_EQ(race->LapTimer->text, "0");
-  EXPECT_TRUE(shown(race->LapTimer)) << "up beside the result";
-  EXPECT_EQ(race->ForWinOrLose->text, "You Lose!");
-  EXPECT_FALSE(shown(race->GoldEarn));
-  EXPECT_FALSE(shown(race->ParkourRaceEnv));
-  EXPECT_EQ(money(), kStartMoney - 250) << "no prize";
-  EXPECT_EQ(store.getInt("ParkourBest"), 0) << "a lost run is no best time";
+  float elapsed = 0.0f;
+  for (const Mark& m : {Mark{0.5f, "29"}, Mark{30.5f, "0"}, Mark{40.0f, "-10"}}) {
+    seconds(m.after - elapsed);
+    elapsed = m.after;
+    EXPECT_EQ(race->LapTimer->text, m.shows) << m.after;
+  }
+  EXPECT_TRUE(race->isParkourStart) << "the run goes on";
+  EXPECT_TRUE(shown(race->ParkourRaceEnv));
+  EXPECT_TRUE(shown(race->nitrobutton));
+  EXPECT_FALSE(shown(race->ForWinOrLose)) << "no result";
+  EXPECT_EQ(money(), kStartMoney - 250);
+  carTouches("LosePar", true);
+  EXPECT_EQ(race->ForWinOrLose->text, "You Lose!") << "a fall still loses it";
   call("GoParkour");
   frames(1, kTick);
   EXPECT_EQ(race->LapTimer->text, "29") << "the second run starts from 30 again";
@@ -502,7 +498,9 @@ struct ParkourTimeCase {
 TEST_F(RaceManagerTest, TheFastestWonParkourRunIsKeptInTheSavedGame) {
   for (const ParkourTimeCase& c : {ParkourTimeCase{12.5f, 12500, "12.50 s"},  // the first
                                    ParkourTimeCase{14.0f, 12500, "14.00 s"},  // slower
-                                   ParkourTimeCase{10.25f, 10250, "10.25 s"}}) {
+                                   ParkourTimeCase{10.25f, 10250, "10.25 s"},
+                                   // past the 30 s countdown: a win all the same, not the best
+                                   ParkourTimeCase{41.5f, 10250, "41.50 s"}}) {
     SCOPED_TRACE(c.taken);
     build();  // each run in a scene loaded afresh on the same saved game
     call("GoParkour");
@@ -512,8 +510,22 @@ TEST_F(RaceManagerTest, TheFastestWonParkourRunIsKeptInTheSavedGame) {
     EXPECT_EQ(race->LapTimer->text, c.timerShows);
     EXPECT_EQ(store.getInt("ParkourBest"), c.bestAfter);
   }
+  EXPECT_EQ(money(), kStartMoney + 4 * 100) << "every win paid, the slow one too";
   call("WinParkour");
   EXPECT_EQ(store.getInt("ParkourBest"), 10250) << "a win with no run on has no time";
+}
+
+TEST_F(RaceManagerTest, AParkourRunWonAfterItsCountdownRanOutPaysAndIsTheFirstBest) {
+  call("GoParkour");
+  seconds(35.0f);
+  EXPECT_EQ(race->LapTimer->text, "-5");
+  carTouches("FinishPar", true);
+  EXPECT_EQ(race->ForWinOrLose->text, "You Win!");
+  EXPECT_EQ(race->GoldEarn->text, "350 Gold!");
+  EXPECT_EQ(money(), kStartMoney + 100);
+  EXPECT_EQ(store.getInt("prefMoney"), kStartMoney + 100);
+  EXPECT_EQ(race->LapTimer->text, "35.00 s");
+  EXPECT_EQ(store.getInt("ParkourBest"), 35000);
 }
 
 TEST_F(RaceManagerTest, AJunkBestTimeIsToldOfAndTheNextWonRunReplacesIt) {
