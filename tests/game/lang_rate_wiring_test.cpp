@@ -11,6 +11,7 @@
 #include "game/front_end/save_notice.h"
 #include "game/front_end/styled_text_translator.h"
 #include "game/front_end/text_translator.h"
+#include "game/missions/race_manager.h"
 #include "game/state/money.h"
 #include "lang_fixture.h"
 #include "scenes/localisation.h"
@@ -52,11 +53,13 @@ TEST(LangShippedTest, EveryShippedLanguageIsCompleteAndClean) {
 }
 
 // Texts the game looks up by key rather than through a translator on a label.
-TEST(LangShippedTest, TheSavedGameNoticeIsInEveryLanguage) {
+TEST(LangShippedTest, TextsLookedUpByKeyAreInEveryLanguage) {
   for (const scenes::ShippedLanguage& language : scenes::kShippedLanguages) {
     const game::LanguageTable table = shippedLanguage(language.name).entries;
-    for (std::string_view key :
-         {game::SaveNotice::kKeptAsideKey, game::SaveNotice::kNotSavingKey}) {
+    for (std::string_view key : {game::SaveNotice::kKeptAsideKey, game::SaveNotice::kNotSavingKey,
+                                 std::string_view(game::RaceManager::kParkourBestKey),
+                                 std::string_view(game::RaceManager::kParkourNoBestKey),
+                                 std::string_view(game::RaceManager::kParkourTargetKey)}) {
       EXPECT_TRUE(table.contains(key)) << language.name << " lacks " << key;
     }
   }

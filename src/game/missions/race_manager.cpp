@@ -12,6 +12,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
 #include "game/common/shown_parts.h"
+#include "game/front_end/game_multi_lang.h"
 #include "game/missions/lap_ghost.h"
 #include "game/missions/whole_seconds.h"
 #include "game/state/car_ownership.h"
@@ -63,6 +64,8 @@ void RaceManager::describe(TypeBuilder<RaceManager>& type) {
       .field("nitrobutton", &RaceManager::nitrobutton)
       .field("AreUReady", &RaceManager::AreUReady)
       .field("GoldEarn", &RaceManager::GoldEarn)
+      .field("parkourBestText", &RaceManager::parkourBestText)
+      .field("parkourTargetText", &RaceManager::parkourTargetText)
       .field("aiChars", &RaceManager::aiChars)
       .field("aiCars", &RaceManager::aiCars)
       .operation("bet50", &RaceManager::bet50)
@@ -115,6 +118,18 @@ void RaceManager::onLoad() {
   street_.setRaceTime(lapTimerF);
   parkour_.setCountdown(geriSayimForParkour);
   chooseCar();
+  readParkourBest();
+}
+
+void RaceManager::readParkourBest() {
+  const int32_t stored = engine().prefs().getInt(keys::kParkourBest);
+  parkourBest_ = ParkourBest(stored);
+  if (parkourBest_.storedJunk()) {
+    spdlog::warn(
+        "race manager: the saved parkour best time {} is no time a run takes; there is "
+        "no best time until the next won run",
+        stored);
+  }
 }
 
 // A stored car that is not owned, or not in the scene's list, leaves the scene's car.
@@ -143,6 +158,7 @@ void RaceManager::onFrame() {
   runStreetRace(dt);
   hideWaitingTexts();
   countDownResult(dt);
+  showParkourBest();
 }
 
 // The timer shows the time as it ran down, before a loss sets it to 0.
@@ -363,14 +379,24 @@ void RaceManager::loseParkour() {
 }
 
 void RaceManager::WinParkour() {
+  const bool newBest = keepParkourTime();
   parkour_.end();
   putCarAt(startPlaceParkour, kUpright);
   setObjectShown(nitrobutton, false);
   setObjectShown(startPlaceParkour, false);
   setObjectShown(loseParkourCond, false);
+  // The prize and a new best time go together, so the saved game never holds one without the
+  // other.
+  const int32_t best = parkourBest_.millis().value_or(0);
   if (Money* money = wallet("pay the parkour prize")) {
     money->addMoney(ParkourRun::kPrize);
-    money->SaveMoney();
+    money->saveWith([newBest, best](prefs::PrefTransaction& transaction) {
+      if (newBest) {
+        transaction.setInt(keys::kParkourBest, best);
+      }
+    });
+  } else if (newBest) {
+    engine().prefs().setInt(keys::kParkourBest, best);
   }
   setObjectShown(aiCars, true);
   setObjectShown(aiChars, true);
@@ -380,6 +406,36 @@ void RaceManager::WinParkour() {
   showResult("You Win!");
   setText(GoldEarn, std::to_string(ParkourRun::kPrize) + " Gold!");
   setObjectShown(WinOrLoseText, true);
+}
+
+// A win with no run on (a script's call) has no time of its own. The lap timer, left up with the
+// result, shows the time the run took in place of the countdown, which a slow run has left below 0.
+bool RaceManager::keepParkourTime() {
+  if (!parkour_.running()) {
+    return false;
+  }
+  const float taken = parkour_.elapsed();
+  if (const int32_t millis = runMillis(taken)) {
+    setText(LapTimer, secondsText(millis));
+  }
+  return parkourBest_.offer(taken);
+}
+
+// Written as it comes up, so it has the best time and the countdown as they are then; it shows
+// and hides with the start button it stands by.
+void RaceManager::showParkourBest() {
+  const bool up = parkourBestText && parkourBestText->gameObject().activeInHierarchy();
+  const bool cameUp = up && !parkourBestUp_;
+  parkourBestUp_ = up;
+  if (!cameUp) {
+    return;
+  }
+  const std::optional<int32_t> best = parkourBest_.millis();
+  parkourBestText->text =
+      best ? GameMultiLang::GetTraduction(kParkourBestKey) + ": " + secondsText(*best)
+           : GameMultiLang::GetTraduction(kParkourNoBestKey);
+  setText(parkourTargetText, GameMultiLang::GetTraduction(kParkourTargetKey) + ": " +
+                                 wholeSeconds(parkour_.countdownStart()) + " s");
 }
 
 // Every mission starts afresh: a lost one leaves the cups it collected hidden.

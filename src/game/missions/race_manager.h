@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/widgets.h"
 #include "game/common/mission_zones.h"
 #include "game/missions/cup_mission.h"
+#include "game/missions/parkour_best.h"
 #include "game/missions/parkour_run.h"
 #include "game/missions/street_race.h"
 
@@ -28,6 +30,10 @@ class Money;
 class RaceManager : public MissionZones {
  public:
   static constexpr float kResultShownFor = 4.0f;
+  // The words of the text by the parkour start button, looked up in the chosen language.
+  static constexpr const char* kParkourBestKey = "PARKOUR_BEST";
+  static constexpr const char* kParkourNoBestKey = "PARKOUR_NO_BEST";
+  static constexpr const char* kParkourTargetKey = "PARKOUR_TARGET";
 
   static Published<RaceManager> instance;  // the race manager of the scene that loaded last
   static void describe(TypeBuilder<RaceManager>& type);
@@ -74,6 +80,9 @@ class RaceManager : public MissionZones {
   Ref<ui::Button> nitrobutton;
   Ref<ui::TextLabel> AreUReady;
   Ref<ui::TextLabel> GoldEarn;
+  // By the parkour start button: the best time kept and the countdown a good run beats.
+  Ref<ui::TextLabel> parkourBestText;
+  Ref<ui::TextLabel> parkourTargetText;
   Ref<GameObject> aiChars;
   Ref<GameObject> aiCars;
   Ref<LapGhost> lapGhost;  // told of a win, to keep the lap if it is the best
@@ -110,6 +119,9 @@ class RaceManager : public MissionZones {
   void runJetPackMission(float dt);
   void coolNitro(float dt);
   void runParkourCountdown(float dt);
+  void showParkourBest();
+  bool keepParkourTime();
+  void readParkourBest();
   void runStreetRace(float dt);
   void hideWaitingTexts();
   void countDownResult(float dt);
@@ -124,6 +136,8 @@ class RaceManager : public MissionZones {
 
   StreetRace street_{isStart, lapTimerF};
   ParkourRun parkour_{isParkourStart, geriSayimForParkour};
+  ParkourBest parkourBest_{0};
+  bool parkourBestUp_ = false;  // the best time by the start button was up on the last frame
   CupMission cups_{isJetPackStart, JetPackTimerFloat, cupSayan};
 };
 

@@ -32,6 +32,8 @@ inline constexpr std::string_view kPlayDateOld = "PlayDateOld";
 inline constexpr std::string_view kPlayGameCount = "PlayGameCount";
 inline constexpr std::string_view kLanguage = "_language";
 inline constexpr std::string_view kLanguageIndex = "_language_index";
+// The fastest won parkour run, in whole milliseconds; absent until a run is won.
+inline constexpr std::string_view kParkourBest = "ParkourBest";
 
 // A flag means yes only when it holds exactly 1.
 inline constexpr bool isSet(int value) {

@@ -10,6 +10,7 @@ namespace bd::scenes {
 namespace {
 
 constexpr ui::Colour kResultColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr ui::Colour kPlateColour{0.05f, 0.05f, 0.1f, 0.6f};
 
 // Texts the race manager writes itself (times, counts, results) carry no translation, which would
 // overwrite them when the scene starts.
@@ -27,6 +28,24 @@ ui::TextLabel& hiddenTranslatedLabel(Scene& scene, GameObject& canvas, std::stri
   return label;
 }
 
+// The best time and the target, a line each, on a plate of their own so they read over the street.
+// The manager writes them while they are up; over the button, so they come and go with it.
+void addParkourBest(Scene& scene, RaceHud& hud) {
+  constexpr float kLine = 40.0f;
+  constexpr float kWide = 300.0f;
+  // Above the button, clear of the car's upright button, which comes in from the right on a
+  // narrow screen, and of the speedometer under the button.
+  constexpr Vec2 kMiddle{-40.0f, 361.0f};
+  ui::Image& plate = makeImage(scene, hud.StartPark->gameObject(), "parkourBestPlate", "panel",
+                               {kBottom, kMiddle, {kWide, 2.0f * kLine + 8.0f}});
+  plate.colour = kPlateColour;
+  const Vec2 half{0.0f, kLine * 0.5f};
+  hud.parkourBestText = &makeLabel(scene, plate.gameObject(), "parkourBestText", "",
+                                   {kBottom, kMiddle + half, {kWide, kLine}}, kSmallestText);
+  hud.parkourTargetText = &makeLabel(scene, plate.gameObject(), "parkourTargetText", "",
+                                     {kBottom, kMiddle - half, {kWide, kLine}}, kSmallestText);
+}
+
 // Over the speedometer, one over the other, between the steering and the car's own buttons,
 // which reach further in from the right than the steering does from the left.
 void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
@@ -40,6 +59,7 @@ void addStartControls(Scene& scene, GameObject& canvas, RaceHud& hud) {
   hud.StartPark = &makeHiddenButton(scene, canvas, "StartPark", "PARKOUR_250",
                                     {kBottom, {-30.0f, 265.0f}, {272.0f, kTouchSide}});
   addCoin(scene, *hud.StartPark);
+  addParkourBest(scene, hud);
 }
 
 void addWaitingControls(Scene& scene, GameObject& canvas, RaceHud& hud) {

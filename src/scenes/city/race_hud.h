@@ -13,6 +13,9 @@ struct RaceHud {
   ui::Button* StartRace1 = nullptr;
   ui::Button* startRaceOne = nullptr;  // pressable only after a bet
   ui::Button* StartPark = nullptr;
+  // Over StartPark, as its children: the best time, and the countdown under it.
+  ui::TextLabel* parkourBestText = nullptr;
+  ui::TextLabel* parkourTargetText = nullptr;
   ui::Button* StartttButton = nullptr;
   ui::TextLabel* AreUReady = nullptr;
   ui::TextLabel* LapTimer = nullptr;

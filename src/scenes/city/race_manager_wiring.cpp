@@ -12,6 +12,11 @@ namespace bd::scenes {
 
 namespace {
 
+// What a good run (full gas, turned onto the course at once, a nitro whenever it is ready) beats
+// by about three seconds: such a run takes 11.8 to 12.6 s, one that waits at the start or lifts
+// off the gas 15.3 s or more.
+constexpr float kParkourCountdown = 15.0f;
+
 void setPlaces(game::RaceManager& manager, const RaceSetup& race) {
   manager.startPlace = race.startPlace;
   manager.startPlaceParkour = race.startPlaceParkour;
@@ -36,6 +41,8 @@ void setControls(game::RaceManager& manager, const RaceHud& hud) {
   manager.LapTimer = hud.LapTimer;
   manager.ForWinOrLose = hud.ForWinOrLose;
   manager.GoldEarn = hud.GoldEarn;
+  manager.parkourBestText = hud.parkourBestText;
+  manager.parkourTargetText = hud.parkourTargetText;
   manager.WinOrLoseText = hud.WinOrLoseText;
   manager.AreUReady = hud.AreUReady;
   manager.jetPackAtten = hud.jetPackAtten;
@@ -74,7 +81,8 @@ void bindButtons(game::RaceManager& manager, const RaceHud& hud, const DrivingHu
 game::RaceManager& addRaceManager(Scene& scene, const RaceSetup& race, const PlayerCars& cars,
                                   const DrivingHud& driving) {
   auto& manager = scene.create("RaceManager").add<game::RaceManager>();
-  // The race time and the parkour countdown are the manager's own (StreetRace, ParkourRun).
+  // The race time is the manager's own (StreetRace); the parkour countdown is the scene's.
+  manager.geriSayimForParkour = kParkourCountdown;
   setPlaces(manager, race);
   setControls(manager, race.hud);
   setCars(manager, scene, cars, driving);

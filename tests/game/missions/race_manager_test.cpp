@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/prefs/prefs_test_support.h"
 #include "../../support/shipped_roster.h"
 #include "../game_fixture.h"
 #include "engine/core/type_builder.h"
@@ -461,7 +462,9 @@ TEST_F(RaceManagerTest, AParkourRunWithTooLittleMoneyDoesNothing) {
   EXPECT_EQ(race->myCar->position(), kCarAt);
 }
 
-TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValue) {
+// The countdown is a target, not a limit: running out ends nothing, and only the finish or a fall
+// ends the run.
+TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValueAndGoesOnBelowZero) {
   struct Mark {
     float after;
     const char* shows;
@@ -473,10 +476,72 @@ TEST_F(RaceManagerTest, EveryParkourRunCountsDownFromTheScenesValue) {
     elapsed = m.after;
     EXPECT_EQ(race->LapTimer->text, m.shows) << m.after;
   }
-  race->loseParkour();
+  EXPECT_TRUE(race->isParkourStart) << "the run goes on";
+  EXPECT_TRUE(shown(race->ParkourRaceEnv));
+  EXPECT_TRUE(shown(race->nitrobutton));
+  EXPECT_FALSE(shown(race->ForWinOrLose)) << "no result";
+  EXPECT_EQ(money(), kStartMoney - 250);
+  carTouches("LosePar", true);
+  EXPECT_EQ(race->ForWinOrLose->text, "You Lose!") << "a fall still loses it";
   call("GoParkour");
   frames(1, kTick);
   EXPECT_EQ(race->LapTimer->text, "29") << "the second run starts from 30 again";
+}
+
+// A run won after `taken` seconds, the finish reached as the physics reports it.
+struct ParkourTimeCase {
+  float taken;
+  int32_t bestAfter;
+  const char* timerShows;
+};
+
+TEST_F(RaceManagerTest, TheFastestWonParkourRunIsKeptInTheSavedGame) {
+  for (const ParkourTimeCase& c : {ParkourTimeCase{12.5f, 12500, "12.50 s"},  // the first
+                                   ParkourTimeCase{14.0f, 12500, "14.00 s"},  // slower
+                                   ParkourTimeCase{10.25f, 10250, "10.25 s"},
+                                   // past the 30 s countdown: a win all the same, not the best
+                                   ParkourTimeCase{41.5f, 10250, "41.50 s"}}) {
+    SCOPED_TRACE(c.taken);
+    build();  // each run in a scene loaded afresh on the same saved game
+    call("GoParkour");
+    seconds(c.taken);
+    carTouches("FinishPar", true);
+    EXPECT_EQ(race->ForWinOrLose->text, "You Win!");
+    EXPECT_EQ(race->LapTimer->text, c.timerShows);
+    EXPECT_EQ(store.getInt("ParkourBest"), c.bestAfter);
+  }
+  EXPECT_EQ(money(), kStartMoney + 4 * 100) << "every win paid, the slow one too";
+  call("WinParkour");
+  EXPECT_EQ(store.getInt("ParkourBest"), 10250) << "a win with no run on has no time";
+}
+
+TEST_F(RaceManagerTest, AParkourRunWonAfterItsCountdownRanOutPaysAndIsTheFirstBest) {
+  call("GoParkour");
+  seconds(35.0f);
+  EXPECT_EQ(race->LapTimer->text, "-5");
+  carTouches("FinishPar", true);
+  EXPECT_EQ(race->ForWinOrLose->text, "You Win!");
+  EXPECT_EQ(race->GoldEarn->text, "350 Gold!");
+  EXPECT_EQ(money(), kStartMoney + 100);
+  EXPECT_EQ(store.getInt("prefMoney"), kStartMoney + 100);
+  EXPECT_EQ(race->LapTimer->text, "35.00 s");
+  EXPECT_EQ(store.getInt("ParkourBest"), 35000);
+}
+
+TEST_F(RaceManagerTest, AJunkBestTimeIsToldOfAndTheNextWonRunReplacesIt) {
+  store.setInt("ParkourBest", -7);
+  {
+    prefs::testing::CapturedLog log;
+    build();
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("warning race manager: the saved parkour best time -7 is no time");
+    })) << "the log is told";
+  }
+  call("GoParkour");
+  seconds(20.0f);
+  carTouches("FinishPar", true);
+  EXPECT_EQ(store.getInt("ParkourBest"), 20000);
 }
 
 // After the countdown has run out once, each later result still gets its whole display time.
