@@ -31,7 +31,8 @@ void roadway(GameObject& ring) {
   const float lo = ringLow();
   const float hi = ringHigh();
   for (const Area& side : ringRoadSides()) {
-    roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt");
+    // Made after the streets, it has the ground where they run into it.
+    roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt", kRingArea);
   }
   constexpr float w = 0.15f;
   const std::array<Area, 4> centre = {{{lo, lo - w, hi, lo + w},
