@@ -3,7 +3,8 @@
 # window under Xvfb and keeps their screenshots in docs/. The menus, the city
 # and driving are taken again on a wide phone (2400x1080) and a 4:3 tablet
 # (1024x768), named with their size; the notice a phone held upright shows is
-# taken at 390x844.
+# taken at 390x844. The ghost's picture needs a lap won before it, played
+# headless first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,6 +24,12 @@ play() {
 for script in menus city driving race jetpack plane; do
   play "$script" 1280 720 "$work/usual"
 done
+# The ghost drives a lap kept by a race won before, headless, on the same saved game.
+mkdir -p "$work/ghost"
+build/blockdrive --headless --script tests/scenarios/race_ghost/1-first_win.txt \
+  --prefs "$work/ghost/prefs.sqlite3" --settings tests/scenarios/offline.toml --log-level off
+play race_ghost 1280 720 "$work/ghost"
+mv "$work/ghost/race_ghost.png" "$work/usual/"
 for size in 2400x1080 1024x768; do
   for script in menus city driving; do
     play "$script" "${size%x*}" "${size#*x}" "$work/$size"

@@ -124,8 +124,8 @@ dtCrowdAgentParams NavAgent::crowdParams(bool looksForShortcut) const {
   params.pathOptimizationRange = params.radius * 30.0f;
   const int priority = std::clamp(avoidancePriority, kMinAvoidancePriority, kMaxAvoidancePriority);
   params.separationWeight = kMiddleSeparation * static_cast<float>(priority) / kMiddlePriority;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+  params.updateFlags = DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                       (anticipatesTurns ? DT_CROWD_ANTICIPATE_TURNS : 0) |
                        (looksForShortcut ? DT_CROWD_OPTIMIZE_VIS : 0);
   params.obstacleAvoidanceType = 0;
   params.queryFilterType = static_cast<unsigned char>(filter_);

@@ -40,6 +40,10 @@ class NavAgent : public Component {
   // instead of shoving the body along as its kinematic body would. One that does not, such as a
   // car driven along a loop, pushes through.
   bool yieldsToBodies = false;
+  // Heading for a corner of its way, it swings wide of the corner after it, the further off the
+  // wider, to come round both smoothly. One that is given its own line and speeds for the corners
+  // ahead, such as a car racing, heads straight for the corner instead.
+  bool anticipatesTurns = true;
 
   void SetDestination(Vec3 target);
   // Along the path to the destination; 0 before any destination, infinite when it cannot be

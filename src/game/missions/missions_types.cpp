@@ -6,6 +6,7 @@
 #include "game/missions/lap_ghost.h"
 #include "game/missions/plane_mission.h"
 #include "game/missions/race_manager.h"
+#include "game/missions/racer_pace.h"
 #include "game/missions/racerai.h"
 #include "game/missions/teleport.h"
 
@@ -15,6 +16,7 @@ void describeMissionsTypes(TypeRegistry& types) {
   registerType<KeyFinder>(types, "KeyFinder");
   registerType<RaceManager>(types, "RaceManager");
   registerType<Racerai>(types, "Racerai");
+  registerType<RacerPace>(types, "RacerPace");
   registerType<Teleport>(types, "Teleport");
   registerType<PlaneMission>(types, "PlaneMission");
   registerType<Halka>(types, "Halka");

@@ -71,12 +71,12 @@ GameObject& marking(GameObject& parent, std::string name, const Area& area, floa
 }
 
 GameObject& roadSurface(GameObject& parent, std::string name, const Area& area, float lift,
-                        Vec3 colour, std::string material) {
+                        Vec3 colour, std::string material, int navArea) {
   GameObject& road = marking(parent, std::move(name), area, lift, colour, std::move(material));
   // A metre high about the road's face: the ground under it, not the kerbs beside it.
   auto& volume = road.add<nav::NavAreaVolume>();
   volume.size = {area.width(), 1.0f, area.depth()};
-  volume.area = kRoadArea;
+  volume.area = navArea;
   return road;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/city/city_nav_areas.h"
 #include "scenes/city/city_plan.h"
 
 // The pieces the city is put together from. Positions are in world space; every district
@@ -22,10 +23,10 @@ GameObject& part(GameObject& parent, std::string name, render::Shape shape, Vec3
 GameObject& marking(GameObject& parent, std::string name, const Area& area, float lift, Vec3 colour,
                     std::string material = {});
 
-// A road surface: a marking whose ground is of the road area of the navigation mesh, which the
-// computer-driven cars keep to.
+// A road surface: a marking whose ground is of a road area of the navigation mesh (`navArea`),
+// which the computer-driven cars keep to. Where two overlap, the one made later has the ground.
 GameObject& roadSurface(GameObject& parent, std::string name, const Area& area, float lift,
-                        Vec3 colour, std::string material = {});
+                        Vec3 colour, std::string material = {}, int navArea = kRoadArea);
 
 // A box standing on `base` (the centre of its bottom face) that one bumps into and that the
 // navigation mesh is cut round (or walks on, when low enough).

@@ -6,9 +6,11 @@
 #include "engine/runtime/engine.h"
 #include "game/hud/direction_arrow.h"
 #include "game/hud/mission_way_point.h"
+#include "game/missions/racer_pace.h"
 #include "game/state/pref_keys.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_nav_areas.h"
+#include "scenes/city/city_plan.h"
 #include "scenes/city/player_cars.h"
 #include "scenes/city/player_cast.h"
 #include "scenes/city/stored_choice.h"
@@ -20,35 +22,84 @@ namespace bd::scenes {
 
 namespace {
 
-// The racers' driving, tuned against the player's cars.
-constexpr float kRacerSpeed = 18.0f;
-constexpr float kRacerAcceleration = 8.0f;
-constexpr float kRacerAngularSpeed = 180.0f;
+// The racers' cars, tuned against the player's: each its own top speed, acceleration and braking,
+// spread so that the field strings out rather than running nose to tail, and its own line, where
+// it crosses each checkpoint in metres across the road from the centre line (negative towards
+// the city, the inside). The lines cross from one straight to the next, so a faster car finds a
+// way past a slower one; at the start they keep inside the player's lane.
+struct RacerStyle {
+  Vec3 paint;
+  float topSpeed;      // metres per second
+  float acceleration;  // metres per second squared
+  float braking;       // metres per second squared
+  std::array<float, 9> line;
+};
+constexpr std::array<RacerStyle, 3> kRacers{{
+    {{1.0f, 0.85f, 0.05f},
+     26.0f,
+     6.5f,
+     8.5f,
+     {-4.5f, -4.5f, -4.5f, -4.5f, -4.5f, -4.5f, -4.5f, -4.5f, -4.5f}},
+    {{0.1f, 0.9f, 0.95f},
+     27.3f,
+     5.5f,
+     9.0f,
+     {-1.5f, -1.5f, -2.5f, -1.5f, -3.0f, -2.0f, -1.5f, -2.5f, -2.0f}},
+    {{0.95f, 0.2f, 0.75f},
+     25.3f,
+     4.5f,
+     8.0f,
+     {-4.5f, -3.0f, -1.5f, -3.5f, -1.5f, -4.0f, -3.0f, -1.5f, -3.0f}},
+}};
+// What every racer turns and brakes with; its agent's acceleration, so that the agent follows the
+// speed it is given round a corner.
+constexpr float kRacerGrip = 10.0f;
+constexpr float kRacerAngularSpeed = 360.0f;
 constexpr float kRacerRadius = 1.2f;
 constexpr int kRacerAvoidancePriority = 20;
-constexpr std::array<Vec3, 3> kRacerPaints{
-    {{1.0f, 0.85f, 0.05f}, {0.1f, 0.9f, 0.95f}, {0.95f, 0.2f, 0.75f}}};
 
 constexpr float kArrowHeight = 2.9f;  // over a walker's head
 
+// Its own route points, inside the checkpoint volumes (which span the road) on its line.
+std::vector<Ref<GameObject>> routeOnLine(Scene& scene, const CityPlaces& places, size_t racer) {
+  std::vector<Ref<GameObject>> points;
+  const std::array<float, 9>& line = kRacers[racer].line;
+  for (size_t k = 0; k < places.raceCheckpoints.size(); ++k) {
+    GameObject& checkpoint = *places.raceCheckpoints[k];
+    GameObject& point =
+        scene.create("Racer" + std::to_string(racer) + "Line" + std::to_string(k), &checkpoint);
+    // The checkpoint's object stands on the racing line, towards the city from the centre line.
+    const float across = k < line.size() ? line[k] : -city::kRacingLine;
+    point.setLocalPosition({city::kRacingLine + across, 0.0f, 0.0f});
+    points.push_back(&point);
+  }
+  return points;
+}
+
 GameObject& makeRacer(Scene& scene, const CityPlaces& places, GameObject& group, size_t i) {
+  const RacerStyle& style = kRacers[i];
   GameObject& start = *places.race.racerStarts[i];
   GameObject& car =
-      makeTrafficCar(scene, "Racer" + std::to_string(i), kRacerPaints[i], start.position());
+      makeTrafficCar(scene, "Racer" + std::to_string(i), style.paint, start.position());
   car.setRotation(start.rotation());
   car.setParent(&group);
   auto& agent = car.add<nav::NavAgent>();
   agent.radius = kRacerRadius;
-  agent.speed = kRacerSpeed;
-  agent.acceleration = kRacerAcceleration;
+  agent.speed = style.topSpeed;
+  agent.acceleration = kRacerGrip;
   agent.angularSpeed = kRacerAngularSpeed;
   agent.avoidancePriority = kRacerAvoidancePriority;
-  agent.areaMask = kRoadsOnly;
+  agent.areaMask = kRingOnly;
+  agent.anticipatesTurns = false;
+  agent.yieldsToBodies = true;
   auto& racer = car.add<game::Racerai>();
-  for (GameObject* checkpoint : places.raceCheckpoints) {
-    racer.racerAiRotas.push_back(checkpoint);
-  }
+  racer.racerAiRotas = routeOnLine(scene, places, i);
   racer.yer = &start;
+  auto& pace = car.add<game::RacerPace>();
+  pace.topSpeed = style.topSpeed;
+  pace.acceleration = style.acceleration;
+  pace.braking = style.braking;
+  pace.cornerGrip = kRacerGrip;
   return car;
 }
 

@@ -31,7 +31,8 @@ void roadway(GameObject& ring) {
   const float lo = ringLow();
   const float hi = ringHigh();
   for (const Area& side : ringRoadSides()) {
-    roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt");
+    // Made after the streets, it has the ground where they run into it.
+    roadSurface(ring, "RingRoad", side, kLift, kAsphalt, "asphalt", kRingArea);
   }
   constexpr float w = 0.15f;
   const std::array<Area, 4> centre = {{{lo, lo - w, hi, lo + w},
@@ -49,10 +50,9 @@ Vec3 acrossRoad(const Placed& at, float by) {
   return at.at + turn * Vec3(by, 0.0f, 0.0f);
 }
 
-// The object stands on the racers' line near the road's inner edge, where they are sent, so that
-// they keep to the inside and leave the outer lane to the player: they steer round one another,
-// not round the player's car. Its volume reaches across the whole road, so a car anywhere on it
-// drives through.
+// The object stands near the road's inner edge; each racer heads for a point of its own inside the
+// volume, on its own line across the road. The volume reaches across the whole road, so a car
+// anywhere on it drives through.
 GameObject& checkpoint(GameObject& route, int k, const Placed& at) {
   const std::string tag = k == 0 ? "TargetRace" : "TargetRace" + std::to_string(k);
   GameObject& volume =
