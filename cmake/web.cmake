@@ -86,9 +86,15 @@ endfunction()
 # A program the build runs under node, on the build machine's own files: the same WebAssembly as
 # the page's, so what it makes is what the page computes. Linked without the optimiser's passes,
 # which would cost the build more than the one run they would speed up.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 BLOCKDRIVE_NODE)
+else()
+  find_program(BLOCKDRIVE_NODE NAMES node nodejs REQUIRED)
+endif()
 function(blockdrive_web_tool target)
   target_link_options(${target} PRIVATE -O0 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lopenal)
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0
+    -lopenal)
 endfunction()
 
 # The page: the game, and packed beside its WebAssembly the assets (at the path the program was
