@@ -1,5 +1,6 @@
-// The city on foot, headless: how long "SampleScene" takes to load (its navigation mesh built
-// from scratch, no cache) and how long one frame of it takes with everything in it running:
+// The city on foot, headless: how long "SampleScene" takes to load on a fresh install (its
+// navigation mesh read from the one the build made, no cache), and without that mesh (built from
+// scratch), and how long one frame of it takes with everything in it running:
 // the player, the citizens and guards on their navigation agents, the traffic, the pickups and
 // the interface, with physics stepping as the frame needs (0.02 s steps at 60 frames a second);
 // the same frame with the player driving the chosen car in a wide circle, gas held; and the frame
@@ -14,6 +15,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/navmesh_bake.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
@@ -40,13 +42,16 @@ struct City {
   bd::TypeRegistry types;
   std::unique_ptr<bd::Engine> engine;
 
-  City() {
+  explicit City(bool shippedMesh = true) {
     spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
     bd::game::describeAllTypes(types);
     bd::EngineOptions options;
     options.assets = BLOCKDRIVE_ASSETS_DIR;
     engine = std::make_unique<bd::Engine>(store, types, bd::scenes::gameScenes(), options);
     bd::scenes::addGameAssets(*engine);
+    if (shippedMesh) {
+      engine->system<bd::nav::NavWorld>().setShippedFolder(bd::app::shippedNavMeshFolder());
+    }
     engine->start();
   }
   void load() {
@@ -71,6 +76,15 @@ void BM_CityLoad(benchmark::State& state) {
   state.counters["agents"] = city.walkingAgents();
 }
 BENCHMARK(BM_CityLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CityLoadBuildingItsMesh(benchmark::State& state) {
+  City city(false);
+  for (auto _ : state) {
+    city.load();
+  }
+  state.counters["agents"] = city.walkingAgents();
+}
+BENCHMARK(BM_CityLoadBuildingItsMesh)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CityFrame(benchmark::State& state) {
   City city;

@@ -83,6 +83,20 @@ function(blockdrive_platform_sources variable)
   set(${variable} ${kept} PARENT_SCOPE)
 endfunction()
 
+# A program the build runs under node, on the build machine's own files: the same WebAssembly as
+# the page's, so what it makes is what the page computes. Linked without the optimiser's passes,
+# which would cost the build more than the one run they would speed up.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 BLOCKDRIVE_NODE)
+else()
+  find_program(BLOCKDRIVE_NODE NAMES node nodejs REQUIRED)
+endif()
+function(blockdrive_web_tool target)
+  target_link_options(${target} PRIVATE -O0 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0
+    -lopenal)
+endfunction()
+
 # The page: the game, and packed beside its WebAssembly the assets (at the path the program was
 # built to read them from) and the interface font (where the font finder looks on Debian).
 function(blockdrive_web_page target)
@@ -95,6 +109,7 @@ function(blockdrive_web_page target)
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/storage.js"
     "SHELL:--preload-file ${BLOCKDRIVE_ASSETS_DIR}@${BLOCKDRIVE_ASSETS_DIR}"
+    "SHELL:--preload-file ${BLOCKDRIVE_BAKED_ASSETS_DIR}@${BLOCKDRIVE_BAKED_ASSETS_DIR}"
     "SHELL:--preload-file ${web_font}/DejaVuSans.ttf@${web_font}/DejaVuSans.ttf"
     "SHELL:--preload-file ${web_font}/DejaVuSans-Bold.ttf@${web_font}/DejaVuSans-Bold.ttf")
   # EM_ASM blocks name their arguments $0, $1, ...: -Wpedantic, later on the command line than
@@ -103,7 +118,7 @@ function(blockdrive_web_page target)
                               app/page_report_web.cpp
                               PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               "${CMAKE_SOURCE_DIR}/src/app/web/storage.js")
+               "${CMAKE_SOURCE_DIR}/src/app/web/storage.js" "${BLOCKDRIVE_CITY_NAVMESH}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/src/app/web/index.html"
             "${BLOCKDRIVE_WEB_SITE}/index.html")

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/navmesh_bake.h"
 #include "app/script_run.h"
 #include "app/window_loop.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_driver.h"
 #include "engine/log/log.h"
-#include "engine/nav/nav_world.h"
 #include "engine/prefs/default_prefs_path.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/runtime/engine.h"
@@ -119,8 +119,9 @@ int runGame(const AppOptions& options) {
                                          engineOptions(options, settings), settings);
   Engine& engine = *run->engine;
   scenes::addGameAssets(engine);
-  // The navigation mesh is kept next to the saved game and rebuilt when the geometry changes.
-  engine.system<nav::NavWorld>().setCachePath(prefsFile.parent_path() / "navmesh.cache");
+  // The navigation mesh shipped with the game serves while the city is the one it was made for;
+  // one built for a changed city is kept next to the saved game.
+  useNavMeshFiles(engine, prefsFile.parent_path() / "navmesh.cache");
   return options.headless ? playHeadless(options, engine)
                           : runInWindow(options, settings, run->desktop, engine, run);
 }

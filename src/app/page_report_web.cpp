@@ -6,6 +6,7 @@
 #include "app/page_report.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/nav/nav_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/storage_sync.h"
 #include "engine/runtime/engine.h"
@@ -48,6 +49,18 @@ void addVisible(const Engine& engine, const char* kind, float pixelRatio, std::s
   }
 }
 
+const char* originName(nav::NavWorld::MeshOrigin origin) {
+  switch (origin) {
+    case nav::NavWorld::MeshOrigin::Shipped:
+      return "shipped";
+    case nav::NavWorld::MeshOrigin::Cache:
+      return "cache";
+    case nav::NavWorld::MeshOrigin::Built:
+      break;
+  }
+  return "built";
+}
+
 std::string visibleControls(const Engine& engine) {
   const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
   const float pixelRatio = ratio > 0.0f ? ratio : 1.0f;
@@ -74,6 +87,14 @@ void PageReport::afterFrame(Engine& engine) {
     if (const std::string problem = prefs::storageProblem(); !problem.empty()) {
       storageTold_ = true;
       toConsole("blockdrive storage: " + problem);
+    }
+  }
+  const nav::NavWorld& nav = engine.system<nav::NavWorld>();
+  const std::string origin = nav.hasMesh() ? originName(nav.meshOrigin()) : "";
+  if (origin != meshOrigin_) {
+    meshOrigin_ = origin;
+    if (!origin.empty()) {
+      toConsole("blockdrive navmesh: " + origin);
     }
   }
   std::string controls = visibleControls(engine);

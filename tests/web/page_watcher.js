@@ -1,5 +1,6 @@
 // Reads what the game tells the page's console: its scene, the saved money, where its controls
-// are, where the player stands and which way it faces (src/app/page_report_web.cpp writes those lines).
+// are, where the player stands and which way it faces, where the scene's navigation mesh came from
+// (src/app/page_report_web.cpp writes those lines).
 'use strict';
 
 const kWait = 60000;
@@ -19,6 +20,7 @@ class Watcher {
     this.player = null;
     this.heading = null;
     this.storage = '';
+    this.navMesh = '';
   }
 
   read(text) {
@@ -31,6 +33,8 @@ class Watcher {
       this.controls = new Map();
     } else if ((found = /^blockdrive money: (-?\d+)$/.exec(text))) {
       this.money = Number(found[1]);
+    } else if ((found = /^blockdrive navmesh: (\w+)$/.exec(text))) {
+      this.navMesh = found[1];
     } else if ((found = /^blockdrive storage: (.*)$/.exec(text))) {
       this.storage = found[1];
     } else if ((found = /^blockdrive player: (-?\d+) (-?\d+)$/.exec(text))) {

@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a phone held in landscape: the menu is drawn,
-// taps reach the city, a drag on the stick walks, the money outlasts a reload, and a second tab
-// on the same saved game is told that it does not save, and does not.
+// taps reach the city, which reads the navigation mesh the build made, a drag on the stick walks,
+// the money outlasts a reload, and a second tab on the same saved game is told that it does not
+// save, and does not.
 //
 //   node phone_test.js SITE_FOLDER [PICTURES_FOLDER]
 //
@@ -182,6 +183,9 @@ async function play(browser, url, pictures) {
   await tap(page, await watcher.waitForControl('SelectCarButton'));
   await watcher.waitForScene('SampleScene', 120000);
   passed('taps through the selection reach the city');
+  await watcher.until('the city\'s navigation mesh', () => watcher.navMesh);
+  check(watcher.navMesh === 'shipped',
+        `a first start reads the navigation mesh the build made (${watcher.navMesh})`);
 
   const stick = await watcher.waitForStick('JoyStick', 60000);
   const start = await watcher.waitForPlayer();

@@ -105,7 +105,7 @@ void NavWorld::betweenScenes() {
   settings_ = NavBuildSettings{};
   bodies_.clear();
   dropMesh();
-  builtFromCache_ = false;
+  origin_ = MeshOrigin::Built;
   stale_ = true;
   frames_ = 0;
 }
@@ -155,16 +155,25 @@ void NavWorld::build() {
   query_ = std::move(query);
   crowd_ = std::move(crowd);
   spdlog::debug("navigation mesh of {} polygons {} in {:.1f} ms", polygonCount_,
-                builtFromCache_ ? "read" : "built", lastBuildMilliseconds_);
+                origin_ == MeshOrigin::Built ? "built" : "read", lastBuildMilliseconds_);
 }
 
 NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
-  builtFromCache_ = false;
-  const uint64_t key = cachePath_.empty() ? 0 : navMeshKey(geometry, settings_, areas_);
+  origin_ = MeshOrigin::Built;
+  if (geometry.empty()) {
+    return nullptr;
+  }
+  // Named by the geometry even when nothing is kept, so that the mesh can be saved for later.
+  meshKey_ = navMeshKey(geometry, settings_, areas_);
+  if (NavMeshPtr shipped = loadShipped(meshKey_)) {
+    origin_ = MeshOrigin::Shipped;
+    polygonCount_ = polygonsIn(*shipped);
+    return shipped;
+  }
   std::string why;
-  if (!cachePath_.empty() && !geometry.empty()) {
-    if (NavMeshPtr saved = loadNavMesh(key, cachePath_, why)) {
-      builtFromCache_ = true;
+  if (!cachePath_.empty()) {
+    if (NavMeshPtr saved = loadNavMesh(meshKey_, cachePath_, why)) {
+      origin_ = MeshOrigin::Cache;
       polygonCount_ = polygonsIn(*saved);
       return saved;
     }
@@ -172,16 +181,42 @@ NavMeshPtr NavWorld::buildOrLoad(const NavGeometry& geometry) {
   }
   NavBuildResult built = buildNavMesh(geometry, settings_, areas_);
   if (!built.mesh) {
-    if (!geometry.empty()) {
-      spdlog::warn("scene '{}' has no navigation mesh: {}", host_.scene()->name(), built.error);
-    }
+    spdlog::warn("scene '{}' has no navigation mesh: {}", host_.scene()->name(), built.error);
     return nullptr;
   }
   polygonCount_ = built.polygonCount;
-  if (!cachePath_.empty() && !saveNavMesh(*built.mesh, key, cachePath_, why)) {
+  if (!cachePath_.empty() && !saveNavMesh(*built.mesh, meshKey_, cachePath_, why)) {
     spdlog::warn("the navigation mesh is not kept: {}", why);
   }
   return std::move(built.mesh);
+}
+
+// A scene the game was built without a mesh for has none shipped, and that is no news; a mesh
+// that is there but not for this geometry means the city changed since, and says so.
+NavMeshPtr NavWorld::loadShipped(uint64_t key) {
+  if (shippedFolder_.empty()) {
+    return nullptr;
+  }
+  const std::filesystem::path file = shippedFolder_ / (host_.scene()->name() + ".navmesh");
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    return nullptr;
+  }
+  std::string why;
+  NavMeshPtr shipped = loadNavMesh(key, file, why);
+  if (!shipped) {
+    spdlog::warn("the shipped navigation mesh {} is not used, it is built instead: {}",
+                 file.string(), why);
+  }
+  return shipped;
+}
+
+bool NavWorld::saveMesh(const std::filesystem::path& file, std::string& why) const {
+  if (!mesh_) {
+    why = "the scene has no navigation mesh";
+    return false;
+  }
+  return saveNavMesh(*mesh_, meshKey_, file, why);
 }
 
 dtQueryFilter NavWorld::filterFor(uint32_t areaMask) const {

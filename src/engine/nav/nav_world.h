@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -41,7 +42,17 @@ class NavWorld : public FrameSystem {
   // Where built meshes are kept; a later build of the same geometry reads the mesh back from
   // there instead. Empty (the default) keeps nothing.
   void setCachePath(std::filesystem::path file) { cachePath_ = std::move(file); }
-  bool builtFromCache() const { return builtFromCache_; }
+  // Where the meshes made when the game was built lie, one a scene ("<scene>.navmesh"). Such a
+  // mesh is taken up only when it was made from the geometry the scene has now; otherwise the
+  // mesh is read from the cache or built, as without it. Empty (the default) looks for none.
+  void setShippedFolder(std::filesystem::path folder) { shippedFolder_ = std::move(folder); }
+  // Where the mesh in use came from.
+  enum class MeshOrigin { Built, Cache, Shipped };
+  MeshOrigin meshOrigin() const { return origin_; }
+  bool builtFromCache() const { return origin_ == MeshOrigin::Cache; }
+  // Writes the mesh in use, named for the geometry it was made from, as the cache and the
+  // shipped folder hold meshes; false, with the reason, when there is none or it cannot be written.
+  bool saveMesh(const std::filesystem::path& file, std::string& why) const;
   // The next use builds the mesh again from the sources as they are then.
   void rebuild() { stale_ = true; }
   // Builds now when stale; false when the scene has nothing to walk on.
@@ -114,6 +125,7 @@ class NavWorld : public FrameSystem {
   void build();
   void dropMesh();
   NavMeshPtr buildOrLoad(const NavGeometry& geometry);
+  NavMeshPtr loadShipped(uint64_t key);
   void placeWaitingAgents();
   void placeInCrowd(NavAgent& agent);
   void takeOutOfCrowd(NavAgent& agent);
@@ -129,6 +141,8 @@ class NavWorld : public FrameSystem {
   std::vector<Footprint> bodies_;  // kept from one frame to the next
   NavBuildSettings settings_;
   std::filesystem::path cachePath_;
+  std::filesystem::path shippedFolder_;
+  uint64_t meshKey_ = 0;
   NavMeshPtr mesh_;
   NavQueryPtr query_;
   CrowdPtr crowd_;
@@ -145,7 +159,7 @@ class NavWorld : public FrameSystem {
   uint64_t frames_ = 0;
   uint64_t meshGeneration_ = 0;
   bool stale_ = true;
-  bool builtFromCache_ = false;
+  MeshOrigin origin_ = MeshOrigin::Built;
   int polygonCount_ = 0;
   double lastBuildMilliseconds_ = 0;
 };

@@ -138,6 +138,79 @@ TEST_F(NavMeshCacheTest, ACacheThatCannotBeReadIsBuiltAfresh) {
   }
 }
 
+// A mesh shipped with the game: the folder holds it under the scene's name, made from
+// `shippedFrom`. Each case then runs `runs` on a fresh engine with that folder and the cache.
+class ShippedNavMeshTest : public NavMeshCacheTest {
+ protected:
+  void ship(SceneList::Builder shippedFrom) {
+    runWith(std::move(shippedFrom));
+    shipped = folder / "shipped";
+    fs::create_directories(shipped);
+    std::string why;
+    ASSERT_TRUE(world().saveMesh(shipped / "First.navmesh", why)) << why;
+    fs::remove(cache);
+  }
+  std::vector<Vec3> runShipped(SceneList::Builder build) {
+    engine.reset();
+    scenes = SceneList();
+    startWith(std::move(build));
+    world().setShippedFolder(shipped);
+    world().setCachePath(cache);
+    return world().findPath(kStart, kGoal);
+  }
+  bool logged(const prefs::testing::CapturedLog& log, const std::string& part) const {
+    const std::vector<std::string> lines = log.lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos &&
+             line.find((shipped / "First.navmesh").string()) != std::string::npos;
+    });
+  }
+  fs::path shipped;
+};
+
+TEST_F(ShippedNavMeshTest, TheShippedMeshOfTheSameGeometryIsUsedAsItIs) {
+  ship(buildFloorWithWall);
+  prefs::testing::CapturedLog log;
+  const std::vector<Vec3> path = runShipped(buildFloorWithWall);
+  EXPECT_EQ(world().meshOrigin(), nav::NavWorld::MeshOrigin::Shipped);
+  EXPECT_GT(path.size(), 2u) << "the shipped mesh has the wall";
+  EXPECT_FALSE(fs::exists(cache)) << "a shipped mesh needs no copy in the cache";
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
+// Other geometry (a changed city), or a shipped file that is no mesh, is passed over with a line
+// naming the file: the mesh is built, kept in the cache and read from there the next time.
+TEST_F(ShippedNavMeshTest, AShippedMeshThatDoesNotFitIsIgnoredWithALine) {
+  const std::pair<const char*, std::function<void()>> spoils[] = {
+      {"made for other geometry", [] {}},
+      {"damaged", [this] { std::ofstream(shipped / "First.navmesh") << "not a mesh"; }},
+  };
+  for (const auto& [name, spoil] : spoils) {
+    SCOPED_TRACE(name);
+    ship(buildFloor);
+    spoil();
+    {
+      prefs::testing::CapturedLog log;
+      EXPECT_GT(runShipped(buildFloorWithWall).size(), 2u) << "the wall is there";
+      EXPECT_EQ(world().meshOrigin(), nav::NavWorld::MeshOrigin::Built);
+      EXPECT_TRUE(logged(log, "is not used")) << (log.lines().empty() ? "" : log.lines()[0]);
+    }
+    EXPECT_TRUE(fs::exists(cache));
+    runShipped(buildFloorWithWall);
+    EXPECT_EQ(world().meshOrigin(), nav::NavWorld::MeshOrigin::Cache);
+  }
+}
+
+// A scene the game shipped no mesh for is built without a word about it.
+TEST_F(ShippedNavMeshTest, NoShippedMeshForTheSceneIsBuiltQuietly) {
+  ship(buildFloorWithWall);
+  fs::remove(shipped / "First.navmesh");
+  prefs::testing::CapturedLog log;
+  runShipped(buildFloorWithWall);
+  EXPECT_EQ(world().meshOrigin(), nav::NavWorld::MeshOrigin::Built);
+  EXPECT_FALSE(logged(log, "is not used"));
+}
+
 TEST_F(NavMeshCacheTest, AnUnwritableCacheStillGivesAMesh) {
   cache = folder / "missing-folder" / "city.navmesh";
   EXPECT_GT(runWith(buildFloorWithWall).size(), 2u);
