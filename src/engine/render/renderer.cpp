@@ -275,6 +275,7 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
                                                            pixelsPerMetre(camera, width, height))
                                             : DetailPicker();
     parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
+    parts.visible.sortNearestFirst(camera.gameObject().position());
   } else {
     parts.visible.selectAll(parts.drawList, camera.layers);
   }

@@ -1,5 +1,9 @@
 #include "engine/render/visible_set.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 namespace bd::render {
 
 void VisibleSet::clear() {
@@ -55,6 +59,28 @@ void VisibleSet::selectAll(const DrawList& list, uint32_t layers) {
         finest.push_back(instances[i]);
         ++drawn_;
       }
+    }
+  }
+}
+
+void VisibleSet::sortNearestFirst(Vec3 eye) {
+  for (auto& levels : batches_) {
+    for (auto& list : levels) {
+      if (list.size() < 2) {
+        continue;
+      }
+      order_.clear();
+      for (size_t i = 0; i < list.size(); ++i) {
+        const Vec3 offset = Vec3(list[i].model[3]) - eye;
+        order_.emplace_back(glm::dot(offset, offset), static_cast<uint32_t>(i));
+      }
+      // The index breaks ties, which keeps equal distances in the order they came.
+      std::sort(order_.begin(), order_.end());
+      sorted_.clear();
+      for (const auto& entry : order_) {
+        sorted_.push_back(list[entry.second]);
+      }
+      list.swap(sorted_);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/detail_level.h"
@@ -21,6 +22,10 @@ class VisibleSet {
               uint32_t layers = kAllLayers);
   // Every one on the given layers, at its finest: for a renderer told not to cull.
   void selectAll(const DrawList& list, uint32_t layers = kAllLayers);
+  // Each list reordered nearest the eye first (by the shape's centre), so that the nearer shapes
+  // lay their depth before the ones they hide are drawn: a hidden pixel then fails the depth test
+  // before it is shaded. Equal distances keep their order, so the picture does not flicker.
+  void sortNearestFirst(Vec3 eye);
 
   const std::vector<InstanceData>& batch(int index, int level = 0) const {
     return batches_[static_cast<size_t>(index)][static_cast<size_t>(level)];
@@ -32,6 +37,9 @@ class VisibleSet {
   void clear();
 
   std::array<std::array<std::vector<InstanceData>, kDetailLevels>, DrawList::kBatchCount> batches_;
+  // Scratch for the sort, kept to spare an allocation each frame.
+  std::vector<std::pair<float, uint32_t>> order_;
+  std::vector<InstanceData> sorted_;
   size_t drawn_ = 0;
   size_t culled_ = 0;
 };

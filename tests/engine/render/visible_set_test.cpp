@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../core/engine_fixture.h"
 #include "engine/render/camera.h"
@@ -157,6 +159,35 @@ TEST_F(VisibleSetTest, SortsRoundShapesIntoTheirLevelsOfDetail) {
       EXPECT_TRUE(visible.batch(capsules, level).empty());
     }
   }
+}
+
+// Nearest the eye first within each list, wherever the scene put them, so that the near shapes
+// hide the far ones from the shader; two at the same distance keep the scene's order, and the
+// eye need not be the camera's (a side camera sorts from its own place).
+TEST_F(VisibleSetTest, SortsEachListNearestTheEyeFirst) {
+  box({0, 0, 40}, Vec3(1));
+  box({3, 0, 10}, Vec3(1), "brick");
+  box({0, 0, 10}, Vec3(1));
+  box({-4, 0, 25}, Vec3(1));
+  box({4, 0, 25}, Vec3(1));  // as far as the one before it
+  box({0, 0, 5}, Vec3(1), "brick");
+  list.collect(scene());
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
+  visible.sortNearestFirst(Vec3(0.0f));
+  const auto zOf = [&](std::string_view material) {
+    std::vector<Vec3> places;
+    for (const InstanceData& instance : kept(material)) {
+      places.push_back(placeOf(instance));
+    }
+    return places;
+  };
+  EXPECT_EQ(zOf(""), (std::vector<Vec3>{{0, 0, 10}, {-4, 0, 25}, {4, 0, 25}, {0, 0, 40}}));
+  EXPECT_EQ(zOf("brick"), (std::vector<Vec3>{{0, 0, 5}, {3, 0, 10}}));
+  EXPECT_EQ(kept("")[3].size, Vec3(1)) << "the whole instance goes along";
+
+  visible.sortNearestFirst({0, 0, 40});
+  EXPECT_EQ(zOf(""), (std::vector<Vec3>{{0, 0, 40}, {-4, 0, 25}, {4, 0, 25}, {0, 0, 10}}));
+  EXPECT_EQ(zOf("brick"), (std::vector<Vec3>{{3, 0, 10}, {0, 0, 5}}));
 }
 
 }  // namespace
