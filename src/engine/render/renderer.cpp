@@ -136,10 +136,11 @@ void setMeshView(const MeshProgram& mesh, const View& view, const SceneLighting&
   setFog(u.fogColour, u.fogRange, lighting, view);
 }
 
-// Calls `each(batch, level, count)` for every batch and level the camera has shapes in.
+// Calls `each(batch, level, count)` for every batch and level the camera has shapes in, nearest
+// batch first.
 template <typename Each>
 void forEachVisible(const VisibleSet& visible, Each each) {
-  for (int b = 0; b < DrawList::kBatchCount; ++b) {
+  for (const int b : visible.batchOrder()) {
     for (int level = 0; level < kDetailLevels; ++level) {
       const size_t count = visible.batch(b, level).size();
       if (count != 0) {
@@ -275,6 +276,9 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
                                                            pixelsPerMetre(camera, width, height))
                                             : DetailPicker();
     parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
+    parts.visible.sortNearestFirst(camera.gameObject().position(), [](int batch) {
+      return !laysDepthFirst(DrawList::shapeOf(batch));
+    });
   } else {
     parts.visible.selectAll(parts.drawList, camera.layers);
   }

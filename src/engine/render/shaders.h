@@ -11,6 +11,11 @@ inline constexpr float kSpecularStrength = 0.15f;
 // pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
 // bricks instead of stretching them. The flat-faced shapes' depth is laid first by the depth
 // shaders below, so their position must come out to the same bits here: hence `invariant`.
+// The sun's diffuse share is worked out at the corners: it shines from one direction, so a flat
+// face takes the same share all over, and the normal leaves here whole, so the pixels need not
+// normalise it. The highlight and the fog stay with the pixels, sharing their distance to the
+// eye: the ground and the long roads are faces far wider than the fog's range or the highlight's
+// spot, whose corners would fog them whole and lose the sun's sheen on them.
 inline constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,17 +26,23 @@ layout(location = 10) in vec3 iSize;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uTileMetres;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform float uAmbient;
 invariant gl_Position;
-out vec3 vNormal;
+out vec4 vLitShare;
+out vec3 vShinyNormal;
 out vec3 vToEye;
-out vec4 vColour;
 out vec2 vUv;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
-  vNormal = iNormalTurn * aNormal;
+  vec3 normal = normalize(iNormalTurn * aNormal);
+  float diffuse = max(dot(normal, -uLightDirection), 0.0);
+  vLitShare = vec4(iColour.rgb * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColour), iColour.a);
+  // A face turned from the sun has no highlight: a zero normal gives it none.
+  vShinyNormal = diffuse > 0.0 ? normal : vec3(0.0);
   vToEye = uEye - world.xyz;
-  vColour = iColour;
   vec3 metres = aPosition * iSize / uTileMetres;
   vec3 facing = abs(aNormal);
   if (facing.x > facing.y && facing.x > facing.z) {
@@ -49,13 +60,12 @@ void main() {
 // switched the pattern off would still pay for its sampling at every pixel.
 inline constexpr const char* kPatternedDefine = "PATTERNED";
 inline constexpr const char* kMeshFragmentShader = R"(#version 330 core
-in vec3 vNormal;
+in vec4 vLitShare;
+in vec3 vShinyNormal;
 in vec3 vToEye;
-in vec4 vColour;
 in vec2 vUv;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
-uniform float uAmbient;
 uniform float uSpecular;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
@@ -64,24 +74,20 @@ uniform sampler2D uPattern;
 #endif
 out vec4 fragColour;
 void main() {
-  vec3 normal = normalize(vNormal);
-  vec3 toLight = -uLightDirection;
   float distanceToEye = length(vToEye);
   vec3 toEye = vToEye / max(distanceToEye, 1e-5);
-  float diffuse = max(dot(normal, toLight), 0.0);
-  float facing = max(dot(normal, normalize(toLight + toEye)), 0.0);
+  float facing = max(dot(vShinyNormal, normalize(toEye - uLightDirection)), 0.0);
   facing *= facing;
   facing *= facing;
   facing *= facing;
   facing *= facing;
-  float highlight = diffuse > 0.0 ? facing * facing : 0.0;
-  vec3 base = vColour.rgb;
+  vec3 lit = vLitShare.rgb;
 #ifdef PATTERNED
-  base *= texture(uPattern, vUv).rgb;
+  lit *= texture(uPattern, vUv).rgb;
 #endif
-  vec3 lit = base * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColour) + uSpecular * highlight * uLightColour;
+  lit += (uSpecular * facing * facing) * uLightColour;
   float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColour = vec4(mix(lit, uFogColour, fog), vColour.a);
+  fragColour = vec4(mix(lit, uFogColour, fog), vLitShare.a);
 }
 )";
 

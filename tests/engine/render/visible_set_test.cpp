@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../core/engine_fixture.h"
 #include "engine/render/camera.h"
@@ -157,6 +160,61 @@ TEST_F(VisibleSetTest, SortsRoundShapesIntoTheirLevelsOfDetail) {
       EXPECT_TRUE(visible.batch(capsules, level).empty());
     }
   }
+}
+
+// Nearest the eye first within each list, wherever the scene put them, so that the near shapes
+// hide the far ones from the shader; two at the same distance keep the scene's order, and the
+// eye need not be the camera's (a side camera sorts from its own place). A batch not picked for
+// sorting keeps the scene's order and is drawn before the sorted ones.
+TEST_F(VisibleSetTest, SortsEachListNearestTheEyeFirst) {
+  box({0, 0, 40}, Vec3(1));
+  box({3, 0, 10}, Vec3(1), "brick");
+  box({0, 0, 10}, Vec3(1));
+  box({-4, 0, 25}, Vec3(1));
+  box({4, 0, 25}, Vec3(1));  // as far as the one before it
+  box({0, 0, 5}, Vec3(1), "brick");
+  list.collect(scene());
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
+  const auto every = [](int) { return true; };
+  visible.sortNearestFirst(Vec3(0.0f), every);
+  const auto zOf = [&](std::string_view material) {
+    std::vector<Vec3> places;
+    for (const InstanceData& instance : kept(material)) {
+      places.push_back(placeOf(instance));
+    }
+    return places;
+  };
+  EXPECT_EQ(zOf(""), (std::vector<Vec3>{{0, 0, 10}, {-4, 0, 25}, {4, 0, 25}, {0, 0, 40}}));
+  EXPECT_EQ(zOf("brick"), (std::vector<Vec3>{{0, 0, 5}, {3, 0, 10}}));
+  EXPECT_EQ(kept("")[3].size, Vec3(1)) << "the whole instance goes along";
+  const int plain = DrawList::batchOf(Shape::Box, patternIndexOf(""));
+  const int brick = DrawList::batchOf(Shape::Box, patternIndexOf("brick"));
+  const auto& order = visible.batchOrder();
+  EXPECT_EQ(order[0], brick) << "its nearest box is nearer";
+  EXPECT_EQ(order[1], plain);
+  std::vector<int> batches(order.begin(), order.end());
+  std::sort(batches.begin(), batches.end());
+  for (int b = 0; b < DrawList::kBatchCount; ++b) {
+    EXPECT_EQ(batches[static_cast<size_t>(b)], b) << "each batch once";
+  }
+
+  visible.sortNearestFirst({0, 0, 40}, every);
+  EXPECT_EQ(zOf(""), (std::vector<Vec3>{{0, 0, 40}, {-4, 0, 25}, {4, 0, 25}, {0, 0, 10}}));
+  EXPECT_EQ(zOf("brick"), (std::vector<Vec3>{{3, 0, 10}, {0, 0, 5}}));
+  EXPECT_EQ(order[0], plain);
+  EXPECT_EQ(order[1], brick);
+
+  // A fresh selection draws by index again until it is sorted.
+  visible.select(list, camera->viewVolume(kSetW, kSetH));
+  EXPECT_EQ(order[0], 0);
+
+  static int bricks = 0;
+  bricks = brick;
+  visible.sortNearestFirst(Vec3(0.0f), [](int batch) { return batch == bricks; });
+  EXPECT_EQ(zOf(""), (std::vector<Vec3>{{0, 0, 40}, {0, 0, 10}, {-4, 0, 25}, {4, 0, 25}}));
+  EXPECT_EQ(zOf("brick"), (std::vector<Vec3>{{0, 0, 5}, {3, 0, 10}}));
+  EXPECT_EQ(order[0], plain) << "left alone, so first";
+  EXPECT_EQ(order[DrawList::kBatchCount - 1], brick) << "the only one sorted, so last";
 }
 
 }  // namespace
