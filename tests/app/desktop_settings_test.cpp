@@ -40,6 +40,7 @@ TEST_F(DesktopSettingsRead, TheShippedSettingsAreReadWithoutAWord) {
   EXPECT_EQ(desktop.bindings.heldButtons.size(), 9u);
   EXPECT_EQ(desktop.bindings.pauseOperations.size(), 2u);
   EXPECT_TRUE(desktop.vsync);
+  EXPECT_EQ(desktop.renderScale.mode, RenderScaleSetting::Mode::ByScreen);
 }
 
 TEST_F(DesktopSettingsRead, AWindowFlagIsOnlyTrueOrFalse) {
@@ -50,6 +51,43 @@ TEST_F(DesktopSettingsRead, AWindowFlagIsOnlyTrueOrFalse) {
   EXPECT_EQ(log_.str(),
             "setting window.fullscreen is a whole number, not true or false; false is used\n"
             "setting window.show_fps is a whole number, not true or false; false is used\n");
+}
+
+// A share of the screen, a word for a mode, or the shipped "screen" with a word saying why.
+TEST_F(DesktopSettingsRead, TheRenderScaleIsAShareAWordOrTheScreensChoice) {
+  using Mode = RenderScaleSetting::Mode;
+  struct Case {
+    const char* value;
+    Mode mode;
+    float fixed;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"0.5", Mode::Fixed, 0.5f, ""},
+      {"1", Mode::Fixed, 1.0f, ""},
+      {"0.25", Mode::Fixed, 0.25f, ""},
+      {"\"auto\"", Mode::Automatic, 1.0f, ""},
+      {"\"screen\"", Mode::ByScreen, 1.0f, ""},
+      {"0.1", Mode::ByScreen, 1.0f,
+       "setting render.scale = 0.1 is out of range: it takes 0.25 to 1; \"screen\" is used\n"},
+      {"1.5", Mode::ByScreen, 1.0f,
+       "setting render.scale = 1.5 is out of range: it takes 0.25 to 1; \"screen\" is used\n"},
+      {"nan", Mode::ByScreen, 1.0f,
+       "setting render.scale = nan is not a number: it takes 0.25 to 1; \"screen\" is used\n"},
+      {"\"Auto\"", Mode::ByScreen, 1.0f,
+       "setting render.scale = \"Auto\" is neither a number from 0.25 to 1 nor \"auto\" nor "
+       "\"screen\"; \"screen\" is used\n"},
+      {"true", Mode::ByScreen, 1.0f,
+       "setting render.scale is true or false, not a number; \"screen\" is used\n"},
+  };
+  for (const Case& c : cases) {
+    log_.str("");
+    const Settings settings = Settings::fromText(std::string("[render]\nscale = ") + c.value);
+    const RenderScaleSetting read = RenderScaleSetting::from(settings);
+    EXPECT_EQ(read.mode, c.mode) << c.value;
+    EXPECT_FLOAT_EQ(read.fixed, c.fixed) << c.value;
+    EXPECT_EQ(log_.str(), c.warning) << c.value;
+  }
 }
 
 }  // namespace
