@@ -37,9 +37,10 @@ float SceneScale::next(int pixelsW, int pixelsH, int pointsW) {
     return 1.0f;
   }
   // A page's pixel ratio can change (the page zoomed, the window moved to another screen).
-  const float floor = inBrowser_ && pixelsW > 0
-                          ? std::min(1.0f, static_cast<float>(pointsW) / static_cast<float>(pixelsW))
-                          : kLowestAutomatic;
+  const float floor =
+      inBrowser_ && pixelsW > 0
+          ? std::min(1.0f, static_cast<float>(pointsW) / static_cast<float>(pixelsW))
+          : kLowestAutomatic;
   control_.setLimits(floor, 1.0f);
   return control_.scale();
 }

@@ -292,7 +292,8 @@ double Settings::getNumberBetween(std::string_view path, double lowest, double h
 }
 
 std::optional<double> Settings::findNumberBetween(std::string_view path, double lowest,
-                                                  double highest, std::string_view usedInstead) const {
+                                                  double highest,
+                                                  std::string_view usedInstead) const {
   return checkedNumber(path, lowest, highest, std::string(usedInstead),
                        "it takes " + shown(lowest) + " to " + shown(highest));
 }

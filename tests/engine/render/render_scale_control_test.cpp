@@ -95,8 +95,8 @@ TEST(RenderScaleControl, AFrameHoveringAtTheBudgetDoesNotPump) {
   struct Case {
     float fixedMs, pixelsMsAtFull, wobble;
   };
-  for (const Case c : {Case{4.0f, 18.0f, 0.03f}, Case{2.0f, 30.0f, 0.06f},
-                       Case{6.0f, 14.0f, 0.08f}, Case{1.0f, 16.0f, 0.05f}}) {
+  for (const Case c : {Case{4.0f, 18.0f, 0.03f}, Case{2.0f, 30.0f, 0.06f}, Case{6.0f, 14.0f, 0.08f},
+                       Case{1.0f, 16.0f, 0.05f}}) {
     RenderScaleControl control(kBudget, 0.5f, 1.0f);
     FrameModel model{c.fixedMs, c.pixelsMsAtFull, c.wobble};
     const Played played = play(control, model, 3600);
