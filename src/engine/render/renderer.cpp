@@ -325,6 +325,20 @@ glm::ivec2 scaledSize(int width, int height, float scale) {
   return {shrink(width), shrink(height)};
 }
 
+// Whether the cameras cover everything drawn before them: a cleared frame, or a first camera that
+// clears its colour over the whole screen. Only then can the scene's picture be drawn apart and
+// stretched over the screen, as nothing under it shows.
+bool hidesWhatIsBehind(const RendererParts& parts, bool clearsFrame) {
+  if (parts.cameras.empty()) {
+    return false;
+  }
+  const Camera& first = *parts.cameras.front();
+  const Camera::Viewport& v = first.viewport;
+  const bool wholeScreen =
+      v.x <= 0.0f && v.y <= 0.0f && v.x + v.width >= 1.0f && v.y + v.height >= 1.0f;
+  return clearsFrame || (first.clearColour && wholeScreen);
+}
+
 // Every rendering camera, lowest depth first; equal depths keep the scene's order.
 void gatherCameras(RendererParts& parts, const Scene& scene) {
   parts.cameras.clear();
@@ -392,7 +406,7 @@ void Renderer::renderScene(const Scene& scene, int screenW, int screenH) {
   // Cameras and viewports are laid out on the picture's pixels, so a viewport lands on the
   // same share of the screen once the picture is stretched over it.
   const glm::ivec2 size = scaledSize(screenW, screenH, scale_);
-  const bool scaled = scale_ < 1.0f && clearsFrame_ && !parts.cameras.empty() &&
+  const bool scaled = scale_ < 1.0f && hidesWhatIsBehind(parts, clearsFrame_) &&
                       (size.x < screenW || size.y < screenH) && parts.scaled.bind(size.x, size.y);
   const int width = scaled ? size.x : screenW;
   const int height = scaled ? size.y : screenH;

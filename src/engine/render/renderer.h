@@ -58,8 +58,9 @@ class Renderer {
 
   // The scene's pixels across as a fraction of the screen's (0 to 1): below 1 the cameras draw
   // into the scene's own picture, which is then stretched over the screen in one filtered pass;
-  // at 1 they draw straight into the window. A frame drawn over a backdrop (not cleared) keeps
-  // the screen's pixels: the backdrop would be softened with the scene.
+  // at 1 they draw straight into the window. A frame whose cameras leave part of what was drawn
+  // before them showing (a backdrop, with no camera over it that clears its colour over the
+  // whole screen) keeps the screen's pixels: the backdrop would be softened with the scene.
   void setScale(float scale);
   float scale() const { return scale_; }
 

@@ -84,6 +84,7 @@ class GlRenderScaleTest : public core_test::EngineTest {
     sun.setEulerAngles({0, 90, 0});
     sun.add<DirectionalLight>().ambient = 1.0f;  // full ambient: shapes show their plain colour
     Camera& main = scene().create("Main").add<Camera>();
+    main.depth = -1;
     main.background = kSky;
     Camera& map = scene().create("Map").add<Camera>();
     map.depth = 1;
@@ -105,12 +106,15 @@ class GlRenderScaleTest : public core_test::EngineTest {
     square.layout = {{0, 0}, Vec2(121, 71) * kUnitsPerPixel, Vec2(40, 40) * kUnitsPerPixel, false};
   }
 
-  // A frame as the game draws one, over a window holding a colour the frame must cover.
+  // A frame as the game draws one: a backdrop first (here a colour the cameras must cover),
+  // the scene over it without clearing, the interface on top.
   Frame draw(float scale) {
     renderer_->setScale(scale);
+    renderer_->setClearsFrame(false);
     glViewport(0, 0, kWidth, kHeight);
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui_->drawBehindScene(scene(), kWidth, kHeight);
     renderer_->renderScene(scene(), kWidth, kHeight);
     ui_->draw(scene(), engine->ui(), kWidth, kHeight);
     Frame frame;
@@ -182,6 +186,28 @@ TEST_F(GlRenderScaleTest, AtFullScaleThePictureIsTheWindowsOwn) {
   const Frame after = draw(1.0f);
   EXPECT_EQ(renderer_->lastFrame().sceneWidth, kWidth);
   EXPECT_EQ(before.rgba, after.rgba);
+}
+
+// A first camera that keeps what is under it (a menu's car over its picture) draws at every
+// pixel at any scale: a picture of its own would hide the backdrop or soften it.
+TEST_F(GlRenderScaleTest, OverABackdropTheSceneKeepsEveryPixel) {
+  buildScene();
+  Camera* main = nullptr;
+  for (Camera* camera : scene().findAll<Camera>()) {
+    main = camera->depth < 0 ? camera : main;
+  }
+  ASSERT_NE(main, nullptr);
+  main->clearColour = false;
+  const Frame frame = draw(0.5f);
+  EXPECT_EQ(renderer_->lastFrame().sceneWidth, kWidth);
+  testing::expectColour(frame.at(kWidth - 1, 0), kLeftOver, "the backdrop beside the box");
+  testing::expectColour(frame.at(40, kHeight / 2), toRgb(kBox), "the box over it");
+  // Nor does a first camera over part of the screen.
+  main->clearColour = true;
+  main->viewport = {0.0f, 0.0f, 0.5f, 1.0f};
+  const Frame part = draw(0.5f);
+  EXPECT_EQ(renderer_->lastFrame().sceneWidth, kWidth);
+  testing::expectColour(part.at(kWidth * 5 / 8, kHeight / 2), kLeftOver, "beside its viewport");
 }
 
 }  // namespace
