@@ -334,7 +334,7 @@ void BM_CityWindowFlying(benchmark::State& state) {
 }
 
 // Each case with levels of detail and with every shape at its finest, and split into its parts;
-// then at the automatic scale and at half the pixels across.
+// then at the automatic scale and at half the pixels across, that split too.
 void cityCases(benchmark::internal::Benchmark* b) {
   b->ArgNames({"detail", "split", "scale"})
       ->Args({1, 0, 100})
@@ -342,6 +342,7 @@ void cityCases(benchmark::internal::Benchmark* b) {
       ->Args({1, 1, 100})
       ->Args({1, 0, 0})
       ->Args({1, 0, 50})
+      ->Args({1, 1, 50})
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Iterations(1);

@@ -1,5 +1,7 @@
 #include "app/scene_scale.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace bd::app {
@@ -46,8 +48,8 @@ float SceneScale::next(int pixelsW, int pixelsH, int pointsW) {
 }
 
 void SceneScale::frameTook(float ms) {
-  if (automatic_) {
-    control_.frameTook(ms);
+  if (automatic_ && control_.frameTook(ms)) {
+    spdlog::debug("the automatic render scale is now {:.2f}", control_.scale());
   }
 }
 
