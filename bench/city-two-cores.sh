@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The city in a 1280x720 window on two cores, as its frame-time figures are quoted: walking,
-# driving and flying, under Xvfb with Mesa's software renderer held to two threads.
-#   bench/city-two-cores.sh [BUILD_DIR] [benchmark options...]
+# The city in a window on two cores, as its frame-time figures are quoted: walking, driving and
+# flying, under Xvfb with Mesa's software renderer held to two threads. 1280x720 unless
+# --size=WxH (a phone's screen: --size=2400x1080) comes first among the options.
+# BLOCKDRIVE_BENCH_CORES picks the two cores (0,1 unless set), so that two runs on one machine
+# need not share theirs.
+#   bench/city-two-cores.sh [BUILD_DIR] [--size=WxH] [benchmark options...]
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -10,5 +13,9 @@ if [[ ! -x "$bench" ]]; then
   echo "no $bench: build the project first (cmake --build $build)" >&2
   exit 1
 fi
+screen=1280x720
+if [[ "${1:-}" == --size=* ]]; then
+  screen=${1#--size=}
+fi
 export LP_NUM_THREADS=2
-exec xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 "$bench" "$@"
+exec xvfb-run -a -s "-screen 0 ${screen}x24" taskset -c "${BLOCKDRIVE_BENCH_CORES:-0,1}" "$bench" "$@"

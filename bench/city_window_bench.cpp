@@ -15,12 +15,20 @@
 // one. The waits change how the parts overlap, so the split's frame time is near, not equal to,
 // the plain one's. bench/city-two-cores.sh runs it as the figures are quoted: two cores, under
 // Xvfb with Mesa's software renderer (no GPU).
+//
+// Each case also runs at a render scale (scale: a hundredth of the screen's pixels across, 0 for
+// the automatic scale the game picks on a large screen, judged on the frames of the setup too,
+// so that it has settled when the measured part starts; the median scale of the measured frames
+// is reported). --size=WxH (before the benchmark's own options) sets the window, 1280x720 by
+// default; bench/city-two-cores.sh makes the Xvfb screen to fit.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,6 +36,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/scene_scale.h"
 #include "engine/automation/script_driver.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
@@ -41,8 +50,9 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+// The window's size, from --size.
+int windowWidth = 1280;
+int windowHeight = 720;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Up the street from the start and round to the right through the square and its crowd.
@@ -124,6 +134,7 @@ struct Measures {
   std::vector<double> frameMs;
   std::vector<double> processorMs;
   std::vector<FrameSplit> splits;
+  std::vector<double> scales;
   double triangles = 0;
   double drawCalls = 0;
 
@@ -171,13 +182,13 @@ class SplitClock {
 // Plays `setup`, then `measured` with every frame of it timed; false with `error` set when a
 // script does not play.
 bool playCity(Stage& stage, const char* setup, const char* measured, bool splits,
-              Measures& measures, std::string& error) {
+              bd::app::SceneScale& scale, Measures& measures, std::string& error) {
   bd::prefs::MemoryPrefStore store;
   bd::TypeRegistry types;
   bd::game::describeAllTypes(types);
   bd::EngineOptions options;
-  options.screenWidth = kWidth;
-  options.screenHeight = kHeight;
+  options.screenWidth = windowWidth;
+  options.screenHeight = windowHeight;
   options.assets = BLOCKDRIVE_ASSETS_DIR;
   bd::Engine engine(store, types, bd::scenes::gameScenes(), options);
   bd::scenes::addGameAssets(engine);
@@ -197,15 +208,19 @@ bool playCity(Stage& stage, const char* setup, const char* measured, bool splits
     parts.start();
     engine.runFrame(kFrame);
     split.game = parts.lap();
-    stage.renderer->renderScene(engine.scene(), kWidth, kHeight);
+    stage.renderer->setScale(scale.next(windowWidth, windowHeight, windowWidth));
+    stage.renderer->renderScene(engine.scene(), windowWidth, windowHeight);
     split.scene = parts.lap();
-    stage.interface->draw(engine.scene(), engine.ui(), kWidth, kHeight);
+    stage.interface->draw(engine.scene(), engine.ui(), windowWidth, windowHeight);
     split.interface = parts.lap();
     stage.window->swap();
     split.swap = parts.lap();
     const Clock::time_point now = Clock::now();
     const double processor = processorMs();
+    scale.frameTook(
+        static_cast<float>(std::chrono::duration<double, std::milli>(now - last).count()));
     if (measuring) {
+      measures.scales.push_back(stage.renderer->scale());
       const bd::render::Renderer::FrameStats& stats = stage.renderer->lastFrame();
       split.mapDrawn = everyCameraDrew(stats);
       measures.add(std::chrono::duration<double, std::milli>(now - last).count(),
@@ -269,7 +284,7 @@ void countSplit(benchmark::State& state, const std::vector<FrameSplit>& splits) 
 
 void runCity(benchmark::State& state, const char* setup, const char* measured) {
   spdlog::set_level(spdlog::level::warn);  // the ad network's chatter is not the figure
-  Stage stage(kWidth, kHeight);
+  Stage stage(windowWidth, windowHeight);
   if (!stage.renderer) {
     state.SkipWithError(("no window: " + stage.error).c_str());
     return;
@@ -277,9 +292,14 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
   stage.renderer->setPicksDetail(state.range(0) != 0);
   const bool splits = state.range(1) != 0;
   Measures measures;
+  bd::app::RenderScaleSetting setting;
+  setting.mode = state.range(2) == 0 ? bd::app::RenderScaleSetting::Mode::Automatic
+                                     : bd::app::RenderScaleSetting::Mode::Fixed;
+  setting.fixed = static_cast<float>(state.range(2)) / 100.0f;
+  bd::app::SceneScale scale(setting, 60, false);
   for (auto _ : state) {
     std::string error;
-    if (!playCity(stage, setup, measured, splits, measures, error)) {
+    if (!playCity(stage, setup, measured, splits, scale, measures, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -296,6 +316,8 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
   state.counters["median ms"] = share(measures.frameMs, 0.5);
   state.counters["p90 ms"] = share(measures.frameMs, 0.9);
   state.counters["cpu ms"] = share(measures.processorMs, 0.5);
+  state.counters["scale"] = share(measures.scales, 0.5);
+  state.counters["width"] = windowWidth;
   if (splits) {
     countSplit(state, measures.splits);
   }
@@ -311,12 +333,16 @@ void BM_CityWindowFlying(benchmark::State& state) {
   runCity(state, kFlySetup, kFly);
 }
 
-// Each case with levels of detail and with every shape at its finest, and split into its parts.
+// Each case with levels of detail and with every shape at its finest, and split into its parts;
+// then at the automatic scale and at half the pixels across, that split too.
 void cityCases(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"detail", "split"})
-      ->Args({1, 0})
-      ->Args({0, 0})
-      ->Args({1, 1})
+  b->ArgNames({"detail", "split", "scale"})
+      ->Args({1, 0, 100})
+      ->Args({0, 0, 100})
+      ->Args({1, 1, 100})
+      ->Args({1, 0, 0})
+      ->Args({1, 0, 50})
+      ->Args({1, 1, 50})
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Iterations(1);
@@ -326,6 +352,32 @@ BENCHMARK(BM_CityWindowWalking)->Apply(cityCases);
 BENCHMARK(BM_CityWindowDriving)->Apply(cityCases);
 BENCHMARK(BM_CityWindowFlying)->Apply(cityCases);
 
+// --size=WxH, taken out of the options before the benchmark library reads them.
+bool takeSize(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--size=", 7) != 0) {
+      continue;
+    }
+    if (std::sscanf(argv[i] + 7, "%dx%d", &windowWidth, &windowHeight) != 2 || windowWidth < 64 ||
+        windowHeight < 64) {
+      std::fprintf(stderr, "--size takes WIDTHxHEIGHT, each 64 or more: %s\n", argv[i]);
+      return false;
+    }
+    std::memmove(argv + i, argv + i + 1, sizeof(char*) * static_cast<size_t>(argc - i));
+    --argc;
+    --i;
+  }
+  return true;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!takeSize(argc, argv)) {
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

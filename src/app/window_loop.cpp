@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/frame_rate_counter.h"
 #include "app/interface_font.h"
 #include "app/page_report.h"
+#include "app/scene_scale.h"
 #include "app/script_run.h"
 #include "app/start_up_log.h"
 #include "engine/audio/audio_system.h"
@@ -33,11 +35,18 @@ namespace bd::app {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+float millisecondsSince(Clock::time_point began) {
+  return std::chrono::duration<float, std::milli>(Clock::now() - began).count();
+}
+
 // Everything that draws a frame of the game into the window.
 struct Display {
   std::unique_ptr<render::Window> window;
   std::unique_ptr<render::Renderer> renderer;
   std::unique_ptr<render::UiRenderer> interface;
+  std::unique_ptr<SceneScale> scale;
   bool showFps = false;
   float fps = 0.0f;
   bool soundStarted = false;
@@ -54,6 +63,7 @@ struct Display {
       interface->drawBehindScene(engine.scene(), w, h);
     }
     renderer->setClearsFrame(!interface);
+    renderer->setScale(scale->next(w, h, window->pointsWide()));
     renderer->renderScene(engine.scene(), w, h);
     // A driver that draws on the processor can draw the scene while the interface is laid out.
     glFlush();
@@ -125,6 +135,8 @@ std::optional<Display> openDisplay(const AppOptions& options, const Settings& se
   }
   startUpStep("interface ready");
   display.showFps = options.showFps || desktop.showFps;
+  display.scale = std::make_unique<SceneScale>(desktop.renderScale,
+                                               display.window->displayRefreshHz(), inBrowser());
   return display;
 }
 
@@ -171,6 +183,7 @@ struct FreePlay {
       return false;
     }
     const float delta = pacer.nextFrame();
+    const Clock::time_point began = Clock::now();
     const input::WindowRequests asked =
         events.poll(display.window->width(), display.window->height());
     if (asked.quit) {
@@ -188,6 +201,9 @@ struct FreePlay {
     display.fps = pacer.framesPerSecond();
     display.draw(engine);
     display.window->swap();
+    // The automatic scale judges the time a frame takes to make. The page's frames are drawn
+    // after this returns, so there it is the time between them, which its pace caps.
+    display.scale->frameTook(inBrowser() ? delta * 1000.0f : millisecondsSince(began));
     display.afterShowing(engine);
     report.afterFrame(engine);
     return true;
@@ -220,12 +236,14 @@ int playScriptInWindow(const AppOptions& options, Engine& engine, Display& displ
   driver.frameTime = static_cast<float>(options.dt);
   driver.frame = [&] {
     // The window stays responsive, but the script alone plays the game.
+    const Clock::time_point began = Clock::now();
     if (events.poll(display.window->width(), display.window->height()).quit) {
       engine.quit();
     }
     engine.runFrame(driver.frameTime);
     display.draw(engine);
     display.window->swap();
+    display.scale->frameTook(millisecondsSince(began));
     rate.frameShown();
     display.fps = rate.framesPerSecond();
     display.afterShowing(engine);

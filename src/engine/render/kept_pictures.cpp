@@ -54,8 +54,8 @@ KeptPictures::Picture KeptPictures::prepare(const Camera& camera, glm::ivec4 rec
   return Picture::Redraw;
 }
 
-void KeptPictures::show(const Camera& camera, glm::ivec4 rect) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void KeptPictures::show(const Camera& camera, glm::ivec4 rect, GLuint frame) {
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
   const auto found = targets_.find(&camera);
   if (found == targets_.end()) {
     return;
@@ -65,7 +65,7 @@ void KeptPictures::show(const Camera& camera, glm::ivec4 rect) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
   glBlitFramebuffer(0, 0, target.width, target.height, rect.x, rect.y, rect.x + rect.z,
                     rect.y + rect.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
 }
 
 void KeptPictures::dropUnused() {

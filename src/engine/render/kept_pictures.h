@@ -32,8 +32,9 @@ class KeptPictures {
   // that clears depth only shows what was drawn before it, so it is drawn here every frame; one
   // whose buffer cannot be made too.
   Picture prepare(const Camera& camera, glm::ivec4 rect);
-  // Back to the window, and the kept picture into the camera's viewport.
-  void show(const Camera& camera, glm::ivec4 rect);
+  // Back to the frame's buffer (`frame`: the window's, or the scene's own at a render scale),
+  // and the kept picture into the camera's viewport there.
+  void show(const Camera& camera, glm::ivec4 rect, GLuint frame = 0);
   // Once a frame, after the cameras: the buffers of cameras not drawn this frame go.
   void dropUnused();
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "engine/render/particle_batch.h"
 #include "engine/render/pattern_textures.h"
 #include "engine/render/scene_lighting.h"
+#include "engine/render/scene_target.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shape_mesh.h"
 #include "engine/render/visible_set.h"
@@ -109,6 +111,7 @@ struct RendererParts {
   std::vector<const Camera*> cameras;  // kept to spare an allocation each frame
   SceneLighting lighting;
   KeptPictures kept;
+  SceneTarget scaled;
 };
 
 namespace {
@@ -318,6 +321,28 @@ void restoreState(int width, int height) {
   glUseProgram(0);
 }
 
+// The scene's picture at `scale` of the screen's pixels across, at least one pixel each way.
+glm::ivec2 scaledSize(int width, int height, float scale) {
+  const auto shrink = [scale](int side) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
+  };
+  return {shrink(width), shrink(height)};
+}
+
+// Whether the cameras cover everything drawn before them: a cleared frame, or a first camera that
+// clears its colour over the whole screen. Only then can the scene's picture be drawn apart and
+// stretched over the screen, as nothing under it shows.
+bool hidesWhatIsBehind(const RendererParts& parts, bool clearsFrame) {
+  if (parts.cameras.empty()) {
+    return false;
+  }
+  const Camera& first = *parts.cameras.front();
+  const Camera::Viewport& v = first.viewport;
+  const bool wholeScreen =
+      v.x <= 0.0f && v.y <= 0.0f && v.x + v.width >= 1.0f && v.y + v.height >= 1.0f;
+  return clearsFrame || (first.clearColour && wholeScreen);
+}
+
 // Every rendering camera, lowest depth first; equal depths keep the scene's order.
 void gatherCameras(RendererParts& parts, const Scene& scene) {
   parts.cameras.clear();
@@ -368,9 +393,13 @@ Renderer::Renderer(std::unique_ptr<RendererParts> parts) : parts_(std::move(part
 
 Renderer::~Renderer() = default;
 
-void Renderer::renderScene(const Scene& scene, int width, int height) {
+void Renderer::setScale(float scale) {
+  scale_ = std::isfinite(scale) ? std::clamp(scale, 0.05f, 1.0f) : 1.0f;
+}
+
+void Renderer::renderScene(const Scene& scene, int screenW, int screenH) {
   stats_ = {};
-  if (width <= 0 || height <= 0) {
+  if (screenW <= 0 || screenH <= 0) {
     return;
   }
   RendererParts& parts = *parts_;
@@ -378,6 +407,14 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
   if (!parts.cameras.empty()) {
     prepareFrame(parts, scene);
   }
+  // Cameras and viewports are laid out on the picture's pixels, so a viewport lands on the
+  // same share of the screen once the picture is stretched over it.
+  const glm::ivec2 size = scaledSize(screenW, screenH, scale_);
+  const bool scaled = scale_ < 1.0f && hidesWhatIsBehind(parts, clearsFrame_) &&
+                      (size.x < screenW || size.y < screenH) && parts.scaled.bind(size.x, size.y);
+  const int width = scaled ? size.x : screenW;
+  const int height = scaled ? size.y : screenH;
+  const GLuint frame = scaled ? parts.scaled.framebuffer() : 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
   if (clearsFrame_) {
@@ -398,12 +435,17 @@ void Renderer::renderScene(const Scene& scene, int width, int height) {
       drawThrough(parts, *camera, into, width, height, stats_);
     }
     if (picture != KeptPictures::Picture::DrawHere) {
-      parts.kept.show(*camera, rect);
+      parts.kept.show(*camera, rect, frame);
     }
   }
   parts.kept.dropUnused();
-  restoreState(width, height);
+  if (scaled) {
+    parts.scaled.showOnScreen(screenW, screenH);
+  }
+  restoreState(screenW, screenH);
   stats_.cameras = static_cast<int>(parts.cameras.size());
+  stats_.sceneWidth = width;
+  stats_.sceneHeight = height;
   if (!parts.cameras.empty()) {
     stats_.instances = parts.drawList.instanceCount();
     stats_.particles = parts.particles.count();

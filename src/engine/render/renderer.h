@@ -31,6 +31,9 @@ class Renderer {
     int drawCalls = 0;
     size_t triangles = 0;
     size_t particles = 0;
+    // The size of the scene's picture: the screen's, or fewer pixels at a render scale.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
   };
 
   // Null and a message when the shaders do not build on this driver.
@@ -53,6 +56,14 @@ class Renderer {
   // against. A renderer that does not cull draws them at their finest too.
   void setPicksDetail(bool picks) { picksDetail_ = picks; }
 
+  // The scene's pixels across as a fraction of the screen's (0 to 1): below 1 the cameras draw
+  // into the scene's own picture, which is then stretched over the screen in one filtered pass;
+  // at 1 they draw straight into the window. A frame whose cameras leave part of what was drawn
+  // before them showing (a backdrop, with no camera over it that clears its colour over the
+  // whole screen) keeps the screen's pixels: the backdrop would be softened with the scene.
+  void setScale(float scale);
+  float scale() const { return scale_; }
+
   const FrameStats& lastFrame() const { return stats_; }
 
  private:
@@ -61,6 +72,7 @@ class Renderer {
   bool clearsFrame_ = true;
   bool cullsShapes_ = true;
   bool picksDetail_ = true;
+  float scale_ = 1.0f;
 };
 
 // The sky shown where no camera draws.

@@ -98,6 +98,12 @@ int Window::height() const {
   return h;
 }
 
+int Window::pointsWide() const {
+  int w = 0;
+  SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+
 void Window::swap() {
   SDL_GL_SwapWindow(window_);
 }

@@ -31,6 +31,9 @@ class Window {
   // The drawable size in pixels, which on a high-density screen exceeds the window's size.
   int width() const;
   int height() const;
+  // The window's width in the desktop's (or the page's CSS) units: the drawable width over the
+  // screen's pixel ratio.
+  int pointsWide() const;
   void swap();
   // False when vsync was not asked for or the driver refused a swap interval.
   bool vsyncOn() const { return vsync_; }

@@ -281,34 +281,43 @@ int64_t Settings::getIntBetween(std::string_view path, int64_t lowest, int64_t h
 
 double Settings::getNumber(std::string_view path, double fallback) const {
   return checkedNumber(path, -std::numeric_limits<double>::max(),
-                       std::numeric_limits<double>::max(), fallback, "it takes a finite number");
+                       std::numeric_limits<double>::max(), shown(fallback),
+                       "it takes a finite number")
+      .value_or(fallback);
 }
 
 double Settings::getNumberBetween(std::string_view path, double lowest, double highest,
                                   double fallback) const {
-  return checkedNumber(path, lowest, highest, fallback,
+  return findNumberBetween(path, lowest, highest, shown(fallback)).value_or(fallback);
+}
+
+std::optional<double> Settings::findNumberBetween(std::string_view path, double lowest,
+                                                  double highest,
+                                                  std::string_view usedInstead) const {
+  return checkedNumber(path, lowest, highest, std::string(usedInstead),
                        "it takes " + shown(lowest) + " to " + shown(highest));
 }
 
 // A whole number is a number too. Neither nan nor an infinity is ever given back: no setting
 // means them, and they would spread through every sum they join.
-double Settings::checkedNumber(std::string_view path, double lowest, double highest,
-                               double fallback, const std::string& takes) const {
+std::optional<double> Settings::checkedNumber(std::string_view path, double lowest, double highest,
+                                              const std::string& usedInstead,
+                                              const std::string& takes) const {
   const toml::node* node = find(path);
   if (node == nullptr) {
-    return fallback;
+    return std::nullopt;
   }
   const std::optional<double> value = numberOf(*node);
   if (!value.has_value()) {
-    wrongType(path, *node, "a number", shown(fallback));
+    wrongType(path, *node, "a number", usedInstead);
   } else if (std::isnan(*value)) {
-    refuse(path, "nan", "is not a number: " + takes, used(shown(fallback)));
+    refuse(path, "nan", "is not a number: " + takes, used(usedInstead));
   } else if (*value < lowest || *value > highest) {
-    refuse(path, shownValue(*node, *value), "is out of range: " + takes, used(shown(fallback)));
+    refuse(path, shownValue(*node, *value), "is out of range: " + takes, used(usedInstead));
   } else {
     return *value;
   }
-  return fallback;
+  return std::nullopt;
 }
 
 // Only true and false: toml++ would read any whole number as a flag, so `fullscreen = 3` would
@@ -336,6 +345,11 @@ std::string Settings::getString(std::string_view path, std::string_view fallback
   wrongType(path, *node, "text in quotes",
             fallback.empty() ? "nothing" : "\"" + std::string(fallback) + "\"");
   return std::string(fallback);
+}
+
+bool Settings::holdsText(std::string_view path) const {
+  const toml::node* node = find(path);
+  return node != nullptr && node->is_string();
 }
 
 std::vector<std::string> Settings::getStrings(std::string_view path) const {

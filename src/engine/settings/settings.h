@@ -42,9 +42,15 @@ class Settings {
   // A number that must lie from `lowest` to `highest`.
   double getNumberBetween(std::string_view path, double lowest, double highest,
                           double fallback) const;
+  // The same for a setting whose fallback is not a number: nullopt when it is absent or cannot
+  // be used, the warning naming `usedInstead` as what the game uses then.
+  std::optional<double> findNumberBetween(std::string_view path, double lowest, double highest,
+                                          std::string_view usedInstead) const;
   // Only true or false.
   bool getBool(std::string_view path, bool fallback) const;
   std::string getString(std::string_view path, std::string_view fallback) const;
+  // Whether the value is text in quotes: for a setting that takes a word or a number.
+  bool holdsText(std::string_view path) const;
   // An array of strings; empty when absent or not an array. Entries that are not strings are
   // left out, with a warning.
   std::vector<std::string> getStrings(std::string_view path) const;
@@ -67,8 +73,9 @@ class Settings {
   void wrongType(std::string_view path, const toml::node& node, std::string_view wanted,
                  std::string_view instead) const;
   void warnOnce(std::string_view path, const std::string& message) const;
-  double checkedNumber(std::string_view path, double lowest, double highest, double fallback,
-                       const std::string& takes) const;
+  std::optional<double> checkedNumber(std::string_view path, double lowest, double highest,
+                                      const std::string& usedInstead,
+                                      const std::string& takes) const;
 
   toml::table table_;
   std::vector<std::string> problems_;
