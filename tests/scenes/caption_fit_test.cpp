@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../engine/prefs/prefs_test_support.h"
+#include "../support/interface_font.h"
 #include "engine/core/registry.h"
 #include "engine/core/value.h"
 #include "engine/prefs/memory_pref_store.h"
@@ -107,13 +108,11 @@ bool fits(render::FontSet& fonts, const std::string& text, const Caption& captio
 }
 
 TEST_F(CaptionFit, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
-  const std::filesystem::path file = render::findFont("");
-  if (file.empty()) {
-    GTEST_SKIP() << "no DejaVuSans; install " << render::kFontPackage;
+  const bd::testing::InterfaceFont font = bd::testing::loadInterfaceFont();
+  if (!font.missing.empty()) {
+    GTEST_SKIP() << font.missing;
   }
-  std::string error;
-  const std::unique_ptr<render::FontSet> fonts = render::FontSet::load(file, error);
-  ASSERT_NE(fonts, nullptr) << error;
+  ASSERT_NE(font.fonts, nullptr) << font.error;
   const std::vector<Caption> captions = buttonCaptions();
   ASSERT_FALSE(captions.empty());
   for (const ShippedLanguage& language : kShippedLanguages) {
@@ -125,7 +124,7 @@ TEST_F(CaptionFit, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
     for (const Caption& caption : captions) {
       const auto text = table.find(caption.key);
       ASSERT_NE(text, table.end()) << language.name << " lacks " << caption.key;
-      EXPECT_TRUE(fits(*fonts, text->second, caption))
+      EXPECT_TRUE(fits(*font.fonts, text->second, caption))
           << language.name << ": \"" << text->second << "\" overflows " << caption.where;
     }
   }

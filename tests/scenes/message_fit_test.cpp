@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/prefs/prefs_test_support.h"
+#include "../support/interface_font.h"
 #include "engine/core/value.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/render/font_finder.h"
@@ -57,13 +58,11 @@ game::LanguageTable languageTable(std::string_view name) {
 }
 
 TEST(MessageFit, EveryMessageFitsItsRowsInEveryLanguage) {
-  const std::filesystem::path file = render::findFont("");
-  if (file.empty()) {
-    GTEST_SKIP() << "no DejaVuSans; install " << render::kFontPackage;
+  const bd::testing::InterfaceFont font = bd::testing::loadInterfaceFont();
+  if (!font.missing.empty()) {
+    GTEST_SKIP() << font.missing;
   }
-  std::string error;
-  const std::unique_ptr<render::FontSet> fonts = render::FontSet::load(file, error);
-  ASSERT_NE(fonts, nullptr) << error;
+  ASSERT_NE(font.fonts, nullptr) << font.error;
   prefs::MemoryPrefStore store;
   TypeRegistry types;
   game::describeAllTypes(types);
@@ -117,7 +116,8 @@ TEST(MessageFit, EveryMessageFitsItsRowsInEveryLanguage) {
         engine.runFrame(0.0f);
         ASSERT_TRUE(label.visible()) << key << " is not up";
         const ui::Rect box = label.screenRect(screen.width, screen.height);
-        EXPECT_TRUE(fits(*fonts, label, box, label.fontSize * label.pixelsPerUnit(screen.height)))
+        EXPECT_TRUE(
+            fits(*font.fonts, label, box, label.fontSize * label.pixelsPerUnit(screen.height)))
             << language.name << " at " << screen.width << "x" << screen.height << ": \""
             << label.text << "\" runs past its rows";
         ++checked;

@@ -10,6 +10,7 @@
 
 #include <glm/common.hpp>
 
+#include "../../support/interface_font.h"
 #include "../core/engine_fixture.h"
 #include "engine/math/euler.h"
 #include "engine/render/font_finder.h"
@@ -124,19 +125,17 @@ float width(const UiQuads& quads) {
 // A label holding a whole book costs no more to draw than the part of it a label lays out, and
 // the painter names the label that was cut.
 TEST_F(UiPainting, ALabelLaysOutNoMoreThanTheMostCharacters) {
-  const std::filesystem::path file = findFont("");
-  if (file.empty()) {
-    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  const bd::testing::InterfaceFont font = bd::testing::loadInterfaceFont();
+  if (!font.missing.empty()) {
+    GTEST_SKIP() << font.missing;
   }
-  std::string error;
-  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
-  ASSERT_NE(fonts, nullptr) << error;
+  ASSERT_NE(font.fonts, nullptr) << font.error;
   GameObject& root = canvas("root", 0);
   auto& label = widget<ui::TextLabel>("book", root);
   const auto painted = [&](const std::string& text) {
     label.text = text;
     UiQuads quads;
-    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    UiWidgetPainter painter(atlas, font.fonts.get(), quads, 1280, 720);
     painter.draw(label);
     return std::make_pair(quads.vertices().size(), painter.cutTextOf());
   };
@@ -151,13 +150,11 @@ TEST_F(UiPainting, ALabelLaysOutNoMoreThanTheMostCharacters) {
 // A label with a backdrop draws a plate first, around its letters and inside its place; one
 // without draws letters only.
 TEST_F(UiPainting, ALabelsBackdropHugsItsLettersInsideItsPlace) {
-  const std::filesystem::path file = findFont("");
-  if (file.empty()) {
-    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  const bd::testing::InterfaceFont font = bd::testing::loadInterfaceFont();
+  if (!font.missing.empty()) {
+    GTEST_SKIP() << font.missing;
   }
-  std::string error;
-  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
-  ASSERT_NE(fonts, nullptr) << error;
+  ASSERT_NE(font.fonts, nullptr) << font.error;
   GameObject& root = canvas("root", 0);
   auto& label = widget<ui::TextLabel>("hint", root);
   label.text = "Hi";
@@ -165,7 +162,7 @@ TEST_F(UiPainting, ALabelsBackdropHugsItsLettersInsideItsPlace) {
   label.fontSize = 40.0f;
   const auto painted = [&] {
     UiQuads quads;
-    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    UiWidgetPainter painter(atlas, font.fonts.get(), quads, 1280, 720);
     painter.draw(label);
     return quads.vertices();
   };
@@ -251,13 +248,11 @@ TEST_F(UiPainting, PicturesOnAnUnusableButtonAreGreyedWithIt) {
 }
 
 TEST_F(UiPainting, ACaptionOnAnUnusableButtonIsGrey) {
-  const std::filesystem::path file = findFont("");
-  if (file.empty()) {
-    GTEST_SKIP() << "no DejaVuSans; install " << kFontPackage;
+  const bd::testing::InterfaceFont font = bd::testing::loadInterfaceFont();
+  if (!font.missing.empty()) {
+    GTEST_SKIP() << font.missing;
   }
-  std::string error;
-  const std::unique_ptr<FontSet> fonts = FontSet::load(file, error);
-  ASSERT_NE(fonts, nullptr) << error;
+  ASSERT_NE(font.fonts, nullptr) << font.error;
   GameObject& root = canvas("root", 0);
   auto& b = widget<ui::Button>("reward", root);
   auto& caption = widget<ui::TextLabel>("Caption", b.gameObject());
@@ -265,7 +260,7 @@ TEST_F(UiPainting, ACaptionOnAnUnusableButtonIsGrey) {
   caption.colour = {1.0f, 0.9f, 0.2f, 1.0f};
   const auto captionColour = [&] {
     UiQuads quads;
-    UiWidgetPainter painter(atlas, fonts.get(), quads, 1280, 720);
+    UiWidgetPainter painter(atlas, font.fonts.get(), quads, 1280, 720);
     painter.draw(caption);
     return firstColour(quads);
   };
