@@ -312,9 +312,11 @@ async function measureCityFrameRate(browser, url) {
   await tap(page, await watcher.waitForControl('SelectCarButton'));
   await watcher.waitForScene('SampleScene', 120000);
   const stick = await watcher.waitForStick('JoyStick', 60000);
-  await watcher.waitForPlayer();
+  const start = await watcher.waitForPlayer();
   await pushStick(page, stick, 1);  // the first steps load what walking needs; not counted
   const counted = await countFrames(page, () => pushStick(page, stick, kMeasureSeconds));
+  await watcher.waitForPlayerAwayFrom(start, 4.0);
+  passed('the player walked while the frames were counted');
   const fps = counted.frames / counted.seconds;
   check(counted.frames > 0 && Number.isFinite(fps), 'the city\'s frame rate is measured');
   console.log(`measure: city at ${kDensePhone.width}x${kDensePhone.height}, pixel ratio ` +
