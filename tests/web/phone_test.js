@@ -1,7 +1,7 @@
 // Plays the browser build in headless Chromium as a phone held in landscape: the menu is drawn,
 // taps reach the city, which reads the navigation mesh the build made, a drag on the stick walks,
 // the money outlasts a reload, and a second tab on the same saved game is told that it does not
-// save, and does not.
+// save, and does not. Last, at pixel ratio 3, it measures the city's frame rate while walking.
 //
 //   node phone_test.js SITE_FOLDER [PICTURES_FOLDER]
 //
@@ -19,6 +19,9 @@ const { Watcher } = require('./page_watcher');
 const kSkip = 77;
 const kPhone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
                  isLandscape: true };
+// The same phone with the denser screen most phones have: the figure measured, never checked.
+const kDensePhone = { ...kPhone, deviceScaleFactor: 3 };
+const kMeasureSeconds = 5;
 const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
                     '(KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36';
 const kStartBonus = 350;
@@ -272,6 +275,57 @@ async function playInTwoTabs(browser, url) {
   await third.page.close();
 }
 
+// The frames the page draws, counted by the page's own animation callback, which the game's
+// frame loop shares: a frame the game takes long over delays the count as much.
+async function countFrames(page, during) {
+  await page.evaluate(() => {
+    window.blockdriveFrames = 0;
+    const tick = () => {
+      window.blockdriveFrames += 1;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const start = await page.evaluate(() => [window.blockdriveFrames, performance.now()]);
+  await during();
+  const end = await page.evaluate(() => [window.blockdriveFrames, performance.now()]);
+  return { frames: end[0] - start[0], seconds: (end[1] - start[1]) / 1000 };
+}
+
+// The cores this process may run on (taskset limits them; the browser it starts inherits that).
+function cores() {
+  return os.availableParallelism ? os.availableParallelism() : os.cpus().length;
+}
+
+// A new game over the saved one (asked first), through the selection into the city, walking
+// there for a few seconds at pixel ratio 3 while the page counts its frames.
+async function measureCityFrameRate(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kDensePhone, userAgent: kPhoneAgent });
+  const watcher = new Watcher(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await watcher.waitForScene('MainMenu');
+  await tap(page, await watcher.waitForControl('NewGameButton'));
+  await tap(page, await watcher.waitForControl('YesButton'));
+  await watcher.waitForScene('SelectionMenu');
+  await tap(page, await watcher.waitForControl('SelectPersonButton'));
+  await tap(page, await watcher.waitForControl('SelectCarButton'));
+  await watcher.waitForScene('SampleScene', 120000);
+  const stick = await watcher.waitForStick('JoyStick', 60000);
+  const start = await watcher.waitForPlayer();
+  await pushStick(page, stick, 1);  // the first steps load what walking needs; not counted
+  const counted = await countFrames(page, () => pushStick(page, stick, kMeasureSeconds));
+  await watcher.waitForPlayerAwayFrom(start, 4.0);
+  passed('the player walked while the frames were counted');
+  const fps = counted.frames / counted.seconds;
+  check(counted.frames > 0 && Number.isFinite(fps), 'the city\'s frame rate is measured');
+  console.log(`measure: city at ${kDensePhone.width}x${kDensePhone.height}, pixel ratio ` +
+              `${kDensePhone.deviceScaleFactor}, walking: ${fps.toFixed(1)} fps ` +
+              `(${counted.frames} frames in ${counted.seconds.toFixed(2)} s on ${cores()} cores)`);
+  watcher.failOnPageErrors();
+  await page.close();
+}
+
 async function main() {
   const site = path.resolve(process.argv[2] || '');
   const pictures = process.argv[3] ? path.resolve(process.argv[3]) : '';
@@ -302,7 +356,8 @@ async function main() {
     await play(browser, url, pictures);
     await playWithoutStorage(browser, url, pictures);
     await playInTwoTabs(browser, url);
-    console.log('3 passed, 0 failed');
+    await measureCityFrameRate(browser, url);
+    console.log('4 passed, 0 failed');
   } finally {
     await browser.close();
     server.close();
