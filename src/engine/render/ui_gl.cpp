@@ -28,10 +28,12 @@ void main() {
 )";
 
 // Fill 1 keeps the part left of the amount; fill 2 keeps a pie clockwise from the top. Built as
-// two programs, for letters (with kGlyphsDefine) and for sprites: a software renderer runs both
-// sides of a choice at every pixel, so one program choosing per pixel would read both atlases
+// three programs, for letters (with kGlyphsDefine), for plain sprites and for sprites cut by a
+// fill (with kFillsDefine): a software renderer runs both sides of a choice at every pixel, so
+// one program choosing per pixel would read both atlases, and work out the pie's bearing,
 // everywhere.
 constexpr const char* kGlyphsDefine = "GLYPHS";
+constexpr const char* kFillsDefine = "FILLS";
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
@@ -43,6 +45,7 @@ uniform sampler2D glyphs;
 out vec4 outColour;
 const float kTurn = 6.28318531;
 void main() {
+#ifdef FILLS
   if (vFill.x > 0.5 && vFill.x < 1.5 && vLocal.x > vFill.y) {
     discard;
   }
@@ -56,6 +59,7 @@ void main() {
       discard;
     }
   }
+#endif
 #ifdef GLYPHS
   outColour = vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) * vColour;
 #else
@@ -91,9 +95,12 @@ void UiGlName::reset() {
 }
 
 std::unique_ptr<GlProgram> buildUiProgram(UiSource source, std::string& error) {
-  const std::string fragment = source == UiSource::Glyphs
-                                   ? withDefine(kFragmentShader, kGlyphsDefine)
-                                   : std::string(kFragmentShader);
+  std::string fragment(kFragmentShader);
+  if (source == UiSource::Glyphs) {
+    fragment = withDefine(fragment, kGlyphsDefine);
+  } else if (source == UiSource::FilledSprites) {
+    fragment = withDefine(fragment, kFillsDefine);
+  }
   std::unique_ptr<GlProgram> program = GlProgram::build(kVertexShader, fragment.c_str(), error);
   if (!program) {
     error = "the interface shader does not build: " + error;

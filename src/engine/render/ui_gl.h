@@ -6,6 +6,7 @@
 #include "engine/render/gl_api.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/ui_quads.h"
 
 namespace bd::render {
 
@@ -29,11 +30,9 @@ class UiGlName {
   Free free_ = nullptr;
 };
 
-// What a stretch of the interface's triangles reads its pixels from.
-enum class UiSource { Sprites, Glyphs };
-
 // The interface's shader for one source: sprites from an RGBA atlas (as painted or in greys) or
-// letters from an alpha atlas, tinted, with the fill cut-offs of images.
+// letters from an alpha atlas, tinted; the fill cut-offs of images only in the filled sprites'
+// program.
 std::unique_ptr<GlProgram> buildUiProgram(UiSource source, std::string& error);
 
 // A texture from pixels, top row first, filtered smoothly and clamped at its edges.

@@ -160,4 +160,11 @@ void UiQuads::glyph(const PlacedGlyph& placed, ui::Colour tint) {
   }
 }
 
+UiSource sourceOfQuad(const UiVertex& first) {
+  if (first.source > 0.5f && first.source < 1.5f) {
+    return UiSource::Glyphs;
+  }
+  return first.fill.x > 0.5f ? UiSource::FilledSprites : UiSource::Sprites;
+}
+
 }  // namespace bd::render

@@ -9,6 +9,10 @@
 
 namespace bd::render {
 
+// What a stretch of the interface's triangles reads its pixels from, and so which of the
+// interface's shaders draws it: only sprites cut by a fill pay for the cut at every pixel.
+enum class UiSource { Sprites, FilledSprites, Glyphs };
+
 // One corner of an interface triangle, as the interface shader reads it.
 struct UiVertex {
   Vec2 position{0.0f};  // pixels from the bottom left
@@ -64,6 +68,9 @@ class UiQuads {
   std::vector<UiVertex> vertices_;
   std::vector<UiSegment> segments_;
 };
+
+// The shader that draws the quad whose first corner is `first`.
+UiSource sourceOfQuad(const UiVertex& first);
 
 ui::Rect shrunk(const ui::Rect& rect, float share);
 

@@ -65,10 +65,6 @@ class SavedState {
   bool scissor_;
 };
 
-UiSource sourceOfQuad(const UiVertex& first) {
-  return first.source > 0.5f && first.source < 1.5f ? UiSource::Glyphs : UiSource::Sprites;
-}
-
 // Where the stretch of quads from `from` that read from the same source as it ends, before `end`.
 size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_t end) {
   constexpr size_t kQuad = 6;
@@ -85,11 +81,14 @@ size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_
 std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
                                                const SpriteRecipes& sprites, std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
-  renderer->spritesProgram_.program = buildUiProgram(UiSource::Sprites, error);
-  if (renderer->spritesProgram_.program) {
-    renderer->glyphsProgram_.program = buildUiProgram(UiSource::Glyphs, error);
+  for (const UiSource source : {UiSource::Sprites, UiSource::FilledSprites, UiSource::Glyphs}) {
+    Program& program = renderer->programs_[static_cast<size_t>(source)];
+    program.program = buildUiProgram(source, error);
+    if (!program.program) {
+      return nullptr;
+    }
   }
-  if (!renderer->glyphsProgram_.program || !renderer->makeBuffers(sprites)) {
+  if (!renderer->makeBuffers(sprites)) {
     if (error.empty()) {
       error = "the interface's vertex buffers could not be made";
     }
@@ -126,11 +125,11 @@ bool UiRenderer::makeBuffers(const SpriteRecipes& sprites) {
   floatAttribute(4, 2, offsetof(UiVertex, fill));
   floatAttribute(5, 1, offsetof(UiVertex, source));
   glBindVertexArray(0);
-  for (Program* program : {&spritesProgram_, &glyphsProgram_}) {
-    program->program->use();
-    glUniform1i(program->program->uniform("sprites"), 0);
-    glUniform1i(program->program->uniform("glyphs"), 1);
-    program->screenSizeAt = program->program->uniform("screenSize");
+  for (Program& program : programs_) {
+    program.program->use();
+    glUniform1i(program.program->uniform("sprites"), 0);
+    glUniform1i(program.program->uniform("glyphs"), 1);
+    program.screenSizeAt = program.program->uniform("screenSize");
   }
   glUseProgram(0);
   return vertexArray_.get() != 0 && vertexBuffer_.get() != 0 && spriteTexture_.get() != 0;
@@ -281,9 +280,9 @@ void UiRenderer::submit(int width, int height) {
   glDisable(GL_SCISSOR_TEST);  // a camera's viewport may have left one on
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Program* program : {&spritesProgram_, &glyphsProgram_}) {
-    program->program->use();
-    glUniform2f(program->screenSizeAt, static_cast<float>(width), static_cast<float>(height));
+  for (const Program& program : programs_) {
+    program.program->use();
+    glUniform2f(program.screenSizeAt, static_cast<float>(width), static_cast<float>(height));
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, spriteTexture_.get());

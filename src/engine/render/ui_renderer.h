@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -82,15 +83,14 @@ class UiRenderer {
     GLint screenSizeAt = -1;
   };
   const Program& programFor(UiSource source) const {
-    return source == UiSource::Glyphs ? glyphsProgram_ : spritesProgram_;
+    return programs_[static_cast<size_t>(source)];
   }
 
   SpriteAtlas sprites_;
   std::unique_ptr<FontSet> fonts_;
   UiQuads quads_;
   FrameStats stats_;
-  Program spritesProgram_;
-  Program glyphsProgram_;
+  std::array<Program, 3> programs_;  // by UiSource
   UiGlName vertexArray_;
   UiGlName vertexBuffer_;
   UiGlName spriteTexture_;

@@ -226,6 +226,30 @@ TEST_F(UiPainting, ButtonLooksPressedWhileHeldAndGreyedWhenNotUsable) {
   }
 }
 
+// A fill's cut is worked out only by the shader the quad is sent to: an image cut by a fill that
+// went to the plain sprites' shader would show whole.
+TEST_F(UiPainting, OnlyImagesCutByAFillGoToTheShaderThatCutsThem) {
+  GameObject& root = canvas("root", 0);
+  auto& picture = widget<ui::Image>("picture", root);
+  picture.sprite = "picture";
+  const struct {
+    ui::FillMethod method;
+    UiSource drawnBy;
+  } cases[] = {{ui::FillMethod::None, UiSource::Sprites},
+               {ui::FillMethod::Horizontal, UiSource::FilledSprites},
+               {ui::FillMethod::Radial, UiSource::FilledSprites}};
+  for (const auto& c : cases) {
+    picture.fillMethod = c.method;
+    picture.fill = 0.4f;
+    const UiQuads quads = paint({&picture});
+    ASSERT_FALSE(quads.vertices().empty());
+    for (size_t first = 0; first < quads.vertices().size(); first += 6) {
+      EXPECT_EQ(sourceOfQuad(quads.vertices()[first]), c.drawnBy)
+          << "fill method " << static_cast<int>(c.method);
+    }
+  }
+}
+
 // The day-one reward of a player who is offline: its picture and the coin on it are greyed, as
 // a glance must tell it cannot be pressed; a usable button's coin is drawn as painted.
 TEST_F(UiPainting, PicturesOnAnUnusableButtonAreGreyedWithIt) {
