@@ -49,7 +49,7 @@ struct Display {
   std::unique_ptr<SceneScale> scale;
   bool showFps = false;
   float fps = 0.0f;
-  bool soundStarted = false;
+  bool pictureShown = false;
 
   // A backdrop first when the scene has one, then the scene through its cameras, then the
   // interface over it.
@@ -78,14 +78,14 @@ struct Display {
     }
   }
 
-  // The work that can wait until a frame is on the screen: the sound device, opened meanwhile,
-  // joins after the first one, and sprites not shown yet are painted a few at a time.
+  // The work that can wait until a frame is on the screen: the sound device is opened beside
+  // the second frame and joins after it, and sprites not shown yet are painted a few at a time.
   void afterShowing(Engine& engine) {
-    if (!soundStarted) {
+    if (!pictureShown) {
       startUpStep("first picture");
-      engine.audio().start(audio::AudioMode::Device);
-      soundStarted = true;
+      pictureShown = true;
     }
+    engine.audio().frameShown();
     if (interface) {
       interface->paintSpritesAhead();
     }
@@ -268,9 +268,6 @@ int runInWindow(const AppOptions& options, const Settings& settings, const Deskt
   if (!display.has_value()) {
     return 1;
   }
-  // The sound device is found while the first picture is made, and joins the game after it; not
-  // before the window is open, as both load libraries and the loader takes one at a time.
-  engine.audio().startOpening();
   if (!options.script.has_value()) {
     engine.system<net::Links>().openOnDesktop();  // a scripted run only records links
   }

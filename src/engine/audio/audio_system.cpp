@@ -55,6 +55,14 @@ void AudioSystem::startOpening() {
   });
 }
 
+void AudioSystem::frameShown() {
+  if (!started_) {
+    startOpening();
+  } else {
+    takeOpened();
+  }
+}
+
 void AudioSystem::takeOpened() {
   if (!opening_) {
     return;

@@ -41,6 +41,10 @@ class AudioSystem {
   // found while the window opens; `start` then takes what was opened. Until then the clips are
   // the opening's own: a sound played meanwhile waits for it.
   void startOpening();
+  // For a window's frames: the one after the first picture begins opening the device and the
+  // next takes it, so that finding the device and making the clips cost the first picture
+  // nothing. A sound played before then waits for the opening, as with `startOpening`.
+  void frameShown();
   bool started() const { return started_; }
   bool deviceOpen() const { return deviceOpen_; }
   std::string_view backendName() const;

@@ -88,5 +88,29 @@ TEST(AudioStart, APlayersOwnOpenAlLogLevelIsKept) {
   EXPECT_STREQ(std::getenv(kLogLevel), "0");
 }
 
+// In a window the device is opened after the first picture and taken after the next frame; a
+// sound asked for in between is not lost, and the taking happens once.
+TEST(AudioStart, TheDeviceOpensAfterTheFirstPictureAndJoinsAfterTheNextFrame) {
+  KeepVariable keep(kLogLevel);
+  Clock clock;
+  AudioSystem audio(clock);
+  audio_test::addTestClips(audio);
+  EXPECT_FALSE(audio.started()) << "nothing opened before a frame is shown";
+  const std::string first = standardErrorOf([&] { audio.frameShown(); });
+  EXPECT_TRUE(audio.started());
+  EXPECT_FALSE(audio.deviceOpen()) << "opening beside the next frame, not taken yet";
+  EXPECT_EQ(first.find("sound is off: "), std::string::npos) << first;
+  const std::string next = standardErrorOf([&] { audio.frameShown(); });
+  EXPECT_TRUE(audio.deviceOpen() || next.find("sound is off: ") != std::string::npos) << next;
+  EXPECT_TRUE(standardErrorOf([&] { audio.frameShown(); }).empty()) << "taken once";
+
+  AudioSystem early(clock);
+  audio_test::addTestClips(early);
+  early.frameShown();
+  const VoiceId voice = early.play("tick", {});
+  early.frameShown();
+  EXPECT_TRUE(early.isPlaying(voice)) << "a sound played while opening waits for it";
+}
+
 }  // namespace
 }  // namespace bd::audio
