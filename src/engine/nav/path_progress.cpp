@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/math/segment.h"
+
 namespace bd::nav {
 namespace {
 
-Vec2 acrossGround(Vec3 v) {
-  return {v.x, v.z};
-}
+using math::acrossGround;
 
 float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 along = to - from;
-  const float lengthSquared = glm::dot(along, along);
-  const float t = lengthSquared > 0.0f
-                      ? glm::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f)
-                      : 0.0f;
-  return glm::distance(point, from + along * t);
+  return glm::distance(point, from + (to - from) * math::shareAlongSegment(point, from, to));
 }
 
 }  // namespace

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/segment.h"
+
 namespace bd::game {
 namespace {
 
-Vec2 acrossGround(Vec3 v) {
-  return {v.x, v.z};
-}
-
-// Where along the leg from `from` to `to` the point nearest to `point` is, from 0 to 1.
-float shareAlong(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 leg = to - from;
-  const float lengthSquared = glm::dot(leg, leg);
-  return lengthSquared > 0.0f ? std::clamp(glm::dot(point - from, leg) / lengthSquared, 0.0f, 1.0f)
-                              : 0.0f;
-}
+using math::acrossGround;
+using math::shareAlongSegment;
 
 float turnAt(Vec2 before, Vec2 corner, Vec2 after) {
   const Vec2 in = corner - before;
@@ -49,7 +42,7 @@ RaceLine::RaceLine(std::span<const Vec3> corners) {
 float RaceLine::distanceToLeg(size_t leg, Vec2 point) const {
   const Vec2 from = corners_[leg];
   const Vec2 to = corners_[leg + 1];
-  return glm::distance(point, from + (to - from) * shareAlong(point, from, to));
+  return glm::distance(point, from + (to - from) * shareAlongSegment(point, from, to));
 }
 
 float RaceLine::along(Vec3 position, size_t& leg) const {
@@ -61,7 +54,7 @@ float RaceLine::along(Vec3 position, size_t& leg) const {
   while (leg + 2 < corners_.size() && distanceToLeg(leg + 1, point) <= distanceToLeg(leg, point)) {
     ++leg;
   }
-  const float share = shareAlong(point, corners_[leg], corners_[leg + 1]);
+  const float share = shareAlongSegment(point, corners_[leg], corners_[leg + 1]);
   return at_[leg] + share * (at_[leg + 1] - at_[leg]);
 }
 
