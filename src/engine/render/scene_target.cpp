@@ -54,8 +54,8 @@ GLuint colourTexture(int width, int height) {
 
 // A whole number of the screen's pixels to each of the picture's, the same across and up: each
 // picture pixel becomes a square of them, as sharp as it was drawn, and a software renderer
-// reads it unfiltered for much less (SwiftShader: 15 ms a frame against 22 on two cores, at
-// 2532x1170). Between, the picture is filtered.
+// reads it unfiltered for much less (SwiftShader on two cores, a 2532x1170 canvas: a frame of
+// nothing but the stretch takes 17 ms unfiltered, 23 ms filtered). Between, it is filtered.
 bool wholeMultiple(int screenWidth, int screenHeight, int width, int height) {
   return width > 0 && height > 0 && screenWidth % width == 0 && screenHeight % height == 0 &&
          screenWidth / width == screenHeight / height;
