@@ -177,6 +177,34 @@ TEST_F(GlRenderScaleTest, AtHalfScaleTheSceneFillsTheWindowAndTheInterfaceStaysS
   }
 }
 
+// Two of the window's pixels to each of the picture's, across and up: each picture pixel shows
+// as a square of four alike, with no blend along the box's edge; at a scale between, the edge is
+// filtered.
+TEST_F(GlRenderScaleTest, AtAWholeRatioEachScenePixelShowsAsASquare) {
+  buildScene();
+  const Frame half = draw(0.5f);
+  int unlikeInSquares = 0;
+  int blended = 0;
+  for (int y = 0; y + 1 < 48; y += 2) {  // below the interface's square
+    for (int x = 0; x + 1 < kWidth; x += 2) {
+      const Rgb corner = half.at(x, y);
+      for (const Rgb& other : {half.at(x + 1, y), half.at(x, y + 1), half.at(x + 1, y + 1)}) {
+        unlikeInSquares += near(other, corner) ? 0 : 1;
+      }
+      blended += near(corner, toRgb(kBox)) || near(corner, toRgb(kSky)) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(unlikeInSquares, 0) << "pixels unlike the rest of their square";
+  EXPECT_EQ(blended, 0) << "pixels blended between the box and the sky";
+  const Frame between = draw(0.6f);
+  int edge = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const Rgb pixel = between.at(x, kHeight / 4);
+    edge += near(pixel, toRgb(kBox)) || near(pixel, toRgb(kSky)) ? 0 : 1;
+  }
+  EXPECT_GT(edge, 0) << "the box's edge is not filtered at a scale between";
+}
+
 // At every pixel the cameras draw straight into the window, and a scale back from a smaller one
 // shows the same picture as before it.
 TEST_F(GlRenderScaleTest, AtFullScaleThePictureIsTheWindowsOwn) {
