@@ -153,13 +153,14 @@ void forEachVisible(const VisibleSet& visible, Each each) {
   }
 }
 
-// The flat-faced shapes (blocks, roads, ramps) are few triangles over most of the picture: laying
-// their depth first means each of their pixels is lit and patterned once, by the shape that shows
-// there, rather than once for every block or slab drawn over it. The round shapes are most of the
-// triangles on few pixels, so a depth pass of their own would cost more than it spares; they lay
-// their depth as they are coloured.
-bool laysDepthFirst(Shape shape) {
-  return !hasDetailLevels(shape);
+// Solid shapes lay no depth before they are coloured. A pass of depth alone cost a software
+// renderer more than the shading it spared: each 4x4 block of every face is visited twice, and
+// the blocks are drawn before the ground and the roads under them (the batches' order), so most
+// of the ground under them fails the depth test before it is shaded. Flat shapes keep the
+// scene's order, so a tie (a marking flush on a road) goes to the one drawn later as before; the
+// round ones (people, trees, wheels) go nearest first, so that what they hide fails the depth test.
+bool sortsNearestFirst(Shape shape) {
+  return hasDetailLevels(shape);
 }
 
 // The nearest depth of the chosen batches at every pixel, with no colour.
@@ -178,8 +179,8 @@ void layDepthOf(RendererParts& parts, const View& view, Chosen chosen) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// Each pixel coloured by the nearest of the chosen batches' shapes: one whose depth was laid
-// first only where it left its depth, the others wherever they come in front.
+// Each pixel coloured by the nearest of the chosen batches' shapes; of two at the same depth, the
+// one drawn later.
 template <typename Chosen>
 void colourBatches(RendererParts& parts, const View& view, Renderer::FrameStats& stats,
                    Chosen chosen) {
@@ -211,8 +212,6 @@ bool isSolid(int batch) {
 
 void drawSolidShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   glDisable(GL_BLEND);
-  layDepthOf(parts, view,
-             [](int batch) { return isSolid(batch) && laysDepthFirst(DrawList::shapeOf(batch)); });
   glDepthMask(GL_TRUE);
   colourBatches(parts, view, stats, isSolid);
 }
@@ -280,7 +279,7 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
                                             : DetailPicker();
     parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
     parts.visible.sortNearestFirst(camera.gameObject().position(), [](int batch) {
-      return !laysDepthFirst(DrawList::shapeOf(batch));
+      return sortsNearestFirst(DrawList::shapeOf(batch));
     });
   } else {
     parts.visible.selectAll(parts.drawList, camera.layers);
