@@ -26,8 +26,8 @@ namespace bd::render {
 
 // Named, not file-local: RendererParts holds them and is declared in the header.
 struct MeshUniforms {
-  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, specular, fogColour,
-      fogRange, pattern;
+  GLint viewProjection, eye, tileMetres, lightDirection, lightColour, ambient, sheen, fogColour,
+      fogScale, pattern;
 
   explicit MeshUniforms(const GlProgram& p)
       : viewProjection(p.uniform("uViewProjection")),
@@ -36,13 +36,13 @@ struct MeshUniforms {
         lightDirection(p.uniform("uLightDirection")),
         lightColour(p.uniform("uLightColour")),
         ambient(p.uniform("uAmbient")),
-        specular(p.uniform("uSpecular")),
+        sheen(p.uniform("uSheen")),
         fogColour(p.uniform("uFogColour")),
-        fogRange(p.uniform("uFogRange")),
+        fogScale(p.uniform("uFogScale")),
         pattern(p.uniform("uPattern")) {}
 };
 
-// The mesh shader built for shapes with a pattern or for plain ones.
+// The mesh shader built for shapes with a pattern or for plain ones, flat-faced or round.
 struct MeshProgram {
   std::unique_ptr<GlProgram> program;
   MeshUniforms uniforms;
@@ -84,6 +84,8 @@ constexpr float kNoFogEnd = 2e20f;
 struct RendererPrograms {
   std::unique_ptr<GlProgram> patterned;
   std::unique_ptr<GlProgram> plain;
+  std::unique_ptr<GlProgram> flatPatterned;
+  std::unique_ptr<GlProgram> flatPlain;
   std::unique_ptr<GlProgram> depth;
   std::unique_ptr<GlProgram> particle;
 };
@@ -92,6 +94,8 @@ struct RendererParts {
   explicit RendererParts(RendererPrograms programs)
       : patternedMesh(std::move(programs.patterned)),
         plainMesh(std::move(programs.plain)),
+        flatPatternedMesh(std::move(programs.flatPatterned)),
+        flatPlainMesh(std::move(programs.flatPlain)),
         depthProgram(std::move(programs.depth)),
         depthViewProjection(depthProgram->uniform("uViewProjection")),
         particleProgram(std::move(programs.particle)),
@@ -99,6 +103,8 @@ struct RendererParts {
 
   MeshProgram patternedMesh;
   MeshProgram plainMesh;
+  MeshProgram flatPatternedMesh;
+  MeshProgram flatPlainMesh;
   std::unique_ptr<GlProgram> depthProgram;
   GLint depthViewProjection;
   std::unique_ptr<GlProgram> particleProgram;
@@ -116,13 +122,16 @@ struct RendererParts {
 
 namespace {
 
+// Where the fog starts and where it is whole, for the view.
+glm::vec2 fogRangeOf(const SceneLighting& lighting, const View& view) {
+  return view.fogged ? glm::vec2(lighting.fogStart, lighting.fogEnd)
+                     : glm::vec2(kNoFogStart, kNoFogEnd);
+}
+
 void setFog(GLint colour, GLint range, const SceneLighting& lighting, const View& view) {
   glUniform3fv(colour, 1, glm::value_ptr(lighting.fogColour));
-  if (view.fogged) {
-    glUniform2f(range, lighting.fogStart, lighting.fogEnd);
-  } else {
-    glUniform2f(range, kNoFogStart, kNoFogEnd);
-  }
+  const glm::vec2 fog = fogRangeOf(lighting, view);
+  glUniform2f(range, fog.x, fog.y);
 }
 
 // What every shape of the view is lit by, into one of the mesh programs.
@@ -134,9 +143,18 @@ void setMeshView(const MeshProgram& mesh, const View& view, const SceneLighting&
   glUniform3fv(u.lightDirection, 1, glm::value_ptr(lighting.lightDirection));
   glUniform3fv(u.lightColour, 1, glm::value_ptr(lighting.lightColour));
   glUniform1f(u.ambient, lighting.ambient);
-  glUniform1f(u.specular, kSpecularStrength);
+  glUniform3fv(u.sheen, 1, glm::value_ptr(kSpecularStrength * lighting.lightColour));
   glUniform1i(u.pattern, 0);
-  setFog(u.fogColour, u.fogRange, lighting, view);
+  glUniform3fv(u.fogColour, 1, glm::value_ptr(lighting.fogColour));
+  const glm::vec2 range = fogRangeOf(lighting, view);
+  glUniform2f(u.fogScale, 1.0f / (range.y - range.x), -range.x / (range.y - range.x));
+}
+
+const MeshProgram& meshProgramFor(const RendererParts& parts, bool patterned, Shape shape) {
+  if (hasDetailLevels(shape)) {
+    return patterned ? parts.patternedMesh : parts.plainMesh;
+  }
+  return patterned ? parts.flatPatternedMesh : parts.flatPlainMesh;
 }
 
 // Calls `each(batch, level, count)` for every batch and level the camera has shapes in, nearest
@@ -153,13 +171,14 @@ void forEachVisible(const VisibleSet& visible, Each each) {
   }
 }
 
-// The flat-faced shapes (blocks, roads, ramps) are few triangles over most of the picture: laying
-// their depth first means each of their pixels is lit and patterned once, by the shape that shows
-// there, rather than once for every block or slab drawn over it. The round shapes are most of the
-// triangles on few pixels, so a depth pass of their own would cost more than it spares; they lay
-// their depth as they are coloured.
-bool laysDepthFirst(Shape shape) {
-  return !hasDetailLevels(shape);
+// Solid shapes lay no depth before they are coloured. A pass of depth alone cost a software
+// renderer more than the shading it spared: each 4x4 block of every face is visited twice, and
+// the blocks are drawn before the ground and the roads under them (the batches' order), so most
+// of the ground under them fails the depth test before it is shaded. Flat shapes keep the
+// scene's order, so a tie (a marking flush on a road) goes to the one drawn later as before; the
+// round ones (people, trees, wheels) go nearest first, so that what they hide fails the depth test.
+bool sortsNearestFirst(Shape shape) {
+  return hasDetailLevels(shape);
 }
 
 // The nearest depth of the chosen batches at every pixel, with no colour.
@@ -178,14 +197,16 @@ void layDepthOf(RendererParts& parts, const View& view, Chosen chosen) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// Each pixel coloured by the nearest of the chosen batches' shapes: one whose depth was laid
-// first only where it left its depth, the others wherever they come in front.
+// Each pixel coloured by the nearest of the chosen batches' shapes; of two at the same depth, the
+// one drawn later.
 template <typename Chosen>
 void colourBatches(RendererParts& parts, const View& view, Renderer::FrameStats& stats,
                    Chosen chosen) {
   glDepthFunc(GL_LEQUAL);
-  setMeshView(parts.plainMesh, view, parts.lighting);
-  setMeshView(parts.patternedMesh, view, parts.lighting);
+  for (const MeshProgram* mesh :
+       {&parts.plainMesh, &parts.patternedMesh, &parts.flatPlainMesh, &parts.flatPatternedMesh}) {
+    setMeshView(*mesh, view, parts.lighting);
+  }
   int lastBatch = -1;
   forEachVisible(parts.visible, [&](int batch, int level, size_t count) {
     if (!chosen(batch)) {
@@ -194,7 +215,7 @@ void colourBatches(RendererParts& parts, const View& view, Renderer::FrameStats&
     if (batch != lastBatch) {
       const int pattern = DrawList::patternOf(batch);
       const MeshProgram& mesh =
-          parts.patterns.bind(pattern) ? parts.patternedMesh : parts.plainMesh;
+          meshProgramFor(parts, parts.patterns.bind(pattern), DrawList::shapeOf(batch));
       mesh.program->use();
       glUniform1f(mesh.uniforms.tileMetres, parts.patterns.metresPerTile(pattern));
       lastBatch = batch;
@@ -211,8 +232,6 @@ bool isSolid(int batch) {
 
 void drawSolidShapes(RendererParts& parts, const View& view, Renderer::FrameStats& stats) {
   glDisable(GL_BLEND);
-  layDepthOf(parts, view,
-             [](int batch) { return isSolid(batch) && laysDepthFirst(DrawList::shapeOf(batch)); });
   glDepthMask(GL_TRUE);
   colourBatches(parts, view, stats, isSolid);
 }
@@ -280,7 +299,7 @@ void selectShapes(RendererParts& parts, const Camera& camera, int width, int hei
                                             : DetailPicker();
     parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
     parts.visible.sortNearestFirst(camera.gameObject().position(), [](int batch) {
-      return !laysDepthFirst(DrawList::shapeOf(batch));
+      return sortsNearestFirst(DrawList::shapeOf(batch));
     });
   } else {
     parts.visible.selectAll(parts.drawList, camera.layers);
@@ -372,12 +391,22 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     return nullptr;
   }
   const std::string patternedSource = withDefine(kMeshFragmentShader, kPatternedDefine);
+  const std::string flatVertex = withDefine(kMeshVertexShader, kFlatFacesDefine);
+  const std::string flatPlainSource = withDefine(kMeshFragmentShader, kFlatFacesDefine);
+  const std::string flatPatternedSource = withDefine(patternedSource, kFlatFacesDefine);
   RendererPrograms programs;
   programs.patterned = GlProgram::build(kMeshVertexShader, patternedSource.c_str(), error);
   if (programs.patterned) {
     programs.plain = GlProgram::build(kMeshVertexShader, kMeshFragmentShader, error);
   }
   if (programs.plain) {
+    programs.flatPatterned =
+        GlProgram::build(flatVertex.c_str(), flatPatternedSource.c_str(), error);
+  }
+  if (programs.flatPatterned) {
+    programs.flatPlain = GlProgram::build(flatVertex.c_str(), flatPlainSource.c_str(), error);
+  }
+  if (programs.flatPlain) {
     programs.depth = GlProgram::build(kDepthVertexShader, kDepthFragmentShader, error);
   }
   if (programs.depth) {

@@ -9,13 +9,20 @@ inline constexpr float kSpecularStrength = 0.15f;
 
 // Shapes: lit by one sun with an ambient share, a highlight, a pattern and distance fog. The
 // pattern's coordinates come from the shape's own faces in metres, so a long wall repeats its
-// bricks instead of stretching them. The flat-faced shapes' depth is laid first by the depth
+// bricks instead of stretching them. The see-through shapes' depth is laid first by the depth
 // shaders below, so their position must come out to the same bits here: hence `invariant`.
 // The sun's diffuse share is worked out at the corners: it shines from one direction, so a flat
 // face takes the same share all over, and the normal leaves here whole, so the pixels need not
 // normalise it. The highlight and the fog stay with the pixels, sharing their distance to the
 // eye: the ground and the long roads are faces far wider than the fog's range or the highlight's
 // spot, whose corners would fog them whole and lose the sun's sheen on them.
+//
+// Built with kFlatFacesDefine for the flat-faced shapes (boxes, planes, ramps), whose normal is
+// the same all over a face: the lit colour and the normal's share of the sun come flat, not
+// interpolated, and the highlight needs only two more numbers from the corners, the eye's offset
+// along the normal and along the light, which are linear over a flat face and so come exact. A
+// software renderer pays for every interpolated number and every instruction at every pixel.
+inline constexpr const char* kFlatFacesDefine = "FLAT_FACES";
 inline constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,8 +37,15 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform float uAmbient;
 invariant gl_Position;
+#ifdef FLAT_FACES
+flat out vec4 vLitShare;
+flat out float vSunAlongNormal;
+out float vEyeAlongNormal;
+out float vEyeAlongLight;
+#else
 out vec4 vLitShare;
 out vec3 vShinyNormal;
+#endif
 out vec3 vToEye;
 out vec2 vUv;
 void main() {
@@ -41,8 +55,15 @@ void main() {
   float diffuse = max(dot(normal, -uLightDirection), 0.0);
   vLitShare = vec4(iColour.rgb * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColour), iColour.a);
   // A face turned from the sun has no highlight: a zero normal gives it none.
-  vShinyNormal = diffuse > 0.0 ? normal : vec3(0.0);
+  vec3 shinyNormal = diffuse > 0.0 ? normal : vec3(0.0);
   vToEye = uEye - world.xyz;
+#ifdef FLAT_FACES
+  vSunAlongNormal = dot(shinyNormal, uLightDirection);
+  vEyeAlongNormal = dot(shinyNormal, vToEye);
+  vEyeAlongLight = dot(uLightDirection, vToEye);
+#else
+  vShinyNormal = shinyNormal;
+#endif
   vec3 metres = aPosition * iSize / uTileMetres;
   vec3 facing = abs(aNormal);
   if (facing.x > facing.y && facing.x > facing.z) {
@@ -55,28 +76,46 @@ void main() {
 }
 )";
 
-// Built twice: with kPatternedDefine for the shapes with a pattern, and without for the plain
-// ones. A software renderer runs both sides of a branch and masks one off, so a uniform that
-// switched the pattern off would still pay for its sampling at every pixel.
+// Built with kPatternedDefine for the shapes with a pattern, and without for the plain ones. A
+// software renderer runs both sides of a branch and masks one off, so a uniform that switched
+// the pattern off would still pay for its sampling at every pixel. The fog comes as a scale and
+// an offset of the distance, and the highlight's colour times its strength, so that the pixels
+// need no division and no product that is the same for all of them.
 inline constexpr const char* kPatternedDefine = "PATTERNED";
 inline constexpr const char* kMeshFragmentShader = R"(#version 330 core
+#ifdef FLAT_FACES
+flat in vec4 vLitShare;
+flat in float vSunAlongNormal;
+in float vEyeAlongNormal;
+in float vEyeAlongLight;
+#else
 in vec4 vLitShare;
 in vec3 vShinyNormal;
+uniform vec3 uLightDirection;
+#endif
 in vec3 vToEye;
 in vec2 vUv;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColour;
-uniform float uSpecular;
+uniform vec3 uSheen;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;
+uniform vec2 uFogScale;
 #ifdef PATTERNED
 uniform sampler2D uPattern;
 #endif
 out vec4 fragColour;
 void main() {
-  float distanceToEye = length(vToEye);
-  vec3 toEye = vToEye / max(distanceToEye, 1e-5);
+  float squaredDistance = max(dot(vToEye, vToEye), 1e-10);
+  float inverseDistance = inversesqrt(squaredDistance);
+  float distanceToEye = squaredDistance * inverseDistance;
+#ifdef FLAT_FACES
+  // The normal's share of the half way between the eye and the sun, e - l for the unit way to
+  // the eye e and the light's l, whose length is the root of 2 - 2 e.l.
+  float halfWay = max(2.0 - 2.0 * vEyeAlongLight * inverseDistance, 1e-10);
+  float facing = (vEyeAlongNormal * inverseDistance - vSunAlongNormal) * inversesqrt(halfWay);
+  facing = max(facing, 0.0);
+#else
+  vec3 toEye = vToEye * inverseDistance;
   float facing = max(dot(vShinyNormal, normalize(toEye - uLightDirection)), 0.0);
+#endif
   facing *= facing;
   facing *= facing;
   facing *= facing;
@@ -85,8 +124,8 @@ void main() {
 #ifdef PATTERNED
   lit *= texture(uPattern, vUv).rgb;
 #endif
-  lit += (uSpecular * facing * facing) * uLightColour;
-  float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  lit += (facing * facing) * uSheen;
+  float fog = clamp(distanceToEye * uFogScale.x + uFogScale.y, 0.0, 1.0);
   fragColour = vec4(mix(lit, uFogColour, fog), vLitShare.a);
 }
 )";

@@ -135,6 +135,12 @@ TEST_F(GlRenderTest, BoxInFrontOfTheCameraShowsItsLitColourOnTheSky) {
       {"sun from the side", {0, 90, 0}, kPaint * ambient},
       // Light from behind the camera: full light and the highlight straight back.
       {"sun behind the camera", {0, 0, 0}, kPaint + Vec3(kSpecularStrength)},
+      // Light 30 degrees off the line of sight: the way half way between the eye and the sun
+      // is 15 degrees off the face's normal, so a third of the highlight, cos(15)^32, shows.
+      {"sun off to one side",
+       {0, 30, 0},
+       kPaint * (ambient + (1.0f - ambient) * std::cos(glm::radians(30.0f))) +
+           Vec3(kSpecularStrength * std::pow(std::cos(glm::radians(15.0f)), 32.0f))},
   };
   startWith([](Scene&) {});
   addCamera(scene());
@@ -444,9 +450,10 @@ TEST_F(GlRenderTest, LevelsOfDetailSendFewerTrianglesForTheSamePicture) {
   EXPECT_LT(pixelsApart(finest, picked, 48), people / 100) << "of " << people;
 }
 
-// The flat-faced shapes' depth is laid in a pass of its own before they are coloured: the nearest
-// shape must still show at every pixel, whichever program (patterned or plain) and batch draws it,
-// with no pixel left unpainted where the two passes would disagree on a depth.
+// The flat-faced shapes are coloured in the scene's order with no depth laid first, the round ones
+// nearest first, each kind by programs of its own: the nearest shape must still show at every
+// pixel, whichever program (flat or round, patterned or plain) and batch draws it, and no pixel
+// be left unpainted.
 TEST_F(GlRenderTest, TheNearestShapeShowsAtEveryPixel) {
   startWith([](Scene&) {});
   Camera& camera = addCamera(scene());
