@@ -400,7 +400,8 @@ void makeGroundPicture(RendererParts& parts, const Camera& camera) {
 // Whether the camera lays the ground picture under what it draws, made first if it must be: when
 // none is kept or a shape in it has changed since, once some shapes have stayed still.
 bool laysGroundPicture(RendererParts& parts, const Camera& camera) {
-  if (camera.groundLayers == 0 || (parts.groundCamera != nullptr && parts.groundCamera != &camera)) {
+  if (camera.groundLayers == 0 ||
+      (parts.groundCamera != nullptr && parts.groundCamera != &camera)) {
     return false;
   }
   parts.groundCamera = &camera;

@@ -31,7 +31,8 @@ class StillShapesTest : public core_test::EngineTest {
     return mesh;
   }
   // As the renderer does once a frame; `between` runs before each.
-  void follow(int count, const std::function<void()>& between = [] {}) {
+  void follow(
+      int count, const std::function<void()>& between = [] {}) {
     for (int i = 0; i < count; ++i) {
       between();
       list.collect(scene());
@@ -121,10 +122,19 @@ struct ChangeCase {
 
 TEST_F(StillShapesTest, AShapeInThePictureThatChangesOrGoesMakesItStale) {
   const std::vector<ChangeCase> cases = {
-      {"moved", [](MeshRenderer& m) { m.gameObject().setPosition({0, 1, 0}); }},
-      {"turned", [](MeshRenderer& m) { m.gameObject().setEulerAngles({0, 10, 0}); }},
+      {"moved",
+       [](MeshRenderer& m) {
+         m.gameObject().setPosition({0, 1, 0});
+       }},
+      {"turned",
+       [](MeshRenderer& m) {
+         m.gameObject().setEulerAngles({0, 10, 0});
+       }},
       {"resized", [](MeshRenderer& m) { m.size = Vec3(3); }},
-      {"recoloured", [](MeshRenderer& m) { m.material.colour = {1, 0, 0}; }},
+      {"recoloured",
+       [](MeshRenderer& m) {
+         m.material.colour = {1, 0, 0};
+       }},
       {"repatterned", [](MeshRenderer& m) { m.material.name = "brick"; }},
       {"made see-through", [](MeshRenderer& m) { m.material.opacity = 0.5f; }},
       {"put on another layer", [](MeshRenderer& m) { m.layer = 2; }},
