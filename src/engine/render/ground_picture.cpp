@@ -53,26 +53,27 @@ GroundPicture::~GroundPicture() {
 }
 
 void GroundPicture::release() {
+  for (const Tile& tile : tiles_) {
+    glDeleteTextures(1, &tile.texture);
+  }
+  tiles_.clear();
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depth_);
-  glDeleteTextures(1, &texture_);
-  framebuffer_ = depth_ = texture_ = 0;
-  ready_ = false;
+  framebuffer_ = depth_ = 0;
 }
 
 void GroundPicture::drop() {
   release();
-  width_ = height_ = 0;
 }
 
 bool GroundPicture::makeQuad() {
-  if (program_ || programFailed_) {
+  if (program_ || broken_) {
     return program_ != nullptr;
   }
   std::string error;
   program_ = GlProgram::build(kQuadVertexShader, kQuadFragmentShader, error);
   if (!program_) {
-    programFailed_ = true;  // the map then draws every shape, as without a picture
+    broken_ = true;  // the map then draws every shape, as without a picture
     return false;
   }
   viewProjection_ = program_->uniform("uViewProjection");
@@ -91,93 +92,148 @@ bool GroundPicture::makeQuad() {
   return true;
 }
 
-bool GroundPicture::makeBuffers(int width, int height) {
-  release();
-  width_ = width;
-  height_ = height;
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // Seen from 200 m the map shows about a metre a pixel, four of the picture's: without its
-  // smaller levels it would shimmer as the map turns.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindTexture(GL_TEXTURE_2D, 0);
+bool GroundPicture::makeBuffers() {
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, tileWidth_, tileHeight_);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  for (Tile& tile : tiles_) {
+    glGenTextures(1, &tile.texture);
+    glBindTexture(GL_TEXTURE_2D, tile.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tileWidth_, tileHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Seen from 200 m the map shows about a metre a pixel, four of the picture's: without its
+    // smaller levels it would shimmer as the map turns.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return true;
 }
 
-bool GroundPicture::begin(GroundArea area, float floor, float top, Vec3 background, Look& look) {
-  GLint bound = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  GLint largest = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-  const int longest = std::max(1, std::min<int>(kLargestSide, largest));
-  const float across = area.maxX - area.minX;
-  const float deep = area.maxZ - area.minZ;
-  const float perPixel = std::max(across, deep) / static_cast<float>(longest);
-  const int width = std::clamp(static_cast<int>(std::ceil(across / perPixel)), 1, longest);
-  const int height = std::clamp(static_cast<int>(std::ceil(deep / perPixel)), 1, longest);
-  if (!makeQuad() || !makeBuffers(width, height)) {
-    drop();
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+bool GroundPicture::layOut(GroundArea area, float floor, float top) {
+  release();
+  if (broken_ || !makeQuad() || area.empty()) {
     return false;
   }
-  area_ = area;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  const int longest = std::max(1, std::min<int>(kTileSide, largest));
+  const float across = (area.maxX - area.minX) / kTilesAcross;
+  const float deep = (area.maxZ - area.minZ) / kTilesAcross;
+  const float perPixel = std::max(across, deep) / static_cast<float>(longest);
+  tileWidth_ = std::clamp(static_cast<int>(std::ceil(across / perPixel)), 1, longest);
+  tileHeight_ = std::clamp(static_cast<int>(std::ceil(deep / perPixel)), 1, longest);
   floor_ = floor;
+  top_ = top;
+  for (int j = 0; j < kTilesAcross; ++j) {
+    for (int i = 0; i < kTilesAcross; ++i) {
+      const float x = area.minX + across * static_cast<float>(i);
+      const float z = area.minZ + deep * static_cast<float>(j);
+      // The last row and column end on the area's edge, whatever the rounding.
+      const float xEnd = i + 1 == kTilesAcross ? area.maxX : x + across;
+      const float zEnd = j + 1 == kTilesAcross ? area.maxZ : z + deep;
+      tiles_.push_back({{x, z, xEnd, zEnd}, 0, false});
+    }
+  }
+  return makeBuffers();
+}
+
+bool GroundPicture::ready() const {
+  return !tiles_.empty() && nextToMake() < 0;
+}
+
+int GroundPicture::nextToMake() const {
+  for (size_t t = 0; t < tiles_.size(); ++t) {
+    if (!tiles_[t].made) {
+      return static_cast<int>(t);
+    }
+  }
+  return -1;
+}
+
+void GroundPicture::remake(GroundArea changed) {
+  for (Tile& tile : tiles_) {
+    const GroundArea& a = tile.area;
+    if (changed.minX <= a.maxX && changed.maxX >= a.minX && changed.minZ <= a.maxZ &&
+        changed.maxZ >= a.minZ) {
+      tile.made = false;
+    }
+  }
+}
+
+bool GroundPicture::beginTile(int index, Vec3 background, Look& look) {
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  const Tile& tile = tiles_[static_cast<size_t>(index)];
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tile.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    drop();
+    broken_ = true;  // as for a program that does not build: the map draws every shape
+    return false;
+  }
   glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, tileWidth_, tileHeight_);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const Vec3 centre{(area.minX + area.maxX) * 0.5f, top + kEyeAboveTop,
-                    (area.minZ + area.maxZ) * 0.5f};
+  const GroundArea& a = tile.area;
+  const float across = a.maxX - a.minX;
+  const float deep = a.maxZ - a.minZ;
+  const Vec3 centre{(a.minX + a.maxX) * 0.5f, top_ + kEyeAboveTop, (a.minZ + a.maxZ) * 0.5f};
   const glm::mat4 view = glm::lookAtLH(centre, centre - Vec3(0, 1, 0), Vec3(0, 0, 1));
   const glm::mat4 projection =
       glm::orthoLH_NO(-across * 0.5f, across * 0.5f, -deep * 0.5f, deep * 0.5f,
-                      kEyeAboveTop - kMargin, kEyeAboveTop + (top - floor) + kMargin);
+                      kEyeAboveTop - kMargin, kEyeAboveTop + (top_ - floor_) + kMargin);
   look = {projection * view, centre};
   return true;
 }
 
-void GroundPicture::finish() {
-  glBindTexture(GL_TEXTURE_2D, texture_);
+void GroundPicture::finishTile(int index) {
+  Tile& tile = tiles_[static_cast<size_t>(index)];
+  glBindTexture(GL_TEXTURE_2D, tile.texture);
   glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = depth_ = 0;
-  ready_ = true;
+  tile.made = true;
 }
 
-void GroundPicture::draw(const glm::mat4& viewProjection, Vec3 eye) {
-  if (!ready_) {
-    return;
+int GroundPicture::draw(const glm::mat4& viewProjection, Vec3 eye, const ViewVolume& volume) {
+  if (!ready()) {
+    return 0;
   }
   program_->use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform4f(areaUniform_, area_.minX, area_.minZ, area_.maxX, area_.maxZ);
-  glUniform1f(floorUniform_, floor_ + kLiftPerMetre * std::max(0.0f, eye.y - floor_));
+  const float floor = floor_ + kLiftPerMetre * std::max(0.0f, eye.y - floor_);
+  glUniform1f(floorUniform_, floor);
   glUniform1i(pictureUniform_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glBindVertexArray(quadArray_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  int drawn = 0;
+  for (const Tile& tile : tiles_) {
+    const GroundArea& a = tile.area;
+    const Vec3 centre{(a.minX + a.maxX) * 0.5f, floor, (a.minZ + a.maxZ) * 0.5f};
+    const float radius = 0.5f * std::hypot(a.maxX - a.minX, a.maxZ - a.minZ);
+    if (!volume.sees({centre, radius})) {
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, tile.texture);
+    glUniform4f(areaUniform_, a.minX, a.minZ, a.maxX, a.maxZ);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++drawn;
+  }
   glBindTexture(GL_TEXTURE_2D, 0);
+  return drawn;
 }
 
 }  // namespace bd::render

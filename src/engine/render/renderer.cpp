@@ -312,9 +312,10 @@ void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, in
   const View view{camera.projection(width, height) * camera.view(), object.position(),
                   object.rotation(), camera.fog};
   if (onGround) {
-    parts.ground.draw(view.viewProjection, view.eye);
-    ++stats.drawCalls;
-    stats.triangles += 2;
+    const int quads =
+        parts.ground.draw(view.viewProjection, view.eye, camera.viewVolume(width, height));
+    stats.drawCalls += quads;
+    stats.triangles += 2 * static_cast<size_t>(quads);
   }
   drawShapes(parts, view, stats);
   drawParticles(parts, view, stats);
@@ -367,24 +368,29 @@ void gatherCameras(RendererParts& parts, const Scene& scene) {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
-// The shapes taken into the ground picture, drawn once from straight above. Its calls and
-// triangles are not the frame's: they are drawn once, not each time the camera draws.
-void makeGroundPicture(RendererParts& parts, const Camera& camera) {
+// The still shapes taken into a ground picture laid out over the ground they cover, its tiles yet
+// to be made.
+void layOutGroundPicture(RendererParts& parts, const Camera& camera) {
   // Wider than this, a shape (a ground reaching far past the city) is drawn as usual, the picture
-  // keeping its pixels for the rest.
+  // keeping its pixels for the rest, and drawn into the picture under them.
   constexpr float kWidestPictured = 1000.0f;
   const uint32_t layers = camera.groundLayers & camera.layers;
   const GroundArea area = parts.still.stillArea(parts.drawList, layers, kWidestPictured);
   float floor = 0.0f;
   float top = 0.0f;
-  if (area.empty() || parts.still.takeIntoPicture(parts.drawList, layers, area, floor, top) == 0) {
+  if (area.empty() || parts.still.takeIntoPicture(parts.drawList, layers, area, floor, top) == 0 ||
+      !parts.ground.layOut(area, floor, top)) {
     parts.still.dropPicture();
-    return;
   }
+}
+
+// One tile of the ground picture, drawn from straight above. Its calls and triangles are not
+// counted in the frame's: a tile is drawn once, not each time the camera draws.
+void makeGroundTile(RendererParts& parts, const Camera& camera, int tile) {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   GroundPicture::Look look{};
-  if (!parts.ground.begin(area, floor, top, camera.background, look)) {
+  if (!parts.ground.beginTile(tile, camera.background, look)) {
     parts.still.dropPicture();
     return;
   }
@@ -393,24 +399,34 @@ void makeGroundPicture(RendererParts& parts, const Camera& camera) {
   parts.batches.upload(parts.visible);
   Renderer::FrameStats once;
   drawShapes(parts, view, once);
-  parts.ground.finish();
+  parts.ground.finishTile(tile);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
-// Whether the camera lays the ground picture under what it draws, made first if it must be: when
-// none is kept or a shape in it has changed since, once some shapes have stayed still.
+// Whether the camera lays the ground picture under what it draws. The picture is laid out once
+// some shapes have stayed still; its tiles are made a few each time the camera draws, so that
+// no frame pays for the whole, and it shows once all are. A tile in which a shape has changed
+// since is made anew before the picture shows again.
 bool laysGroundPicture(RendererParts& parts, const Camera& camera) {
+  constexpr int kFirstTilesAtATime = 2;
   if (camera.groundLayers == 0 ||
       (parts.groundCamera != nullptr && parts.groundCamera != &camera)) {
     return false;
   }
   parts.groundCamera = &camera;
-  if (parts.still.pictureStale()) {
-    parts.ground.drop();
-    parts.still.dropPicture();
+  if (!parts.ground.laidOut() && parts.still.anyStill()) {
+    layOutGroundPicture(parts, camera);
   }
-  if (!parts.ground.ready() && parts.still.anyStill()) {
-    makeGroundPicture(parts, camera);
+  const bool wasShown = parts.ground.ready();
+  for (const GroundArea& changed : parts.still.takeChanges()) {
+    parts.ground.remake(changed);
+  }
+  for (int made = 0; wasShown || made < kFirstTilesAtATime; ++made) {
+    const int tile = parts.ground.nextToMake();
+    if (tile < 0) {
+      break;
+    }
+    makeGroundTile(parts, camera, tile);
   }
   return parts.ground.ready();
 }

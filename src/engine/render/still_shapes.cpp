@@ -39,11 +39,7 @@ void StillShapes::follow(const DrawList& list, int batch, size_t index) {
                     entry.batch == batch && entry.layer == layer;
   if (!first && !same) {
     entry.changed = true;
-    if (entry.inPicture) {
-      entry.inPicture = false;
-      --pictured_;
-      stale_ = true;
-    }
+    leavePicture(entry);
   }
   entry.model = instance.model;
   entry.colour = instance.colour;
@@ -53,24 +49,40 @@ void StillShapes::follow(const DrawList& list, int batch, size_t index) {
   entry.sameFrames = same ? entry.sameFrames + 1 : 0;
   const bool still = !entry.changed && entry.sameFrames >= kStillFrames;
   anyStill_ = anyStill_ || still;
-  flags_[static_cast<size_t>(batch)][index] =
-      static_cast<uint8_t>((still ? kStill : 0) | (entry.inPicture ? kInPicture : 0));
+  flags_[static_cast<size_t>(batch)][index] = static_cast<uint8_t>(
+      (still ? kStill : 0) | (entry.inPicture ? kInPicture : 0) | (entry.beneath ? kBeneath : 0));
 }
 
 // A shape not drawn this frame is forgotten: if it shows again it starts anew, and the address of
 // one destroyed may come back as another shape.
 void StillShapes::forgetUnseen() {
-  std::erase_if(entries_, [this](const auto& item) {
-    const Entry& entry = item.second;
-    if (entry.seenFrame == frame_) {
-      return false;
+  for (auto item = entries_.begin(); item != entries_.end();) {
+    if (item->second.seenFrame == frame_) {
+      ++item;
+      continue;
     }
-    if (entry.inPicture) {
-      --pictured_;
-      stale_ = true;
-    }
-    return true;
-  });
+    leavePicture(item->second);
+    item = entries_.erase(item);
+  }
+}
+
+// A ground under the picture stays drawn into it as it now is; the whole picture is made anew.
+void StillShapes::leavePicture(Entry& entry) {
+  if (entry.inPicture) {
+    entry.inPicture = false;
+    --pictured_;
+    changes_.push_back(entry.pictured);
+  }
+  if (entry.beneath) {
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    changes_.push_back({-kAll, -kAll, kAll, kAll});
+  }
+}
+
+std::vector<GroundArea> StillShapes::takeChanges() {
+  std::vector<GroundArea> changes;
+  changes.swap(changes_);
+  return changes;
 }
 
 GroundArea StillShapes::stillArea(const DrawList& list, uint32_t layers, float widest) const {
@@ -108,11 +120,14 @@ size_t StillShapes::takeIntoPicture(const DrawList& list, uint32_t layers, Groun
       const AxisBox box = boxOfShape(DrawList::shapeOf(b), list.batch(b)[i].model);
       if (!(box.low.x >= area.minX && box.low.z >= area.minZ && box.high.x <= area.maxX &&
             box.high.z <= area.maxZ)) {
+        entries_.at(list.sources(b)[i]).beneath = true;
         flags_[static_cast<size_t>(b)][i] |= kBeneath;
         groundTop = std::max(groundTop, box.high.y);
         continue;
       }
-      entries_.at(list.sources(b)[i]).inPicture = true;
+      Entry& entry = entries_.at(list.sources(b)[i]);
+      entry.inPicture = true;
+      entry.pictured = {box.low.x, box.low.z, box.high.x, box.high.z};
       flags_[static_cast<size_t>(b)][i] |= kInPicture;
       floor = std::min(floor, box.low.y);
       top = std::max(top, box.high.y);
@@ -126,6 +141,7 @@ size_t StillShapes::takeIntoPicture(const DrawList& list, uint32_t layers, Groun
 void StillShapes::dropPicture() {
   for (auto& [source, entry] : entries_) {
     entry.inPicture = false;
+    entry.beneath = false;
   }
   for (auto& flags : flags_) {
     for (uint8_t& flag : flags) {
@@ -133,7 +149,7 @@ void StillShapes::dropPicture() {
     }
   }
   pictured_ = 0;
-  stale_ = false;
+  changes_.clear();
 }
 
 }  // namespace bd::render

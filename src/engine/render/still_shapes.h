@@ -67,8 +67,10 @@ class StillShapes {
   }
   // The picture's shapes are drawn the ordinary way again.
   void dropPicture();
-  // Whether a shape taken into the picture has changed or gone since.
-  bool pictureStale() const { return stale_; }
+  // Whether a shape taken into the picture has changed or gone since; takeChanges gives the
+  // ground each such shape covered in the picture, and forgets them.
+  bool pictureStale() const { return !changes_.empty(); }
+  std::vector<GroundArea> takeChanges();
   size_t pictured() const { return pictured_; }
 
  private:
@@ -85,17 +87,20 @@ class StillShapes {
     int sameFrames = 0;
     bool changed = false;
     bool inPicture = false;
+    bool beneath = false;
+    GroundArea pictured;  // the ground it covers in the picture
   };
 
   uint8_t flagsOf(int batch, size_t index) const;
   void follow(const DrawList& list, int batch, size_t index);
   void forgetUnseen();
+  void leavePicture(Entry& entry);
 
   std::unordered_map<const MeshRenderer*, Entry> entries_;
   std::array<std::vector<uint8_t>, DrawList::kBatchCount> flags_;  // per instance, as the list
   long frame_ = 0;
   bool anyStill_ = false;
-  bool stale_ = false;
+  std::vector<GroundArea> changes_;
   size_t pictured_ = 0;
 };
 

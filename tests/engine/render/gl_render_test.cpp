@@ -12,6 +12,7 @@
 #include "../core/engine_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
@@ -317,7 +318,9 @@ TEST_F(GlRenderTest, AGroundPictureShowsTheStillShapesUnderWhatMoves) {
   const Picture drawn = shoot("ground_drawn.png");
   ASSERT_TRUE(drawn.loaded());
   EXPECT_EQ(renderer_->lastFrame().instancesPictured, 0u) << "nothing has stayed still yet";
-  for (int i = 0; i < StillShapes::kStillFrames; ++i) {
+  // Still, then the picture's tiles made a few a frame.
+  const int tiles = GroundPicture::kTilesAcross * GroundPicture::kTilesAcross;
+  for (int i = 0; i < StillShapes::kStillFrames + tiles; ++i) {
     walk();
     renderer_->renderScene(scene(), kWidth, kHeight);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ TEST_F(StillShapesTest, ThePictureTakesStillShapesOnItsLayersAndLiesOnTheWideGro
   shape({50, 0, 30}, {2, 2, 2});
   MeshRenderer& marker = shape({25, 0, 25}, Vec3(1));
   marker.layer = 3;
-  shape({0, -0.2f, 0}, {2400, 1, 2400}, Shape::Plane);  // the ground, far past the rest
+  MeshRenderer& ground = shape({0, -0.2f, 0}, {2400, 1, 2400}, Shape::Plane);  // far past the rest
   follow(StillShapes::kStillFrames + 1);
   const GroundArea area = still.stillArea(list, kGround, kWidest);
   EXPECT_FLOAT_EQ(area.minX, -2);
@@ -113,6 +114,15 @@ TEST_F(StillShapesTest, ThePictureTakesStillShapesOnItsLayersAndLiesOnTheWideGro
   EXPECT_EQ(visible.drawn(), 2u) << "the marker and the ground; the boxes are in the picture";
   visible.selectPictured(list, still);
   EXPECT_EQ(visible.drawn(), 3u) << "the boxes and the ground under them";
+
+  EXPECT_FALSE(still.pictureStale());
+  ground.material.colour = {0.5f, 0.5f, 0.5f};
+  follow(1);
+  const std::vector<GroundArea> changes = still.takeChanges();
+  ASSERT_EQ(changes.size(), 1u) << "the ground changed under the picture";
+  EXPECT_TRUE(std::isinf(changes[0].maxX)) << "all of it to be made anew";
+  EXPECT_TRUE(still.beneathPicture(plane, 0)) << "still drawn into it, as it now is";
+  EXPECT_EQ(still.pictured(), 2u);
 }
 
 struct ChangeCase {
