@@ -151,7 +151,7 @@ struct Measures {
 // Each camera that draws afresh draws or culls every shape, so the two add up to the shapes
 // times the cameras that drew.
 bool everyCameraDrew(const bd::render::Renderer::FrameStats& stats) {
-  const size_t looked = stats.instancesDrawn + stats.instancesCulled;
+  const size_t looked = stats.instancesDrawn + stats.instancesCulled + stats.instancesPictured;
   return stats.instances > 0 && looked == stats.instances * static_cast<size_t>(stats.cameras);
 }
 

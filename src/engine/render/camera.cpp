@@ -32,7 +32,8 @@ void Camera::describe(TypeBuilder<Camera>& type) {
       .field("redrawEvery", &Camera::redrawEvery)
       .field("background", &Camera::background)
       .field("layers", &Camera::layers)
-      .field("fog", &Camera::fog);
+      .field("fog", &Camera::fog)
+      .field("groundLayers", &Camera::groundLayers);
 }
 
 glm::mat4 Camera::view() const {

@@ -51,6 +51,13 @@ class Camera : public Component {
   // False leaves the scene's fog out of its picture: for a view from high above, such as a map,
   // whose ground is far from the eye without being far off.
   bool fog = true;
+  // The layers (bits) whose shapes that never move it keeps in a picture of the ground made once,
+  // from straight above, and lays under the rest each time it draws, instead of drawing them
+  // again: for a map looking down, whose picture then costs one textured quad and what moves.
+  // The picture holds no fog and shows the shapes flat, as seen from straight above; shapes
+  // that move, or a still one that moves after all, are drawn over it as usual. 0 keeps none.
+  // One camera at a time keeps such a picture: the first drawn that asks.
+  uint32_t groundLayers = 0;
 
   glm::mat4 view() const;
   glm::mat4 projection(int screenW, int screenH) const;

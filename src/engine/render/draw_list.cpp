@@ -34,6 +34,7 @@ void DrawList::collect(const Scene& scene) {
     bounds_[b].clear();
     roundRadii_[b].clear();
     layerBits_[b].clear();
+    sources_[b].clear();
   }
   layersUsed_ = 0;
   for (const MeshRenderer* mesh : scene.findAll<MeshRenderer>()) {
@@ -61,6 +62,7 @@ void DrawList::collect(const Scene& scene) {
     bounds_[b].push_back(boundsOfUnitCube(model));
     roundRadii_[b].push_back(roundRadiusOf(mesh->shape, model));
     layerBits_[b].push_back(layer);
+    sources_[b].push_back(mesh);
     layersUsed_ |= layer;
   }
 }

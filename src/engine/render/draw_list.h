@@ -66,6 +66,11 @@ class DrawList {
   const std::vector<uint32_t>& layerBits(int index) const {
     return layerBits_[static_cast<size_t>(index)];
   }
+  // One for each instance of the batch, in the same order: the shape it was made from, for
+  // following a shape from frame to frame (StillShapes). Only compared, never read through.
+  const std::vector<const MeshRenderer*>& sources(int index) const {
+    return sources_[static_cast<size_t>(index)];
+  }
   // The bits of every layer that some instance is on.
   uint32_t layersUsed() const { return layersUsed_; }
   size_t instanceCount() const;
@@ -75,6 +80,7 @@ class DrawList {
   std::array<std::vector<BoundingSphere>, kBatchCount> bounds_;
   std::array<std::vector<float>, kBatchCount> roundRadii_;
   std::array<std::vector<uint32_t>, kBatchCount> layerBits_;
+  std::array<std::vector<const MeshRenderer*>, kBatchCount> sources_;
   uint32_t layersUsed_ = 0;
 };
 

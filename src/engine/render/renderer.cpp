@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/kept_pictures.h"
 #include "engine/render/mesh_batches.h"
 #include "engine/render/particle_batch.h"
@@ -20,6 +21,7 @@
 #include "engine/render/scene_target.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shape_mesh.h"
+#include "engine/render/still_shapes.h"
 #include "engine/render/visible_set.h"
 
 namespace bd::render {
@@ -118,6 +120,9 @@ struct RendererParts {
   SceneLighting lighting;
   KeptPictures kept;
   SceneTarget scaled;
+  StillShapes still;
+  GroundPicture ground;
+  const Camera* groundCamera = nullptr;  // the one camera whose picture `ground` is; only compared
 };
 
 namespace {
@@ -292,24 +297,26 @@ float pixelsPerMetre(const Camera& camera, int width, int height) {
 }
 
 void selectShapes(RendererParts& parts, const Camera& camera, int width, int height, bool culls,
-                  bool picksDetail) {
+                  bool picksDetail, bool onGround) {
+  const StillShapes* pictured = onGround ? &parts.still : nullptr;
   if (culls) {
     const DetailPicker detail = picksDetail ? DetailPicker(camera.gameObject().position(),
                                                            pixelsPerMetre(camera, width, height))
                                             : DetailPicker();
-    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers);
+    parts.visible.select(parts.drawList, camera.viewVolume(width, height), detail, camera.layers,
+                         pictured);
     parts.visible.sortNearestFirst(camera.gameObject().position(), [](int batch) {
       return sortsNearestFirst(DrawList::shapeOf(batch));
     });
   } else {
-    parts.visible.selectAll(parts.drawList, camera.layers);
+    parts.visible.selectAll(parts.drawList, camera.layers, pictured);
   }
   parts.batches.upload(parts.visible);
 }
 
 // Into `rect` of the bound framebuffer.
 void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, int width, int height,
-                 Renderer::FrameStats& stats) {
+                 bool onGround, Renderer::FrameStats& stats) {
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glScissor(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
@@ -323,6 +330,12 @@ void drawThrough(RendererParts& parts, const Camera& camera, glm::ivec4 rect, in
   const GameObject& object = camera.gameObject();
   const View view{camera.projection(width, height) * camera.view(), object.position(),
                   object.rotation(), camera.fog};
+  if (onGround) {
+    const int quads =
+        parts.ground.draw(view.viewProjection, view.eye, camera.viewVolume(width, height));
+    stats.drawCalls += quads;
+    stats.triangles += 2 * static_cast<size_t>(quads);
+  }
   drawShapes(parts, view, stats);
   drawParticles(parts, view, stats);
 }
@@ -374,10 +387,91 @@ void gatherCameras(RendererParts& parts, const Scene& scene) {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
+// The still shapes taken into a ground picture laid out over the ground they cover, its tiles yet
+// to be made.
+void layOutGroundPicture(RendererParts& parts, const Camera& camera) {
+  // Wider than this, a shape (a ground reaching far past the city) is drawn as usual, the picture
+  // keeping its pixels for the rest, and drawn into the picture under them.
+  constexpr float kWidestPictured = 1000.0f;
+  const uint32_t layers = camera.groundLayers & camera.layers;
+  const GroundArea area = parts.still.stillArea(parts.drawList, layers, kWidestPictured);
+  float floor = 0.0f;
+  float top = 0.0f;
+  if (area.empty() || parts.still.takeIntoPicture(parts.drawList, layers, area, floor, top) == 0 ||
+      !parts.ground.layOut(area, floor, top)) {
+    parts.still.dropPicture();
+  }
+}
+
+// One tile of the ground picture, drawn from straight above. Its calls and triangles are not
+// counted in the frame's: a tile is drawn once, not each time the camera draws.
+void makeGroundTile(RendererParts& parts, const Camera& camera, int tile) {
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  GroundPicture::Look look{};
+  if (!parts.ground.beginTile(tile, camera.background, look)) {
+    parts.still.dropPicture();
+    return;
+  }
+  const View view{look.viewProjection, look.eye, math::fromEuler({90.0f, 0.0f, 0.0f}), false};
+  parts.visible.selectPictured(parts.drawList, parts.still);
+  parts.batches.upload(parts.visible);
+  Renderer::FrameStats once;
+  drawShapes(parts, view, once);
+  parts.ground.finishTile(tile);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+// Whether the camera lays the ground picture under what it draws. The picture is laid out once
+// some shapes have stayed still; its tiles are made a few each time the camera draws, so that
+// no frame pays for the whole, and it shows once all are. A tile in which a shape has changed
+// since is made anew before the picture shows again.
+bool laysGroundPicture(RendererParts& parts, const Camera& camera) {
+  constexpr int kFirstTilesAtATime = 2;
+  if (camera.groundLayers == 0 ||
+      (parts.groundCamera != nullptr && parts.groundCamera != &camera)) {
+    return false;
+  }
+  parts.groundCamera = &camera;
+  if (!parts.ground.laidOut() && parts.still.anyStill()) {
+    layOutGroundPicture(parts, camera);
+  }
+  const bool wasShown = parts.ground.ready();
+  for (const GroundArea& changed : parts.still.takeChanges()) {
+    parts.ground.remake(changed);
+  }
+  for (int made = 0; wasShown || made < kFirstTilesAtATime; ++made) {
+    const int tile = parts.ground.nextToMake();
+    if (tile < 0) {
+      break;
+    }
+    makeGroundTile(parts, camera, tile);
+  }
+  return parts.ground.ready();
+}
+
+// The ground picture follows its camera's shapes only while some camera keeps one; it goes with
+// the camera that kept it.
+void followStillShapes(RendererParts& parts) {
+  const bool kept = std::find(parts.cameras.begin(), parts.cameras.end(), parts.groundCamera) !=
+                    parts.cameras.end();
+  if (!kept && parts.groundCamera != nullptr) {
+    parts.groundCamera = nullptr;
+    parts.ground.drop();
+    parts.still.dropPicture();
+  }
+  const bool asked = std::any_of(parts.cameras.begin(), parts.cameras.end(),
+                                 [](const Camera* camera) { return camera->groundLayers != 0; });
+  if (asked) {
+    parts.still.update(parts.drawList);
+  }
+}
+
 // What every camera may draw: the shapes are gathered once, and each camera then sends only
 // those it sees.
 void prepareFrame(RendererParts& parts, const Scene& scene) {
   parts.drawList.collect(scene);
+  followStillShapes(parts);
   parts.particles.collect(scene);
   parts.particles.upload();
   parts.lighting = lightingOf(scene);
@@ -456,12 +550,14 @@ void Renderer::renderScene(const Scene& scene, int screenW, int screenH) {
     const glm::ivec4 rect = camera->pixelRect(width, height);
     const KeptPictures::Picture picture = parts.kept.prepare(*camera, rect);
     if (picture != KeptPictures::Picture::Kept) {
-      selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_);
+      const bool onGround = laysGroundPicture(parts, *camera);
+      selectShapes(parts, *camera, width, height, cullsShapes_, picksDetail_, onGround);
       stats_.instancesDrawn += parts.visible.drawn();
       stats_.instancesCulled += parts.visible.culled();
+      stats_.instancesPictured += onGround ? parts.still.pictured() : 0;
       const glm::ivec4 into =
           picture == KeptPictures::Picture::Redraw ? glm::ivec4(0, 0, rect.z, rect.w) : rect;
-      drawThrough(parts, *camera, into, width, height, stats_);
+      drawThrough(parts, *camera, into, width, height, onGround, stats_);
     }
     if (picture != KeptPictures::Picture::DrawHere) {
       parts.kept.show(*camera, rect, frame);

@@ -21,11 +21,12 @@ class Renderer {
   struct FrameStats {
     int cameras = 0;
     size_t instances = 0;  // shapes in the scene, each counted once
-    // Summed over the cameras: each camera draws or culls every shape, so the two add up to
-    // instances times the cameras that drew afresh (one showing the picture it kept does
-    // neither).
+    // Summed over the cameras: each camera draws, culls or shows in its ground picture every
+    // shape (Camera::groundLayers), so the three add up to instances times the cameras that
+    // drew afresh (one showing the picture it kept does none).
     size_t instancesDrawn = 0;
     size_t instancesCulled = 0;
+    size_t instancesPictured = 0;
     // Of the coloured shapes and particles, summed over the cameras; the depth that the flat-faced
     // shapes lay first sends their calls and triangles once more, not counted here.
     int drawCalls = 0;

@@ -20,7 +20,7 @@ void VisibleSet::clear() {
 }
 
 void VisibleSet::select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail,
-                        uint32_t layers) {
+                        uint32_t layers, const StillShapes* pictured) {
   clear();
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
     const Shape shape = DrawList::shapeOf(b);
@@ -30,7 +30,7 @@ void VisibleSet::select(const DrawList& list, const ViewVolume& volume, const De
     const std::vector<uint32_t>& layerBits = list.layerBits(b);
     auto& levels = batches_[static_cast<size_t>(b)];
     for (size_t i = 0; i < instances.size(); ++i) {
-      if ((layerBits[i] & layers) == 0) {
+      if ((layerBits[i] & layers) == 0 || (pictured != nullptr && pictured->inPicture(b, i))) {
         continue;
       }
       if (volume.sees(bounds[i])) {
@@ -44,10 +44,11 @@ void VisibleSet::select(const DrawList& list, const ViewVolume& volume, const De
   }
 }
 
-void VisibleSet::selectAll(const DrawList& list, uint32_t layers) {
+void VisibleSet::selectAll(const DrawList& list, uint32_t layers, const StillShapes* pictured) {
   clear();
   // Most frames hold only shapes the camera draws, and copy each batch whole.
-  const bool everyLayer = (list.layersUsed() & ~layers) == 0;
+  const bool everyLayer =
+      (list.layersUsed() & ~layers) == 0 && (pictured == nullptr || pictured->pictured() == 0);
   for (int b = 0; b < DrawList::kBatchCount; ++b) {
     const std::vector<InstanceData>& instances = list.batch(b);
     auto& finest = batches_[static_cast<size_t>(b)][0];
@@ -58,7 +59,21 @@ void VisibleSet::selectAll(const DrawList& list, uint32_t layers) {
     }
     const std::vector<uint32_t>& layerBits = list.layerBits(b);
     for (size_t i = 0; i < instances.size(); ++i) {
-      if ((layerBits[i] & layers) != 0) {
+      if ((layerBits[i] & layers) != 0 && (pictured == nullptr || !pictured->inPicture(b, i))) {
+        finest.push_back(instances[i]);
+        ++drawn_;
+      }
+    }
+  }
+}
+
+void VisibleSet::selectPictured(const DrawList& list, const StillShapes& still) {
+  clear();
+  for (int b = 0; b < DrawList::kBatchCount; ++b) {
+    const std::vector<InstanceData>& instances = list.batch(b);
+    auto& finest = batches_[static_cast<size_t>(b)][0];
+    for (size_t i = 0; i < instances.size(); ++i) {
+      if (still.inPicture(b, i) || still.beneathPicture(b, i)) {
         finest.push_back(instances[i]);
         ++drawn_;
       }

@@ -7,6 +7,7 @@
 
 #include "engine/render/detail_level.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/still_shapes.h"
 #include "engine/render/view_volume.h"
 
 namespace bd::render {
@@ -17,11 +18,16 @@ class VisibleSet {
  public:
   // Those on the given layers (bits, as Camera::layers) whose bounds the volume sees, each at the
   // level the picker gives it (by default the finest). Shapes of other layers count as neither
-  // drawn nor culled: they are not the camera's to draw.
+  // drawn nor culled: they are not the camera's to draw. Nor do those that `pictured` has taken
+  // into a kept picture of the ground, when given: the camera lays that picture instead.
   void select(const DrawList& list, const ViewVolume& volume, const DetailPicker& detail = {},
-              uint32_t layers = kAllLayers);
+              uint32_t layers = kAllLayers, const StillShapes* pictured = nullptr);
   // Every one on the given layers, at its finest: for a renderer told not to cull.
-  void selectAll(const DrawList& list, uint32_t layers = kAllLayers);
+  void selectAll(const DrawList& list, uint32_t layers = kAllLayers,
+                 const StillShapes* pictured = nullptr);
+  // Only those `still` has taken into its picture or lays it on, at their finest: for making the
+  // picture.
+  void selectPictured(const DrawList& list, const StillShapes& still);
   // The lists of the batches `sorts` picks reordered nearest the eye first (by the shape's
   // centre), and those batches by their nearest shape after the others, which keep their order:
   // the nearer shapes lay their depth before the ones they hide are drawn, so a hidden pixel fails

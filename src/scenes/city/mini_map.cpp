@@ -98,6 +98,9 @@ game::MiniMapCamera& addMiniMap(Scene& scene, const MiniMapScene& from) {
   camera.fog = false;
   // A small picture that reads the same at half the frame rate, for half its cost.
   camera.redrawEvery = 2;
+  // The city that never moves drawn once from above and laid as the map's ground, with only
+  // what moves (and the marks on the map's layer) drawn over it each time.
+  camera.groundLayers = render::layerBit(0);
   auto& map = object.add<game::MiniMapCamera>();
   map.player = from.cast.people.front();
   map.frame = from.onFoot.mapFrame;

@@ -12,12 +12,14 @@
 #include "../core/engine_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/shaders.h"
+#include "engine/render/still_shapes.h"
 #include "engine/render/window.h"
 #include "gl_test_support.h"
 
@@ -289,6 +291,68 @@ TEST_F(GlRenderTest, ACameraThatRedrawsEveryFewFramesKeepsItsPictureBetween) {
   box.material.colour = {1, 1, 0};
   overlay.clearColour = false;
   expectColour(shoot("no_clear.png").at(x, y), toRgb({1, 1, 0}), "clearing depth only");
+}
+
+// A map looking down that keeps the shapes that never move in a picture of the ground shows them
+// as it did when it drew them, with the ground under them and what moves over them; a still shape
+// that moves after all shows at its new place, and not at its old one.
+TEST_F(GlRenderTest, AGroundPictureShowsTheStillShapesUnderWhatMoves) {
+  startWith([](Scene&) {});
+  addFarFog(scene());
+  addSun(scene(), {0, 90, 0}, 1.0f);  // from the side: the tops take their colour, no highlight
+  Camera& map = addCamera(scene(), "Map");
+  map.gameObject().setPosition({0, 40, 0});
+  map.gameObject().setEulerAngles({90, 0, 0});
+  map.groundLayers = layerBit(0);
+  constexpr Vec3 kGrass{0.2f, 0.6f, 0.2f};
+  constexpr Vec3 kRed{0.9f, 0.1f, 0.1f};
+  constexpr Vec3 kYellow{0.9f, 0.9f, 0.1f};
+  addBox(scene(), {0, 0, 0}, {2400, 0, 2400}, kGrass).shape = Shape::Plane;
+  MeshRenderer& red = addBox(scene(), {-6, 0.5f, 0}, {4, 1, 4}, kRed);
+  addBox(scene(), {6, 0.5f, 0}, {4, 1, 4}, {0.1f, 0.1f, 0.9f});
+  MeshRenderer& walker = addBox(scene(), {0, 1, 0}, {2, 2, 2}, kYellow);
+  int frame = 0;
+  const auto walk = [&] {
+    ++frame;
+    walker.gameObject().setPosition({0, 1, frame % 2 == 0 ? -1.0f : 1.0f});
+  };
+  const auto pixel = [&](const Picture& picture, Vec3 world) {
+    const Vec3 at = map.worldToScreen(world, kWidth, kHeight);
+    return picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  walk();
+  const Picture drawn = shoot("ground_drawn.png");
+  ASSERT_TRUE(drawn.loaded());
+  EXPECT_EQ(renderer_->lastFrame().instancesPictured, 0u) << "nothing has stayed still yet";
+  // Still, then the picture's tiles made a few a frame.
+  const int tiles = GroundPicture::kTilesAcross * GroundPicture::kTilesAcross;
+  for (int i = 0; i < StillShapes::kStillFrames + tiles; ++i) {
+    walk();
+    renderer_->renderScene(scene(), kWidth, kHeight);
+  }
+  walk();
+  const Picture laid = shoot("ground_laid.png");
+  EXPECT_EQ(renderer_->lastFrame().instancesPictured, 2u) << "the two boxes";
+  EXPECT_EQ(renderer_->lastFrame().instancesDrawn, 2u) << "the ground, wider, and the walker";
+  for (const Vec3 at : {Vec3(-6, 1, 0), Vec3(6, 1, 0), Vec3(-2.5f, 0, 1.5f), Vec3(0, 0, 10)}) {
+    expectColour(pixel(laid, at), pixel(drawn, at), "as drawn, at x " + std::to_string(at.x));
+  }
+  expectColour(pixel(laid, {-6, 1, 0}), toRgb(kRed), "the red box's top");
+  expectColour(pixel(laid, {0, 2, walker.gameObject().position().z}), toRgb(kYellow),
+               "the walker over the picture");
+
+  red.gameObject().setPosition({-6, 0.5f, 8});
+  walk();
+  const Picture moved = shoot("ground_moved.png");
+  EXPECT_EQ(renderer_->lastFrame().instancesPictured, 1u) << "made anew without the red box";
+  expectColour(pixel(moved, {-6, 1, 8}), toRgb(kRed), "at its new place");
+  expectColour(pixel(moved, {-6, 0, 0}), toRgb(kGrass), "not at its old one");
+
+  map.groundLayers = 0;
+  walk();
+  shoot("ground_none.png");
+  EXPECT_EQ(renderer_->lastFrame().instancesPictured, 0u);
+  EXPECT_EQ(renderer_->lastFrame().instancesDrawn, 4u);
 }
 
 TEST_F(GlRenderTest, WithoutACameraTheFrameIsSky) {
