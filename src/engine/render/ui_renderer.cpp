@@ -81,7 +81,8 @@ size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_
 std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
                                                const SpriteRecipes& sprites, std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
-  for (const UiSource source : {UiSource::Sprites, UiSource::FilledSprites, UiSource::Glyphs}) {
+  for (const UiSource source :
+       {UiSource::Sprites, UiSource::FilledSprites, UiSource::Glyphs, UiSource::Flat}) {
     Program& program = renderer->programs_[static_cast<size_t>(source)];
     program.program = buildUiProgram(source, error);
     if (!program.program) {

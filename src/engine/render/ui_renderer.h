@@ -90,7 +90,7 @@ class UiRenderer {
   std::unique_ptr<FontSet> fonts_;
   UiQuads quads_;
   FrameStats stats_;
-  std::array<Program, 3> programs_;  // by UiSource
+  std::array<Program, 4> programs_;  // by UiSource
   UiGlName vertexArray_;
   UiGlName vertexBuffer_;
   UiGlName spriteTexture_;
