@@ -31,18 +31,17 @@ class SpritePixels {
     const int cx = std::clamp(x, 0, width_ - 1);
     const int cy = std::clamp(y, 0, height_ - 1);
     uint32_t value = 0;
-    std::memcpy(&value,
-                &rgba_[(static_cast<size_t>(cy) * static_cast<size_t>(width_) +
-                        static_cast<size_t>(cx)) *
-                       4],
-                4);
+    std::memcpy(
+        &value,
+        &rgba_[(static_cast<size_t>(cy) * static_cast<size_t>(width_) + static_cast<size_t>(cx)) *
+               4],
+        4);
     return value;
   }
   uint8_t alphaAt(int x, int y) const {
     const int cx = std::clamp(x, 0, width_ - 1);
     const int cy = std::clamp(y, 0, height_ - 1);
-    return rgba_[(static_cast<size_t>(cy) * static_cast<size_t>(width_) +
-                  static_cast<size_t>(cx)) *
+    return rgba_[(static_cast<size_t>(cy) * static_cast<size_t>(width_) + static_cast<size_t>(cx)) *
                      4 +
                  3];
   }
@@ -199,8 +198,8 @@ void addBandsRound(const AtlasArea& outer, const AtlasArea& inner, const Mask& c
 
 std::vector<SpritePiece> piecesOf(const std::vector<uint8_t>& rgba, int width, int height,
                                   const AtlasArea& within) {
-  if (areaOf(within) <= 0 || rgba.size() < static_cast<size_t>(width) *
-                                                static_cast<size_t>(height) * 4) {
+  if (areaOf(within) <= 0 ||
+      rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     return {};
   }
   const SpritePixels pixels(rgba, width, height);
@@ -210,13 +209,11 @@ std::vector<SpritePiece> piecesOf(const std::vector<uint8_t>& rgba, int width, i
     return {};
   }
   const AtlasArea hole = largestOn(clear, shown);
-  const Mask flatAny = maskOf(within, [&](int x, int y) {
-    return pixels.alphaAt(x, y) != 0 && pixels.sameAround(x, y);
-  });
+  const Mask flatAny = maskOf(
+      within, [&](int x, int y) { return pixels.alphaAt(x, y) != 0 && pixels.sameAround(x, y); });
   const uint32_t common = commonFlatColour(flatAny, pixels, shown);
-  const Mask flat = maskOf(within, [&](int x, int y) {
-    return flatAny.at(x, y) && pixels.at(x, y) == common;
-  });
+  const Mask flat =
+      maskOf(within, [&](int x, int y) { return flatAny.at(x, y) && pixels.at(x, y) == common; });
   const AtlasArea plain = largestOn(flat, shown);
   // Leaving a pixel out saves its read and its blend; drawing it flat only the read.
   const bool cutHole = 3 * areaOf(hole) >= 2 * areaOf(plain);

@@ -98,8 +98,8 @@ void UiQuads::stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::
   quad(corners, colour, fill, source);
 }
 
-void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces,
-                    const ui::Rect& whole, glm::vec4 colour, Vec2 fill, Tone tone) {
+void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces, const ui::Rect& whole,
+                    glm::vec4 colour, Vec2 fill, Tone tone) {
   if (pieces == nullptr) {
     stretched(on.uvMin, on.uvMax, on.part, whole, colour, fill, sourceOf(tone));
     return;
@@ -116,11 +116,10 @@ void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces,
     const int y0 = a.y;
     const int y1 = a.y + a.height;
     // Pixel rows run down the sprite while the screen's y runs up.
-    const ui::Rect part{
-        {along(on.part.min.x, on.part.max.x, x0, t.x, right),
-         along(on.part.max.y, on.part.min.y, y1, t.y, bottom)},
-        {along(on.part.min.x, on.part.max.x, x1, t.x, right),
-         along(on.part.max.y, on.part.min.y, y0, t.y, bottom)}};
+    const ui::Rect part{{along(on.part.min.x, on.part.max.x, x0, t.x, right),
+                         along(on.part.max.y, on.part.min.y, y1, t.y, bottom)},
+                        {along(on.part.min.x, on.part.max.x, x1, t.x, right),
+                         along(on.part.max.y, on.part.min.y, y0, t.y, bottom)}};
     if (piece.flat && flatAllowed) {
       stretched({}, {}, part, whole, piece.colour * colour, fill, kFlatSource);
       continue;
@@ -141,7 +140,8 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   const int width = static_cast<int>(sprite.size.x);
   const int height = static_cast<int>(sprite.size.y);
   if (sprite.border <= 0.0f || sprite.slices.size() == 1) {
-    const std::vector<SpritePiece>* pieces = sprite.slices.size() == 1 ? &sprite.slices[0] : nullptr;
+    const std::vector<SpritePiece>* pieces =
+        sprite.slices.size() == 1 ? &sprite.slices[0] : nullptr;
     slice({{0, 0, width, height}, rect, sprite.uvTopLeft, sprite.uvBottomRight}, pieces, rect, tint,
           fillValue, tone);
     return;
@@ -166,7 +166,8 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
       if (part.max.x <= part.min.x || part.max.y <= part.min.y) {
         continue;
       }
-      const AtlasArea texels{texelXs[column], texelYs[row + 1], texelXs[column + 1] - texelXs[column],
+      const AtlasArea texels{texelXs[column], texelYs[row + 1],
+                             texelXs[column + 1] - texelXs[column],
                              texelYs[row] - texelYs[row + 1]};
       // Slices are kept from the top row of the picture down.
       const size_t kept = static_cast<size_t>((2 - row) * 3 + column);
@@ -223,8 +224,10 @@ void UiQuads::turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::
     }
     const int w = static_cast<int>(sprite.size.x);
     const int h = static_cast<int>(sprite.size.y);
-    shown = {{along(rect.min.x, rect.max.x, b.x, 0, w), along(rect.max.y, rect.min.y, b.y + b.height, 0, h)},
-             {along(rect.min.x, rect.max.x, b.x + b.width, 0, w), along(rect.max.y, rect.min.y, b.y, 0, h)}};
+    shown = {{along(rect.min.x, rect.max.x, b.x, 0, w),
+              along(rect.max.y, rect.min.y, b.y + b.height, 0, h)},
+             {along(rect.min.x, rect.max.x, b.x + b.width, 0, w),
+              along(rect.max.y, rect.min.y, b.y, 0, h)}};
     uvMin = {along(sprite.uvTopLeft.x, sprite.uvBottomRight.x, b.x, 0, w),
              along(sprite.uvTopLeft.y, sprite.uvBottomRight.y, b.y, 0, h)};
     uvMax = {along(sprite.uvTopLeft.x, sprite.uvBottomRight.x, b.x + b.width, 0, w),
