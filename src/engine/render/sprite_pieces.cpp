@@ -170,8 +170,21 @@ glm::vec4 colourOf(uint32_t packed) {
   return glm::vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f;
 }
 
-// The parts of `outer` round `inner`, each trimmed to what shows of it.
-void addBandsRound(const AtlasArea& outer, const AtlasArea& inner, const Mask& clear,
+// A band round a cut can itself hold a part to leave out or draw flat (the mini-map's frame has
+// its arrow in the middle of its see-through window): cuts are looked for this deep.
+constexpr int kDeepestCut = 3;
+
+struct Masks {
+  const SpritePixels& pixels;
+  Mask clear;    // pixels that filter to see-through
+  Mask flatAny;  // pixels that filter to their own colour, not see-through
+};
+
+void addPieces(const Masks& masks, const AtlasArea& area, int depth,
+               std::vector<SpritePiece>& pieces);
+
+// The parts of `outer` round `inner`, each trimmed to what shows of it and cut further.
+void addBandsRound(const Masks& masks, const AtlasArea& outer, const AtlasArea& inner, int depth,
                    std::vector<SpritePiece>& pieces) {
   const int outerRight = outer.x + outer.width;
   const int outerBottom = outer.y + outer.height;
@@ -184,13 +197,40 @@ void addBandsRound(const AtlasArea& outer, const AtlasArea& inner, const Mask& c
       {innerRight, inner.y, outerRight - innerRight, inner.height},
   };
   for (const AtlasArea& band : bands) {
-    if (areaOf(band) <= 0) {
-      continue;
+    if (areaOf(band) > 0) {
+      addPieces(masks, band, depth + 1, pieces);
     }
-    const AtlasArea shown = boundsOfOff(clear, band);
-    if (areaOf(shown) > 0) {
-      pieces.push_back({shown, false, {}});
-    }
+  }
+}
+
+// What shows of `area`: left out where it is all see-through, drawn flat where it is all one
+// colour, when that part is big enough to be worth its cut; the rest from the atlas.
+void addPieces(const Masks& masks, const AtlasArea& area, int depth,
+               std::vector<SpritePiece>& pieces) {
+  const AtlasArea shown = boundsOfOff(masks.clear, area);
+  if (areaOf(shown) <= 0) {
+    return;
+  }
+  if (depth >= kDeepestCut) {
+    pieces.push_back({shown, false, {}});
+    return;
+  }
+  const AtlasArea hole = largestOn(masks.clear, shown);
+  const uint32_t common = commonFlatColour(masks.flatAny, masks.pixels, shown);
+  const Mask flat = maskOf(shown, [&](int x, int y) {
+    return masks.flatAny.at(x, y) && masks.pixels.at(x, y) == common;
+  });
+  const AtlasArea plain = largestOn(flat, shown);
+  // Leaving a pixel out saves its read and its blend; drawing it flat only the read.
+  const bool cutHole = 3 * areaOf(hole) >= 2 * areaOf(plain);
+  const AtlasArea inner = cutHole ? hole : plain;
+  if (kLeastInnerShare * areaOf(inner) < areaOf(shown)) {
+    pieces.push_back({shown, false, {}});
+    return;
+  }
+  addBandsRound(masks, shown, inner, depth, pieces);
+  if (!cutHole) {
+    pieces.push_back({inner, true, colourOf(common)});
   }
 }
 
@@ -203,29 +243,12 @@ std::vector<SpritePiece> piecesOf(const std::vector<uint8_t>& rgba, int width, i
     return {};
   }
   const SpritePixels pixels(rgba, width, height);
-  const Mask clear = maskOf(within, [&](int x, int y) { return pixels.clearAround(x, y); });
-  const AtlasArea shown = boundsOfOff(clear, within);
-  if (areaOf(shown) <= 0) {
-    return {};
-  }
-  const AtlasArea hole = largestOn(clear, shown);
-  const Mask flatAny = maskOf(
-      within, [&](int x, int y) { return pixels.alphaAt(x, y) != 0 && pixels.sameAround(x, y); });
-  const uint32_t common = commonFlatColour(flatAny, pixels, shown);
-  const Mask flat =
-      maskOf(within, [&](int x, int y) { return flatAny.at(x, y) && pixels.at(x, y) == common; });
-  const AtlasArea plain = largestOn(flat, shown);
-  // Leaving a pixel out saves its read and its blend; drawing it flat only the read.
-  const bool cutHole = 3 * areaOf(hole) >= 2 * areaOf(plain);
-  const AtlasArea inner = cutHole ? hole : plain;
-  if (kLeastInnerShare * areaOf(inner) < areaOf(shown)) {
-    return {{shown, false, {}}};
-  }
+  const Masks masks{pixels, maskOf(within, [&](int x, int y) { return pixels.clearAround(x, y); }),
+                    maskOf(within, [&](int x, int y) {
+                      return pixels.alphaAt(x, y) != 0 && pixels.sameAround(x, y);
+                    })};
   std::vector<SpritePiece> pieces;
-  addBandsRound(shown, inner, clear, pieces);
-  if (!cutHole) {
-    pieces.push_back({inner, true, colourOf(common)});
-  }
+  addPieces(masks, within, 0, pieces);
   return pieces;
 }
 

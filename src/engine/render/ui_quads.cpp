@@ -99,7 +99,8 @@ void UiQuads::stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::
 }
 
 void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces, const ui::Rect& whole,
-                    glm::vec4 colour, Vec2 fill, Tone tone) {
+                    glm::vec4 colour, Vec2 fill, Tone tone, std::vector<ui::Rect>& flat,
+                    std::vector<glm::vec4>& flatColours) {
   if (pieces == nullptr) {
     stretched(on.uvMin, on.uvMax, on.part, whole, colour, fill, sourceOf(tone));
     return;
@@ -121,7 +122,8 @@ void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces, con
                         {along(on.part.min.x, on.part.max.x, x1, t.x, right),
                          along(on.part.max.y, on.part.min.y, y0, t.y, bottom)}};
     if (piece.flat && flatAllowed) {
-      stretched({}, {}, part, whole, piece.colour * colour, fill, kFlatSource);
+      flat.push_back(part);
+      flatColours.push_back(piece.colour * colour);
       continue;
     }
     const Vec2 uvMin{along(on.uvMin.x, on.uvMax.x, x0, t.x, right),
@@ -129,6 +131,13 @@ void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces, con
     const Vec2 uvMax{along(on.uvMin.x, on.uvMax.x, x1, t.x, right),
                      along(on.uvMin.y, on.uvMax.y, y1, t.y, bottom)};
     stretched(uvMin, uvMax, part, whole, colour, fill, sourceOf(tone));
+  }
+}
+
+void UiQuads::flatPieces(const std::vector<ui::Rect>& flat, const std::vector<glm::vec4>& colours,
+                         const ui::Rect& whole, Vec2 fill) {
+  for (size_t i = 0; i < flat.size(); ++i) {
+    stretched({}, {}, flat[i], whole, colours[i], fill, kFlatSource);
   }
 }
 
@@ -142,8 +151,11 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   if (sprite.border <= 0.0f || sprite.slices.size() == 1) {
     const std::vector<SpritePiece>* pieces =
         sprite.slices.size() == 1 ? &sprite.slices[0] : nullptr;
+    std::vector<ui::Rect> flat;
+    std::vector<glm::vec4> flatColours;
     slice({{0, 0, width, height}, rect, sprite.uvTopLeft, sprite.uvBottomRight}, pieces, rect, tint,
-          fillValue, tone);
+          fillValue, tone, flat, flatColours);
+    flatPieces(flat, flatColours, rect, fillValue);
     return;
   }
   // The corners keep their pixels; the edges stretch one way and the middle both ways. A
@@ -160,6 +172,8 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   const auto b = static_cast<int>(sprite.border);
   const int texelXs[4] = {0, b, width - b, width};
   const int texelYs[4] = {height, height - b, b, 0};  // from the screen's bottom up
+  std::vector<ui::Rect> flat;
+  std::vector<glm::vec4> flatColours;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const ui::Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
@@ -174,9 +188,10 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
       const std::vector<SpritePiece>* pieces =
           sprite.slices.size() == 9 ? &sprite.slices[kept] : nullptr;
       slice({texels, part, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}}, pieces, rect,
-            tint, fillValue, tone);
+            tint, fillValue, tone, flat, flatColours);
     }
   }
+  flatPieces(flat, flatColours, rect, fillValue);
 }
 
 namespace {

@@ -72,9 +72,14 @@ class UiQuads {
     Vec2 uvMin;
     Vec2 uvMax;
   };
-  // The pieces of a slice worth drawing; the whole slice when they are not known.
+  // The pieces of a slice worth drawing; the whole slice when they are not known. Flat pieces
+  // wait in `flat` to be drawn after the sprite's others: pieces never overlap, and so the
+  // interface switches shaders once a sprite rather than once a piece.
   void slice(const Slice& slice, const std::vector<SpritePiece>* pieces, const ui::Rect& whole,
-             glm::vec4 colour, Vec2 fill, Tone tone);
+             glm::vec4 colour, Vec2 fill, Tone tone, std::vector<ui::Rect>& flat,
+             std::vector<glm::vec4>& flatColours);
+  void flatPieces(const std::vector<ui::Rect>& flat, const std::vector<glm::vec4>& colours,
+                  const ui::Rect& whole, Vec2 fill);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiSegment> segments_;

@@ -61,6 +61,7 @@ class UiRenderer {
     size_t widgets = 0;
     size_t vertices = 0;
     int drawCalls = 0;
+    double pixels = 0;  // the area of every triangle sent, overlaps counted each time
   };
   const FrameStats& lastFrame() const { return stats_; }
 

@@ -387,7 +387,7 @@ TEST(SpritePieces, CoverWhatShowsOnceAndFlatPiecesKeepTheirColour) {
     size_t leastLeftOut;  // pixels of the sprite no piece covers
     bool someFlat;
   } cases[] = {
-      {"ring", ring, 40 * 40, false},
+      {"ring", ring, 40 * 40, true},
       {"disc", disc, 200, true},
       {"dot", dot, 60 * 60 - 16 * 16, true},
       {"gradient", gradient, 0, false},
