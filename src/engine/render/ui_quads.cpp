@@ -148,7 +148,7 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   const Vec2 size = rect.max - rect.min;
   const int width = static_cast<int>(sprite.size.x);
   const int height = static_cast<int>(sprite.size.y);
-  if (sprite.border <= 0.0f || sprite.slices.size() == 1) {
+  if (sprite.border <= 0.0f) {
     const std::vector<SpritePiece>* pieces =
         sprite.slices.size() == 1 ? &sprite.slices[0] : nullptr;
     std::vector<ui::Rect> flat;
