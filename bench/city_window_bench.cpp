@@ -137,6 +137,8 @@ struct Measures {
   std::vector<double> scales;
   double triangles = 0;
   double drawCalls = 0;
+  double uiPixels = 0;  // the interface's triangles' area
+  double uiDraws = 0;
 
   void add(double ms, double processor, const bd::render::Renderer::FrameStats& stats,
            const FrameSplit& split) {
@@ -213,6 +215,10 @@ bool playCity(Stage& stage, const char* setup, const char* measured, bool splits
     split.scene = parts.lap();
     stage.interface->draw(engine.scene(), engine.ui(), windowWidth, windowHeight);
     split.interface = parts.lap();
+    if (measuring) {
+      measures.uiPixels += stage.interface->lastFrame().pixels;
+      measures.uiDraws += stage.interface->lastFrame().drawCalls;
+    }
     stage.window->swap();
     split.swap = parts.lap();
     const Clock::time_point now = Clock::now();
@@ -313,6 +319,8 @@ void runCity(benchmark::State& state, const char* setup, const char* measured) {
   state.counters["frames"] = frames;
   state.counters["tris/frame"] = measures.triangles / frames;
   state.counters["draws/frame"] = measures.drawCalls / frames;
+  state.counters["ui kpx"] = measures.uiPixels / frames / 1000.0;
+  state.counters["ui draws"] = measures.uiDraws / frames;
   state.counters["median ms"] = share(measures.frameMs, 0.5);
   state.counters["p90 ms"] = share(measures.frameMs, 0.9);
   state.counters["cpu ms"] = share(measures.processorMs, 0.5);

@@ -51,6 +51,27 @@ std::vector<Slot> packShelves(const SpriteRecipes& recipes, int atlasWidth, int&
   return slots;
 }
 
+// The rectangles a sprite is stretched by, in its pixels: three by three for a nine-slice whose
+// border is a whole number of pixels and leaves a middle, else the whole sprite.
+std::vector<AtlasArea> slicesOf(const SpriteRecipe& recipe) {
+  const int w = recipe.width;
+  const int h = recipe.height;
+  const auto border = static_cast<int>(recipe.border);
+  if (recipe.border <= 0.0f || static_cast<float>(border) != recipe.border || 2 * border >= w ||
+      2 * border >= h) {
+    return {{0, 0, w, h}};
+  }
+  const int xs[4] = {0, border, w - border, w};
+  const int ys[4] = {0, border, h - border, h};
+  std::vector<AtlasArea> slices;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      slices.push_back({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]});
+    }
+  }
+  return slices;
+}
+
 }  // namespace
 
 SpriteAtlas SpriteAtlas::layOut(const SpriteRecipes& recipes) {
@@ -97,7 +118,13 @@ size_t SpriteAtlas::paint(WaitingList::iterator at) const {
   const Waiting& waiting = at->second;
   PixelCanvas canvas(waiting.recipe.width, waiting.recipe.height);
   waiting.recipe.paint(canvas);
-  copyIn(waiting, canvas.bytes());
+  const std::vector<uint8_t> rgba = canvas.bytes();
+  copyIn(waiting, rgba);
+  AtlasSprite& sprite = sprites_.find(at->first)->second;
+  sprite.slices.clear();
+  for (const AtlasArea& slice : slicesOf(waiting.recipe)) {
+    sprite.slices.push_back(piecesOf(rgba, waiting.recipe.width, waiting.recipe.height, slice));
+  }
   painted_.push_back({waiting.x - kPadding, waiting.y - kPadding,
                       waiting.recipe.width + 2 * kPadding, waiting.recipe.height + 2 * kPadding});
   const size_t pixels =

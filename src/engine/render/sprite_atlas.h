@@ -9,6 +9,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/atlas_pixels.h"
+#include "engine/render/sprite_pieces.h"
 #include "engine/render/sprite_recipes.h"
 
 namespace bd::render {
@@ -20,6 +21,11 @@ struct AtlasSprite {
   Vec2 uvBottomRight{0.0f};
   Vec2 size{0.0f};      // in pixels as made
   float border = 0.0f;  // nine-slice margin in pixels; 0 stretches the whole sprite
+  // The pieces worth drawing of each rectangle the sprite is stretched by: the nine of a
+  // nine-slice from the top left, a row after another, or the one of the whole sprite. Known once
+  // it is painted; until then (or for a border that is not a whole number of pixels) none, and
+  // the sprite is drawn whole.
+  std::vector<std::vector<SpritePiece>> slices;
 };
 
 // Every sprite of a set of recipes packed into one RGBA picture, top row first, ready to become
@@ -62,7 +68,8 @@ class SpriteAtlas {
 
   int width_ = 0;
   int height_ = 0;
-  std::map<std::string, AtlasSprite, std::less<>> sprites_;
+  // Painting fills in a sprite's pieces.
+  mutable std::map<std::string, AtlasSprite, std::less<>> sprites_;
   // Painting on first use is a cache of what build() would have made: a const atlas still
   // paints what it is asked for.
   mutable AtlasPixels pixels_;

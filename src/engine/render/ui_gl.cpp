@@ -32,8 +32,11 @@ void main() {
 // fill (with kFillsDefine): a software renderer runs both sides of a choice at every pixel, so
 // one program choosing per pixel would read both atlases, and work out the pie's bearing,
 // everywhere.
+// Parts of sprites all of one colour come in that colour, through a fourth program (kFlatDefine)
+// that reads no atlas.
 constexpr const char* kGlyphsDefine = "GLYPHS";
 constexpr const char* kFillsDefine = "FILLS";
+constexpr const char* kFlatDefine = "FLAT";
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
@@ -60,7 +63,9 @@ void main() {
     }
   }
 #endif
-#ifdef GLYPHS
+#if defined(FLAT)
+  outColour = vColour;
+#elif defined(GLYPHS)
   outColour = vec4(1.0, 1.0, 1.0, texture(glyphs, vUv).r) * vColour;
 #else
   outColour = texture(sprites, vUv) * vColour;
@@ -100,6 +105,8 @@ std::unique_ptr<GlProgram> buildUiProgram(UiSource source, std::string& error) {
     fragment = withDefine(fragment, kGlyphsDefine);
   } else if (source == UiSource::FilledSprites) {
     fragment = withDefine(fragment, kFillsDefine);
+  } else if (source == UiSource::Flat) {
+    fragment = withDefine(fragment, kFlatDefine);
   }
   std::unique_ptr<GlProgram> program = GlProgram::build(kVertexShader, fragment.c_str(), error);
   if (!program) {

@@ -27,9 +27,19 @@ Vec2 fillOf(Fill fill) {
 
 constexpr float kSpriteSource = 0.0f;
 constexpr float kGreyedSpriteSource = 2.0f;
+constexpr float kFlatSource = 3.0f;
 
 float sourceOf(Tone tone) {
   return tone == Tone::Greyed ? kGreyedSpriteSource : kSpriteSource;
+}
+
+// The value at `at` of a line running from `from` at `first` to `to` at `last`, exactly `to` at
+// the end, so that neighbouring pieces and slices meet without a gap.
+float along(float from, float to, int at, int first, int last) {
+  if (at == last) {
+    return to;
+  }
+  return from + (to - from) * (static_cast<float>(at - first) / static_cast<float>(last - first));
 }
 
 }  // namespace
@@ -88,14 +98,64 @@ void UiQuads::stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::
   quad(corners, colour, fill, source);
 }
 
+void UiQuads::slice(const Slice& on, const std::vector<SpritePiece>* pieces, const ui::Rect& whole,
+                    glm::vec4 colour, Vec2 fill, Tone tone, std::vector<ui::Rect>& flat,
+                    std::vector<glm::vec4>& flatColours) {
+  if (pieces == nullptr) {
+    stretched(on.uvMin, on.uvMax, on.part, whole, colour, fill, sourceOf(tone));
+    return;
+  }
+  const AtlasArea& t = on.texels;
+  const int right = t.x + t.width;
+  const int bottom = t.y + t.height;
+  // A fill's cut and the greys need the atlas's shaders, flat pieces or not.
+  const bool flatAllowed = fill.x < 0.5f && tone == Tone::AsPainted;
+  for (const SpritePiece& piece : *pieces) {
+    const AtlasArea& a = piece.area;
+    const int x0 = a.x;
+    const int x1 = a.x + a.width;
+    const int y0 = a.y;
+    const int y1 = a.y + a.height;
+    // Pixel rows run down the sprite while the screen's y runs up.
+    const ui::Rect part{{along(on.part.min.x, on.part.max.x, x0, t.x, right),
+                         along(on.part.max.y, on.part.min.y, y1, t.y, bottom)},
+                        {along(on.part.min.x, on.part.max.x, x1, t.x, right),
+                         along(on.part.max.y, on.part.min.y, y0, t.y, bottom)}};
+    if (piece.flat && flatAllowed) {
+      flat.push_back(part);
+      flatColours.push_back(piece.colour * colour);
+      continue;
+    }
+    const Vec2 uvMin{along(on.uvMin.x, on.uvMax.x, x0, t.x, right),
+                     along(on.uvMin.y, on.uvMax.y, y0, t.y, bottom)};
+    const Vec2 uvMax{along(on.uvMin.x, on.uvMax.x, x1, t.x, right),
+                     along(on.uvMin.y, on.uvMax.y, y1, t.y, bottom)};
+    stretched(uvMin, uvMax, part, whole, colour, fill, sourceOf(tone));
+  }
+}
+
+void UiQuads::flatPieces(const std::vector<ui::Rect>& flat, const std::vector<glm::vec4>& colours,
+                         const ui::Rect& whole, Vec2 fill) {
+  for (size_t i = 0; i < flat.size(); ++i) {
+    stretched({}, {}, flat[i], whole, colours[i], fill, kFlatSource);
+  }
+}
+
 void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour, Fill fill,
                      Tone tone) {
   const glm::vec4 tint = toVec4(colour);
-  const float source = sourceOf(tone);
   const Vec2 fillValue = fillOf(fill);
   const Vec2 size = rect.max - rect.min;
+  const int width = static_cast<int>(sprite.size.x);
+  const int height = static_cast<int>(sprite.size.y);
   if (sprite.border <= 0.0f) {
-    stretched(sprite.uvTopLeft, sprite.uvBottomRight, rect, rect, tint, fillValue, source);
+    const std::vector<SpritePiece>* pieces =
+        sprite.slices.size() == 1 ? &sprite.slices[0] : nullptr;
+    std::vector<ui::Rect> flat;
+    std::vector<glm::vec4> flatColours;
+    slice({{0, 0, width, height}, rect, sprite.uvTopLeft, sprite.uvBottomRight}, pieces, rect, tint,
+          fillValue, tone, flat, flatColours);
+    flatPieces(flat, flatColours, rect, fillValue);
     return;
   }
   // The corners keep their pixels; the edges stretch one way and the middle both ways. A
@@ -109,14 +169,53 @@ void UiQuads::sprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour
   // Screen rows go up while picture rows go down.
   const float vs[4] = {sprite.uvBottomRight.y, sprite.uvBottomRight.y - uvBorder.y,
                        sprite.uvTopLeft.y + uvBorder.y, sprite.uvTopLeft.y};
+  const auto b = static_cast<int>(sprite.border);
+  const int texelXs[4] = {0, b, width - b, width};
+  const int texelYs[4] = {height, height - b, b, 0};  // from the screen's bottom up
+  std::vector<ui::Rect> flat;
+  std::vector<glm::vec4> flatColours;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const ui::Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
-      stretched({us[column], vs[row + 1]}, {us[column + 1], vs[row]}, part, rect, tint, fillValue,
-                source);
+      if (part.max.x <= part.min.x || part.max.y <= part.min.y) {
+        continue;
+      }
+      const AtlasArea texels{texelXs[column], texelYs[row + 1],
+                             texelXs[column + 1] - texelXs[column],
+                             texelYs[row] - texelYs[row + 1]};
+      // Slices are kept from the top row of the picture down.
+      const size_t kept = static_cast<size_t>((2 - row) * 3 + column);
+      const std::vector<SpritePiece>* pieces =
+          sprite.slices.size() == 9 ? &sprite.slices[kept] : nullptr;
+      slice({texels, part, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}}, pieces, rect,
+            tint, fillValue, tone, flat, flatColours);
     }
   }
+  flatPieces(flat, flatColours, rect, fillValue);
 }
+
+namespace {
+
+// The smallest rectangle holding every piece; none when there are none.
+bool boundsOf(const std::vector<SpritePiece>& pieces, AtlasArea& bounds) {
+  if (pieces.empty()) {
+    return false;
+  }
+  int x0 = pieces.front().area.x;
+  int y0 = pieces.front().area.y;
+  int x1 = x0;
+  int y1 = y0;
+  for (const SpritePiece& piece : pieces) {
+    x0 = std::min(x0, piece.area.x);
+    y0 = std::min(y0, piece.area.y);
+    x1 = std::max(x1, piece.area.x + piece.area.width);
+    y1 = std::max(y1, piece.area.y + piece.area.height);
+  }
+  bounds = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+}  // namespace
 
 void UiQuads::turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::Colour colour,
                            float degreesClockwise, Tone tone) {
@@ -128,13 +227,34 @@ void UiQuads::turnedSprite(const AtlasSprite& sprite, const ui::Rect& rect, ui::
     const Vec2 d = p - centre;
     return centre + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
   };
-  const Vec2 uvMin = sprite.uvTopLeft;
-  const Vec2 uvMax = sprite.uvBottomRight;
+  // Turned, the sprite is drawn as one quad round what shows of it: pieces would meet along
+  // turned edges, where rounding could leave a pixel between them or under both.
+  ui::Rect shown = rect;
+  Vec2 uvMin = sprite.uvTopLeft;
+  Vec2 uvMax = sprite.uvBottomRight;
+  if (sprite.slices.size() == 1) {
+    AtlasArea b;
+    if (!boundsOf(sprite.slices[0], b)) {
+      return;
+    }
+    const int w = static_cast<int>(sprite.size.x);
+    const int h = static_cast<int>(sprite.size.y);
+    shown = {{along(rect.min.x, rect.max.x, b.x, 0, w),
+              along(rect.max.y, rect.min.y, b.y + b.height, 0, h)},
+             {along(rect.min.x, rect.max.x, b.x + b.width, 0, w),
+              along(rect.max.y, rect.min.y, b.y, 0, h)}};
+    uvMin = {along(sprite.uvTopLeft.x, sprite.uvBottomRight.x, b.x, 0, w),
+             along(sprite.uvTopLeft.y, sprite.uvBottomRight.y, b.y, 0, h)};
+    uvMax = {along(sprite.uvTopLeft.x, sprite.uvBottomRight.x, b.x + b.width, 0, w),
+             along(sprite.uvTopLeft.y, sprite.uvBottomRight.y, b.y + b.height, 0, h)};
+  }
+  const Vec2 size = glm::max(rect.max - rect.min, Vec2(1e-6f));
+  auto local = [&](Vec2 p) { return (p - rect.min) / size; };
   const Corner corners[4] = {
-      {turned(rect.min), {uvMin.x, uvMax.y}, {0, 0}},
-      {turned({rect.max.x, rect.min.y}), {uvMax.x, uvMax.y}, {1, 0}},
-      {turned(rect.max), {uvMax.x, uvMin.y}, {1, 1}},
-      {turned({rect.min.x, rect.max.y}), {uvMin.x, uvMin.y}, {0, 1}},
+      {turned(shown.min), {uvMin.x, uvMax.y}, local(shown.min)},
+      {turned({shown.max.x, shown.min.y}), {uvMax.x, uvMax.y}, local({shown.max.x, shown.min.y})},
+      {turned(shown.max), {uvMax.x, uvMin.y}, local(shown.max)},
+      {turned({shown.min.x, shown.max.y}), {uvMin.x, uvMin.y}, local({shown.min.x, shown.max.y})},
   };
   useGlyphs(nullptr);
   quad(corners, toVec4(colour), {0.0f, 1.0f}, sourceOf(tone));
@@ -163,6 +283,9 @@ void UiQuads::glyph(const PlacedGlyph& placed, ui::Colour tint) {
 UiSource sourceOfQuad(const UiVertex& first) {
   if (first.source > 0.5f && first.source < 1.5f) {
     return UiSource::Glyphs;
+  }
+  if (first.source > 2.5f) {
+    return UiSource::Flat;
   }
   return first.fill.x > 0.5f ? UiSource::FilledSprites : UiSource::Sprites;
 }

@@ -11,7 +11,7 @@ namespace bd::render {
 
 // What a stretch of the interface's triangles reads its pixels from, and so which of the
 // interface's shaders draws it: only sprites cut by a fill pay for the cut at every pixel.
-enum class UiSource { Sprites, FilledSprites, Glyphs };
+enum class UiSource { Sprites, FilledSprites, Glyphs, Flat };
 
 // One corner of an interface triangle, as the interface shader reads it.
 struct UiVertex {
@@ -21,7 +21,7 @@ struct UiVertex {
   Vec2 local{0.0f};     // 0..1 across the picture being filled, from its bottom left
   Vec2 fill{0.0f};      // fill method (0 whole, 1 horizontal, 2 radial) and amount
   float source = 0.0f;  // 0: the sprite atlas; 1: a glyph atlas (alpha only); 2: the sprite
-                        // atlas in greys
+                        // atlas in greys; 3: the colour alone
 };
 
 // A stretch of vertices drawn with one glyph atlas bound (null: sprites only so far).
@@ -64,6 +64,22 @@ class UiQuads {
   void useGlyphs(const GlyphAtlas* atlas);
   void stretched(Vec2 uvMin, Vec2 uvMax, const ui::Rect& part, const ui::Rect& whole,
                  glm::vec4 colour, Vec2 fill, float source);
+  // How one rectangle of a sprite's pixels lies on the screen: which pixels, where, and the
+  // atlas's coordinates at its top left and bottom right.
+  struct Slice {
+    AtlasArea texels;
+    ui::Rect part;
+    Vec2 uvMin;
+    Vec2 uvMax;
+  };
+  // The pieces of a slice worth drawing; the whole slice when they are not known. Flat pieces
+  // wait in `flat` to be drawn after the sprite's others: pieces never overlap, and so the
+  // interface switches shaders once a sprite rather than once a piece.
+  void slice(const Slice& slice, const std::vector<SpritePiece>* pieces, const ui::Rect& whole,
+             glm::vec4 colour, Vec2 fill, Tone tone, std::vector<ui::Rect>& flat,
+             std::vector<glm::vec4>& flatColours);
+  void flatPieces(const std::vector<ui::Rect>& flat, const std::vector<glm::vec4>& colours,
+                  const ui::Rect& whole, Vec2 fill);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiSegment> segments_;

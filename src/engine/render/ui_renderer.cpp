@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/game_object.h"
@@ -65,6 +66,17 @@ class SavedState {
   bool scissor_;
 };
 
+// What a software renderer shades: the area of every triangle, in pixels.
+double areaOf(const std::vector<UiVertex>& vertices) {
+  double area = 0;
+  for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+    const Vec2 a = vertices[i + 1].position - vertices[i].position;
+    const Vec2 b = vertices[i + 2].position - vertices[i].position;
+    area += std::abs(static_cast<double>(a.x * b.y - a.y * b.x)) * 0.5;
+  }
+  return area;
+}
+
 // Where the stretch of quads from `from` that read from the same source as it ends, before `end`.
 size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_t end) {
   constexpr size_t kQuad = 6;
@@ -81,7 +93,8 @@ size_t endOfSameSource(const std::vector<UiVertex>& vertices, size_t from, size_
 std::unique_ptr<UiRenderer> UiRenderer::create(const std::filesystem::path& fontFile,
                                                const SpriteRecipes& sprites, std::string& error) {
   auto renderer = std::make_unique<UiRenderer>(Key{});
-  for (const UiSource source : {UiSource::Sprites, UiSource::FilledSprites, UiSource::Glyphs}) {
+  for (const UiSource source :
+       {UiSource::Sprites, UiSource::FilledSprites, UiSource::Glyphs, UiSource::Flat}) {
     Program& program = renderer->programs_[static_cast<size_t>(source)];
     program.program = buildUiProgram(source, error);
     if (!program.program) {
@@ -182,6 +195,7 @@ void UiRenderer::layOutCanvases(const Scene& scene, const ui::Dropdown* openList
   tellOfCutText(painter.cutTextOf());
   stats_.widgets = widgets.size();
   stats_.vertices = quads_.vertices().size();
+  stats_.pixels = areaOf(quads_.vertices());
 }
 
 void UiRenderer::tellOfCutText(const ui::Widget* widget) {

@@ -61,6 +61,7 @@ class UiRenderer {
     size_t widgets = 0;
     size_t vertices = 0;
     int drawCalls = 0;
+    double pixels = 0;  // the area of every triangle sent, overlaps counted each time
   };
   const FrameStats& lastFrame() const { return stats_; }
 
@@ -90,7 +91,7 @@ class UiRenderer {
   std::unique_ptr<FontSet> fonts_;
   UiQuads quads_;
   FrameStats stats_;
-  std::array<Program, 3> programs_;  // by UiSource
+  std::array<Program, 4> programs_;  // by UiSource
   UiGlName vertexArray_;
   UiGlName vertexBuffer_;
   UiGlName spriteTexture_;

@@ -10,7 +10,9 @@
 
 #include "../core/engine_fixture.h"
 #include "../render/gl_test_support.h"
+#include "engine/math/euler.h"
 #include "engine/render/font_finder.h"
+#include "engine/render/sprite_paint.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/widgets.h"
@@ -184,6 +186,48 @@ TEST_F(GlUiTest, HiddenCanvasDrawsNothingAndFillCutsTheImage) {
   EXPECT_NE(at(255, 135).r, kBackground.r) << "top right kept";
   expectColour(at(225, 135), kBackground, "top left cut");
   expectColour(at(255, 105), kBackground, "bottom right cut");
+}
+
+// The interface leaves out what of a sprite is see-through and draws its parts of one colour
+// without reading the atlas: neither may show. A frame's see-through middle lets the scene
+// through, a disc's middle keeps its colour, tinted, and a thin turned picture, drawn round what
+// shows of it, still reaches its tip.
+TEST_F(GlUiTest, SeeThroughAndOneColourPartsOfSpritesLookAsPainted) {
+  sprites_.add({"ring", 64, 64, 0.0f, [](PixelCanvas& c) {
+                  fillShape(c, {1, 1, 1, 1}, [&](Vec2 p) {
+                    return std::abs(circleDistance(p, c.size() * 0.5f, 28.0f)) - 3.0f;
+                  });
+                }});
+  sprites_.add({"needle", 32, 128, 0.0f, [](PixelCanvas& c) {
+                  fillShape(c, {1, 0, 0, 1}, [](Vec2 p) {
+                    return roundedBoxDistance(p, {16, 96}, {3, 30}, 1);
+                  });
+                }});
+  std::string error;
+  ui_ = UiRenderer::create(fontFile_, sprites_, error);
+  ASSERT_NE(ui_, nullptr) << error;
+  GameObject& canvas = scene().create("Canvas");
+  canvas.add<ui::Canvas>();
+  const auto image = [&](const char* sprite, Vec2 centre, Vec2 size,
+                         ui::Colour colour) -> ui::Image& {
+    auto& picture = scene().create(sprite, &canvas).add<ui::Image>();
+    picture.sprite = sprite;
+    picture.colour = colour;
+    picture.layout = {{0, 0}, centre * kUnitsPerPixel, size * kUnitsPerPixel, false};
+    return picture;
+  };
+  image("ring", {70, 120}, {128, 128}, {1, 1, 1, 1});
+  image("disc", {200, 120}, {80, 80}, {0, 1, 0, 0.5f});
+  ui::Image& needle = image("needle", {280, 60}, {16, 64}, {1, 1, 1, 1});
+  needle.gameObject().setLocalRotation(math::fromEuler({0.0f, 0.0f, 90.0f}));
+  drawFrame();
+  expectColour(at(70, 120), kBackground, "the ring's see-through middle");
+  expectColour(at(70 - 56, 120), toRgb(1, 1, 1), "the ring itself");
+  expectColour(at(200, 120), toRgb(0.05f, 0.6f, 0.15f), "the disc's middle, half green");
+  expectColour(at(200 - 38, 120 - 38), kBackground, "the disc's see-through corner");
+  expectColour(at(280 + 24, 60), kRed, "the turned needle's tip, to the right");
+  expectColour(at(280 - 24, 60), kBackground, "the needle's see-through other half");
+  expectColour(at(280, 60 + 24), kBackground, "where the needle pointed before it turned");
 }
 
 TEST_F(GlUiTest, WithoutAFontTheInterfaceStillDrawsAndSaysWhatToInstall) {

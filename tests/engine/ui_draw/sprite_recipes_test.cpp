@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,6 +13,8 @@
 
 #include "../audio/audio_test_support.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_paint.h"
+#include "engine/render/sprite_pieces.h"
 #include "sprite_digest.h"
 
 namespace bd::render {
@@ -305,5 +308,141 @@ TEST(SpriteAtlas, ThePaintedAreasCoverWhatWasPaintedSinceTheyWereLastTaken) {
   EXPECT_EQ(atlas.takePaintedAreas().size(), counted.recipes.all().size() - 2);
 }
 
+}  // namespace
+}  // namespace bd::render
+
+// The parts of a sprite the interface draws.
+namespace bd::render {
+namespace {
+namespace pieces {
+
+constexpr int kSide = 64;
+
+std::vector<uint8_t> painted(void (*paint)(PixelCanvas&)) {
+  PixelCanvas canvas(kSide, kSide);
+  paint(canvas);
+  return canvas.bytes();
+}
+
+// A frame round a see-through middle, as the mini-map's is.
+void ring(PixelCanvas& c) {
+  fillShape(c, {0.9f, 0.92f, 1.0f, 0.9f}, [&](Vec2 p) {
+    return std::abs(roundedBoxDistance(p, c.size() * 0.5f, c.size() * 0.5f - Vec2(4), 6)) - 3;
+  });
+}
+// A disc of one colour with a soft edge: flat inside, see-through in the corners.
+void disc(PixelCanvas& c) {
+  fillShape(c, {0.2f, 0.4f, 0.6f, 1},
+            [&](Vec2 p) { return circleDistance(p, c.size() * 0.5f, 30); });
+}
+// A dot in the middle of nothing.
+void dot(PixelCanvas& c) {
+  fillShape(c, {1, 1, 1, 1}, [&](Vec2 p) { return circleDistance(p, c.size() * 0.5f, 5); });
+}
+// Every pixel a different shade: nothing to leave out or to draw flat.
+void gradient(PixelCanvas& c) {
+  c.paint([&](Vec2 p, float& coverage) {
+    coverage = 1;
+    return Rgba{p.x / kSide, p.y / kSide, 0.5f, 1};
+  });
+}
+void nothing(PixelCanvas&) {}
+
+struct Pixels {
+  const std::vector<uint8_t>& rgba;
+  uint8_t alpha(int x, int y) const {
+    return rgba[(static_cast<size_t>(std::clamp(y, 0, kSide - 1)) * kSide +
+                 static_cast<size_t>(std::clamp(x, 0, kSide - 1))) *
+                    4 +
+                3];
+  }
+  // Whether filtering at this pixel can reach a pixel that is not see-through.
+  bool shows(int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (alpha(x + dx, y + dy) != 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  glm::vec4 colour(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4;
+    return glm::vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
+  }
+};
+
+bool inside(const AtlasArea& a, int x, int y) {
+  return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+}
+
+// Whatever the sprite: the pieces stay inside the area, never overlap (an overlap would be
+// blended twice), cover every pixel that can show, and a flat piece is drawn in the colour that
+// filtering gives at each of its pixels.
+TEST(SpritePieces, CoverWhatShowsOnceAndFlatPiecesKeepTheirColour) {
+  const struct {
+    const char* name;
+    void (*paint)(PixelCanvas&);
+    size_t leastLeftOut;  // pixels of the sprite no piece covers
+    bool someFlat;
+  } cases[] = {
+      {"ring", ring, 40 * 40, true},
+      {"disc", disc, 200, true},
+      {"dot", dot, 60 * 60 - 16 * 16, true},
+      {"gradient", gradient, 0, false},
+      {"nothing", nothing, kSide * kSide, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> rgba = painted(c.paint);
+    const Pixels pixels{rgba};
+    const AtlasArea whole{0, 0, kSide, kSide};
+    const std::vector<SpritePiece> pieces = piecesOf(rgba, kSide, kSide, whole);
+    size_t leftOut = 0;
+    bool someFlat = false;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const auto covering = std::ranges::count_if(
+            pieces, [&](const SpritePiece& p) { return inside(p.area, x, y); });
+        ASSERT_LE(covering, 1) << x << "," << y;
+        if (covering == 0) {
+          ASSERT_FALSE(pixels.shows(x, y)) << "left out though it shows: " << x << "," << y;
+          ++leftOut;
+        }
+      }
+    }
+    for (const SpritePiece& p : pieces) {
+      EXPECT_TRUE(inside(whole, p.area.x, p.area.y));
+      EXPECT_TRUE(inside(whole, p.area.x + p.area.width - 1, p.area.y + p.area.height - 1));
+      someFlat = someFlat || p.flat;
+      for (int y = p.area.y - 1; p.flat && y <= p.area.y + p.area.height; ++y) {
+        for (int x = p.area.x - 1; x <= p.area.x + p.area.width; ++x) {
+          ASSERT_EQ(pixels.colour(std::clamp(x, 0, kSide - 1), std::clamp(y, 0, kSide - 1)),
+                    p.colour)
+              << "flat piece round " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GE(leftOut, c.leastLeftOut);
+    EXPECT_EQ(someFlat, c.someFlat);
+  }
+}
+
+// A nine-slice's parts are cut apart: pieces never reach out of the part they were asked for.
+TEST(SpritePieces, StayInsideThePartAskedFor) {
+  const std::vector<uint8_t> rgba = painted(disc);
+  const AtlasArea part{10, 20, 30, 24};
+  const std::vector<SpritePiece> pieces = piecesOf(rgba, kSide, kSide, part);
+  ASSERT_FALSE(pieces.empty());
+  for (const SpritePiece& p : pieces) {
+    EXPECT_TRUE(inside(part, p.area.x, p.area.y));
+    EXPECT_TRUE(inside(part, p.area.x + p.area.width - 1, p.area.y + p.area.height - 1));
+  }
+  EXPECT_TRUE(piecesOf(rgba, kSide, kSide, {0, 0, 0, 0}).empty());
+  EXPECT_TRUE(piecesOf({}, kSide, kSide, part).empty()) << "no pixels: nothing to go by";
+}
+
+}  // namespace pieces
 }  // namespace
 }  // namespace bd::render

@@ -176,7 +176,8 @@ TEST_F(UiPainting, ALabelsBackdropHugsItsLettersInsideItsPlace) {
   Vec2 low(1e9f);
   Vec2 high(-1e9f);
   for (size_t i = 0; i < plate; ++i) {
-    EXPECT_EQ(backed[i].source, 0.0f);
+    // From the atlas, or in the colour alone where the plate is all one colour.
+    EXPECT_TRUE(backed[i].source == 0.0f || backed[i].source == 3.0f) << backed[i].source;
     EXPECT_FLOAT_EQ(backed[i].colour.a, 0.5f);
     low = glm::min(low, backed[i].position);
     high = glm::max(high, backed[i].position);
@@ -234,17 +235,17 @@ TEST_F(UiPainting, OnlyImagesCutByAFillGoToTheShaderThatCutsThem) {
   picture.sprite = "picture";
   const struct {
     ui::FillMethod method;
-    UiSource drawnBy;
-  } cases[] = {{ui::FillMethod::None, UiSource::Sprites},
-               {ui::FillMethod::Horizontal, UiSource::FilledSprites},
-               {ui::FillMethod::Radial, UiSource::FilledSprites}};
+    bool cut;
+  } cases[] = {{ui::FillMethod::None, false},
+               {ui::FillMethod::Horizontal, true},
+               {ui::FillMethod::Radial, true}};
   for (const auto& c : cases) {
     picture.fillMethod = c.method;
     picture.fill = 0.4f;
     const UiQuads quads = paint({&picture});
     ASSERT_FALSE(quads.vertices().empty());
     for (size_t first = 0; first < quads.vertices().size(); first += 6) {
-      EXPECT_EQ(sourceOfQuad(quads.vertices()[first]), c.drawnBy)
+      EXPECT_EQ(sourceOfQuad(quads.vertices()[first]) == UiSource::FilledSprites, c.cut)
           << "fill method " << static_cast<int>(c.method);
     }
   }
@@ -425,10 +426,17 @@ TEST_F(UiPainting, OpenDropdownListShowsARowPerOption) {
   GameObject& root = canvas("root", 0);
   auto& d = widget<ui::Dropdown>("d", root);
   d.options = {"en", "tr", "az"};
-  UiQuads quads;
-  UiWidgetPainter painter(atlas, nullptr, quads, 1280, 720);
-  painter.drawOpenList(d);
-  EXPECT_EQ(quads.vertices().size(), 3u * 54u) << "a nine-sliced row each; no text without a font";
+  const auto listed = [&] {
+    UiQuads quads;
+    UiWidgetPainter painter(atlas, nullptr, quads, 1280, 720);
+    painter.drawOpenList(d);
+    return quads.vertices().size();
+  };
+  const size_t three = listed();
+  d.options = {"en"};
+  const size_t one = listed();
+  EXPECT_GT(one, 0u);
+  EXPECT_EQ(three, 3u * one) << "a row each; no text without a font";
 }
 
 }  // namespace
