@@ -9,6 +9,8 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gl_texture.h"
+
 namespace bd::render {
 namespace {
 
@@ -99,18 +101,10 @@ bool GroundPicture::makeBuffers() {
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glGenFramebuffers(1, &framebuffer_);
   for (Tile& tile : tiles_) {
-    glGenTextures(1, &tile.texture);
-    glBindTexture(GL_TEXTURE_2D, tile.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tileWidth_, tileHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Seen from 200 m the map shows about a metre a pixel, four of the picture's: without its
     // smaller levels it would shimmer as the map turns.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    tile.texture = makeTargetTexture(tileWidth_, tileHeight_, GL_LINEAR_MIPMAP_NEAREST);
   }
-  glBindTexture(GL_TEXTURE_2D, 0);
   return true;
 }
 

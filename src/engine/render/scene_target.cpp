@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_texture.h"
 
 namespace bd::render {
 namespace {
@@ -39,19 +40,6 @@ GLuint depthStorage(int width, int height) {
   return buffer;
 }
 
-GLuint colourTexture(int width, int height) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return texture;
-}
-
 // A whole number of the screen's pixels to each of the picture's, the same across and up: each
 // picture pixel becomes a square of them, as sharp as it was drawn, and a software renderer
 // reads it unfiltered for much less (SwiftShader on two cores, a 2532x1170 canvas: a frame of
@@ -83,7 +71,7 @@ bool SceneTarget::bind(int width, int height) {
     release();
     width_ = width;
     height_ = height;
-    colour_ = colourTexture(width, height);
+    colour_ = makeTargetTexture(width, height, GL_LINEAR);
     filter_ = GL_LINEAR;
     depth_ = depthStorage(width, height);
     glGenFramebuffers(1, &framebuffer_);
